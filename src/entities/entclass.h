@@ -1,0 +1,60 @@
+// One entity slot: the player, crew, enemies, platforms, lines and everything else that moves,
+// is touched or is drawn over a room's tiles.
+#pragma once
+
+class entclass
+{
+public:
+    bool active = false;
+    bool invis = false;
+    int type = 0;
+    int size = 0;
+    int tile = 0;
+    int rule = 0;
+    int state = 0;
+    int statedelay = 0;
+    int behave = 0;
+    int animate = 0;
+    int para = 0;
+    int life = 0;
+    int colour = 0;
+    double xp = 0;
+    double yp = 0;
+    // Left alone by clear: the next movement step or room change sets them.
+    double oldxp = 0;
+    double oldyp = 0;
+    double ax = 0;
+    double ay = 0;
+    double vx = 0;
+    double vy = 0;
+    int cx = 0;
+    int cy = 0;
+    int w = 16;
+    int h = 16;
+    double newxp = 0;
+    double newyp = 0;
+    bool isplatform = false;
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 320;
+    int y2 = 240;
+    int onentity = 0;
+    bool harmful = false;
+    int onwall = 0;
+    int onxwall = 0;
+    int onywall = 0;
+    bool jumping = false;
+    bool gravity = false;
+    int onground = 0;
+    int onroof = 0;
+    int jumpframe = 0;
+    int framedelay = 0;
+    int drawframe = 0;
+    int walkingframe = 0;
+    int dir = 0;
+    int actionframe = 0;
+
+    void clear();
+    // Puts the entity back inside its bounds, one side per call; true when it had to.
+    bool outside();
+};

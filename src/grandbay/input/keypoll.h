@@ -1,0 +1,49 @@
+// The key and touch poller. Its key test answers false for every key, so no keyboard test of
+// the game ever fires; the controller is the game's only live input.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class KeyPoll
+{
+public:
+    std::vector<uint8_t> states;
+    std::vector<int> touchx;
+    std::vector<int> touchy;
+    std::vector<int> touchid;
+    unsigned int touchPoints = 0;
+    bool press = false;
+    bool click = false;
+    bool clickheld = false;
+    bool hasclicked = false;
+    int controlstick = -1;
+    int controlstick_x = -1;
+    int controlstick_y = -1;
+    bool pushleft = false;
+    bool pushright = false;
+    bool firstmove = false;
+    int controlstick_xrange = 0;
+    int controlstick_yrange = 0;
+    int deadzone = 0;
+    int deadzone_inner = 0;
+
+    KeyPoll();
+
+    bool isDown(int code) const;
+    bool isUp(int code) const;
+    void definestickrange(int x, int y, int d);
+    int gettouchx() const;
+    int gettouchy() const;
+
+    // Event handlers. Returns true when the platform's default action must be cancelled.
+    bool keydown(int code, bool isescape, bool isback);
+    void keyup(int code);
+    void activationchanged();
+    void touchbegin(int id, int x, int y);
+    void touchmove(int id, int x, int y);
+    void touchend(int id);
+
+private:
+    int touchslot(int id) const;
+};

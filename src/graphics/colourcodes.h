@@ -1,0 +1,45 @@
+// The colour codes of setcol, by name. Kept out of graphicsconstants.h because the entity list
+// names the codes it writes in entities/entityconstants.h, and both reach the same files.
+#pragma once
+
+enum
+{
+    COL_CREW_CYAN = 0,
+    COL_RED_FLICKER = 1,
+    COL_ORANGE_PULSE = 2,
+    COL_TRINKET = 3,
+    COL_GREY_PULSE = 4,
+    COL_PALE_BLUE = 5,
+    COL_RED = 6,
+    COL_GREEN = 7,
+    COL_PINK = 8,
+    COL_YELLOW = 9,
+    COL_WHITE_FLICKER = 10,
+    COL_CYAN = 11,
+    COL_BLUE = 12,
+    COL_CREW_GREEN = 13,
+    COL_CREW_YELLOW = 14,
+    COL_CREW_RED = 15,
+    COL_CREW_BLUE = 16,
+    COL_ORANGE = 17,
+    COL_GREY = 18,
+    COL_DARK_GREY = 19,
+    COL_CREW_PURPLE = 20,
+    COL_LIGHT_GREY = 21,
+    COL_NEAR_WHITE = 22,
+    COL_WHITE_SPARKLE = 23,
+    COL_FADED_CREW_CYAN = 30,
+    COL_FADED_CREW_PURPLE = 31,
+    COL_FADED_CREW_YELLOW = 32,
+    COL_FADED_CREW_RED = 33,
+    COL_FADED_CREW_GREEN = 34,
+    COL_FADED_CREW_BLUE = 35,
+    COL_BROWN = 36,
+    COL_FADED_TRINKET = 37,
+    COL_FADED_GREY = 38,
+    COL_FADED_BROWN = 39,
+    COL_FADED_RANDOM = 40,
+    COL_TELEPORTER_IDLE = 100,
+    COL_TELEPORTER_ACTIVE = 101,
+    COL_RANDOM = 102
+};

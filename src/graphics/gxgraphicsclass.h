@@ -1,0 +1,307 @@
+// The graphics engine: every drawing surface, the cut sheets and pictures, the font, tint,
+// text boxes, fades and backgrounds, and the presentation of each frame.
+#pragma once
+
+#include "graphics/graphicsconstants.h"
+#include "graphics/textboxclass.h"
+#include "host/surface.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class gameclass;
+class helpclass;
+class mapclass;
+
+// A rectangle with real coordinates (stars and background boxes move by fractions).
+struct rectd
+{
+    double x = 0;
+    double y = 0;
+    double w = 0;
+    double h = 0;
+};
+
+// The displayed view of the screen buffer: where and how large the platform shows it.
+struct screenview
+{
+    double x = 0;
+    double y = 0;
+    double width = 320;
+    double height = 240;
+    bool smoothing = true;
+};
+
+class gxgraphicsclass
+{
+public:
+    // Surfaces.
+    surface backbuffer;
+    surface screenbuffer;
+    surface menubuffer;
+    surface frontbuffer;
+    surface towerbuffer;
+    surface bigbuffer;
+    surface buffer;
+    surface temptile;
+    surface tempsprite;
+    screenview screen;
+
+    // Sheets and pictures.
+    std::vector<surface> tiles;
+    std::vector<surface> tiles2;
+    std::vector<surface> tiles3;
+    std::vector<surface> sprites;
+    std::vector<surface> flipsprites;
+    std::vector<surface> bfont;
+    std::vector<surface> flipbfont;
+    std::vector<surface> bfontmask;
+    std::vector<surface> flipbfontmask;
+    std::vector<surface> tele;
+    std::vector<surface> entcolours;
+    std::vector<surface> images;
+    std::vector<surface> playerlevelimages;
+    std::vector<surface> mobileimages;
+    std::vector<surface> buttonimages;
+    std::vector<int> bfontlen;
+
+    // Flags and presentation.
+    bool flipmode = false;
+    bool setflipmode = false;
+    int menuoffset = 0;
+    bool resumegamemode = false;
+    int b_size = 26;
+    int b_gap = 40;
+    rect footerrect{0, 230, 320, 10};
+    double screensizemultiplier = 1;
+    int ouyazoom = 0;
+    uint32_t ct = 0xFFFFFF; // the current tint
+    bool trinketcolset = false;
+    int trinketr = 0;
+    int trinketg = 0;
+    int trinketb = 0;
+
+    // Cell rectangles.
+    rect tiles_rect{0, 0, 8, 8};
+    rect sprites_rect{0, 0, 32, 32};
+    rect bfont_rect{0, 0, 8, 8};
+    rect bfontmask_rect{0, 0, 9, 9};
+    rect tele_rect{0, 0, 96, 96};
+    rect prect{0, 0, 4, 4};
+
+    // Text boxes.
+    std::vector<textboxclass> textbox;
+    int ntextbox = 0;
+
+    // Fades and cutscene bars.
+    int fademode = 0;
+    int fadeamount = 0;
+    std::vector<int> fadebars;
+    bool showcutscenebars = false;
+    int cutscenebarspos = 0;
+
+    // Backgrounds.
+    std::vector<rectd> stars;
+    std::vector<int> starsspeed;
+    std::vector<rectd> backboxes;
+    std::vector<int> backboxvx;
+    std::vector<int> backboxvy;
+    std::vector<double> backboxint;
+    rect backboxrect;
+    int backoffset = 0;
+    int bcol = 0;
+    int bcol2 = 0;
+    int rcol = 0;
+    int spcol = 0;
+    int spcoldel = 0;
+    int warpskip = 0;
+    int warpfcol = 0;
+    int warpbcol = 0;
+    rect warprect;
+    bool backgrounddrawn = false;
+
+    // Room, entity and crew drawing.
+    bool foregrounddrawn = false;
+    int linestate = 0;
+    int linedelay = 0;
+    int crewframe = 0;
+    int crewframedelay = 4;
+
+    // Touch overlay state: kept, never shown.
+    std::vector<int> buttonslot = std::vector<int>(4, BUTTON_BLANK);
+    std::vector<rect> buttonrect = std::vector<rect>(4);
+
+    // Shared scratch of the engine's methods.
+    int i = 0;
+    int j = 0;
+    int k = 0;
+    int m = 0;
+    int temp = 0;
+    int temp2 = 0;
+    int temp3 = 0;
+    std::string tempstring;
+    rect trect;
+    rect madrect;
+    rect line_rect;
+
+    // Pen of the printers.
+    int bfontpos = 0;
+    int cur = 0;
+
+    void init();
+    void render();
+    void screenshake();
+    void menuoffrender();
+    void flashlight();
+
+    // Hand-over at start-up: each takes what it needs out of buffer.
+    void maketilearray();
+    void maketile2array();
+    void maketile3array();
+    void makespritearray();
+    void makeflipspritearray();
+    void makebfont();
+    void makebfontmask();
+    void maketelearray();
+    void makeentcolourarray();
+    void addimage();
+    void addplayerlevelimage();
+    void addmobileimage();
+    void addbutton();
+
+    // Fades and cutscene bars.
+    void processfade();
+    void drawfade();
+    void cutscenebars();
+    void setmadrect(int x, int y, int w, int h);
+    void setwarprect(int a, int b, int c, int d);
+
+    // Pictures.
+    void drawimage(int t, int x, int y, bool cent = false);
+    void drawimagecol(int t, int x, int y, int r, int g, int b, bool cent = false);
+    void drawplayerlevelimage(int t, int x, int y);
+    void drawpartimage(int t, int xp, int yp, int wp, int hp);
+
+    // Printing. Texts are UTF-8; each character is one glyph of the 256.
+    void print(int x, int y, std::string_view t, int r, int g, int b, bool cen = false);
+    void printoff(int x, int y, std::string_view t, int r, int g, int b, bool cen = false);
+    void rprint(int x, int y, std::string_view t, int r, int g, int b, bool cen = false);
+    void bprint(int x, int y, std::string_view t, int r, int g, int b, bool cen = false);
+    void bigprint(int x, int y, std::string_view t, int r, int g, int b, bool cen = false,
+                  int sc = 2);
+    void bigrprint(int x, int y, std::string_view t, int r, int g, int b, bool cen = false,
+                   int sc = 2);
+    int len(std::string_view t) const;
+    bool onscreen(int t) const;
+    void printcrewname(int x, int y, int t);
+    void printcrewnamestatus(int x, int y, int t);
+    void printcrewnamedark(int x, int y, int t);
+    void drawmobilebutton(gameclass& game, int x, int y, int w, int h, std::string_view t,
+                          int r, int g, int b, int xoff = -8, int yoff = -10);
+
+    // Colours and tinted cells.
+    uint32_t RGB(double r, double g, double b) const;
+    uint32_t RGBA(double r, double g, double b) const;
+    uint32_t RGBf(double r, double g, double b) const;
+    void setcol(int t, helpclass& help);
+    void setcolreal(uint32_t t);
+    int crewcolour(int t) const;
+    void drawspritesetcol(int x, int y, int t, int c, helpclass& help);
+    void drawcoloredtile(int x, int y, int t, int r, int g, int b);
+    void drawhuetile(int x, int y, int t, int c);
+    void drawsprite(int x, int y, int t, int r, int g, int b);
+    void drawcrewman(int x, int y, int t, bool act, helpclass& help, bool noshift = false);
+
+    // Tiles and rectangles.
+    void drawtile(int x, int y, int t);
+    void drawtile3(int x, int y, int t, int off);
+    void drawforetile(int x, int y, int t);
+    void drawforetile2(int x, int y, int t);
+    void drawforetile3(int x, int y, int t, int off);
+    void drawtowertile(int x, int y, int t);
+    void drawtowertile3(int x, int y, int t, int off);
+    void drawrect(int x, int y, int w, int h, int r, int g, int b);
+    void drawfillrect(int x, int y, int w, int h, int r, int g, int b);
+
+    // Text boxes: every shaping call acts on the box opened last.
+    void createtextbox(const std::string& t, int xp, int yp, int r = 255, int g = 255,
+                       int b = 255);
+    void addline(const std::string& t);
+    void textboxcenterx();
+    void textboxcentery();
+    void textboxcenter();
+    void textboxadjust();
+    int textboxwidth();
+    void textboxmoveto(int xo);
+    void textboxmove(int xo, int yo);
+    void textboxtimer(int t);
+    void textboxremove();
+    void textboxremovefast();
+    void textboxactive();
+    void textboxcleanup();
+    void drawgui(helpclass& help);
+
+    // Framed panels.
+    void drawtextbox(int x, int y, int w, int h, int r, int g, int b);
+    void drawpixeltextbox(int x, int y, int w, int h, int w2, int h2, int r, int g, int b,
+                          int xo = 0, int yo = 0);
+    void drawcustompixeltextbox(int x, int y, int w, int h, int w2, int h2, int r, int g, int b,
+                                int xo = 0, int yo = 0);
+
+    // Menus.
+    void drawmenu(gameclass& game, int cr, int cg, int cb, helpclass& help, int division = 30);
+
+    // Backgrounds.
+    void drawbackground(int t, mapclass& map);
+    void drawtowerbackground(mapclass& map);
+    void drawtowerbackgroundsolo(mapclass& map);
+
+    void initbuttonpositions();
+    void drawbutton(gameclass&, helpclass&) {}
+
+    // Shaping calls after a refused createtextbox land here, so no open box is touched.
+    textboxclass refusedbox;
+    bool textboxrefused = false;
+
+private:
+    static double random01();
+    static void cutsheet(const surface& from, int cellw, int cellh, int columns, int rows,
+                         std::vector<surface>& into);
+    static void mirrorcells(const std::vector<surface>& from, std::vector<surface>& into);
+    void drawmirrored(const surface& src, int dx, int dy);
+
+    // Recolour a stored cell with the current tint and copy it onto the back buffer.
+    void drawtinted(std::vector<surface>& sheet, int t, int x, int y);
+    static surface* cellat(std::vector<surface>& sheet, int t);
+
+    surface* glyphfor(int code);
+    int advance(int code) const;
+    void settint(int r, int g, int b);
+    int printglyphs(surface& target, int x, int y, std::string_view t);
+    int bigstart(int x, std::string_view t, bool cen, int sc) const;
+    void drawbigstrip(int x, int y, int pen, int sc);
+
+    void setrandompick();
+    void settrinketcolour();
+
+    textboxclass& currentbox();
+    void drawbox(textboxclass& box, helpclass& help);
+    void printboxlines(const textboxclass& box, int r, int g, int b);
+    void drawboxpictures(const textboxclass& box, helpclass& help);
+    void drawframecorners(int x, int y, int w, int h, int r, int g, int b);
+    void drawcellframe(int x, int y, int w, int h, int r, int g, int b);
+    void drawpixelpanel(int x, int y, int w, int h, int w2, int h2, int r, int g, int b, int xo,
+                        int yo, bool closeends);
+
+    void drawlevelcard(gameclass& game, int option, int cr, int cg, int cb);
+
+    void drawstars(bool upwards);
+    void drawboxfield();
+    void drawscrollingblocks(bool upwards);
+    void drawblock(int base, int x, int y);
+    void drawtunnel();
+    void drawtowerstill(mapclass& map, int offset, int colourrow);
+    void drawbackdrop(mapclass& map, int rows);
+};

@@ -1,0 +1,126 @@
+// The null mixer: channels are clocks that run while they play and stop at their sound's end.
+#include "host/headless/nullaudio.h"
+
+#include "host/hostassets.h"
+#include "host/hosttrace.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+// Volumes to four significant digits, offsets to the millisecond and finer; +0.0 keeps a
+// negative zero from reading "-0".
+std::string volumetext(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4g", v + 0.0);
+    return text;
+}
+
+std::string offsettext(double ms)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", ms + 0.0);
+    return text;
+}
+} // namespace
+
+int nullaudio::loadsound(const std::string& assetname, bool song)
+{
+    log.push_back(std::to_string(frame) + " load " + assetname);
+    const std::span<const uint8_t> data = findasset(assetname);
+    if (data.empty())
+    {
+        hosttrace("audio: no sound asset named " + assetname);
+        return -1;
+    }
+    sounds.push_back({assetname, song, ogglengthms(data.data(), data.size())});
+    return int(sounds.size()) - 1;
+}
+
+int nullaudio::play(int sound, double offsetms, double volume)
+{
+    if (sound < 0 || sound >= int(sounds.size()))
+    {
+        log.push_back(std::to_string(frame) + " play (none)");
+        return -1;
+    }
+    const int id = int(channels.size());
+    channels.push_back({sound, std::max(offsetms, 0.0), volume, true});
+    log.push_back(std::to_string(frame) + " play " + sounds[sound].name +
+                  " ch=" + std::to_string(id) + " at=" + offsettext(offsetms) +
+                  "ms vol=" + volumetext(volume));
+    if (channels[id].positionms >= sounds[sound].lengthms)
+    {
+        // Started at or past its end: it is over before it is heard.
+        channels[id].playing = false;
+        finished.push_back(id);
+    }
+    else
+    {
+        active.push_back(id);
+    }
+    return id;
+}
+
+void nullaudio::stop(int channel)
+{
+    log.push_back(std::to_string(frame) + " stop ch=" + std::to_string(channel));
+    if (channel >= 0 && channel < int(channels.size()) && channels[channel].playing)
+    {
+        channels[channel].playing = false;
+        active.erase(std::find(active.begin(), active.end(), channel));
+    }
+}
+
+void nullaudio::setvolume(int channel, double volume)
+{
+    log.push_back(std::to_string(frame) + " volume ch=" + std::to_string(channel) + " " +
+                  volumetext(volume));
+    if (channel >= 0 && channel < int(channels.size()))
+    {
+        channels[channel].volume = volume;
+    }
+}
+
+void nullaudio::setglobalvolume(double volume)
+{
+    log.push_back(std::to_string(frame) + " globalvolume " + volumetext(volume));
+    globalvolume = volume;
+}
+
+std::vector<int> nullaudio::takefinished()
+{
+    std::vector<int> out;
+    out.swap(finished);
+    return out;
+}
+
+void nullaudio::advance(double ms)
+{
+    // Channels that end within this step are reported in the order their ends come.
+    std::vector<std::pair<double, int>> ending;
+    std::vector<int> still;
+    for (int id : active)
+    {
+        channel& c = channels[id];
+        const double left = sounds[c.sound].lengthms - c.positionms;
+        c.positionms += ms;
+        if (c.positionms >= sounds[c.sound].lengthms)
+        {
+            c.playing = false;
+            ending.emplace_back(left, id);
+        }
+        else
+        {
+            still.push_back(id);
+        }
+    }
+    active.swap(still);
+    std::sort(ending.begin(), ending.end());
+    for (const auto& [left, id] : ending)
+    {
+        finished.push_back(id);
+    }
+}

@@ -1,0 +1,48 @@
+// A mixer that plays nothing but keeps time: it knows each sound's length, reports completions
+// when their time is up and logs every request with the frame it came in.
+#pragma once
+
+#include "host/hostaudio.h"
+#include "host/ogglength.h"
+
+#include <string>
+#include <vector>
+
+class nullaudio : public hostaudio
+{
+public:
+    struct sound
+    {
+        std::string name;
+        bool song = false;
+        double lengthms = 0;
+    };
+    struct channel
+    {
+        int sound = -1;
+        double positionms = 0;
+        double volume = 1;
+        bool playing = false;
+    };
+
+    std::vector<sound> sounds;
+    std::vector<channel> channels;
+    double globalvolume = 1;
+    int frame = 0; // the frame number written into the log
+    std::vector<std::string> log;
+
+    int loadsound(const std::string& assetname, bool song) override;
+    int play(int sound, double offsetms, double volume) override;
+    void stop(int channel) override;
+    void setvolume(int channel, double volume) override;
+    void setglobalvolume(double volume) override;
+    std::vector<int> takefinished() override;
+
+    // Moves every playing channel on by ms.
+    void advance(double ms);
+
+private:
+    std::vector<int> finished;
+    // The channels still playing, so a long run does not walk every channel it ever made.
+    std::vector<int> active;
+};

@@ -1,0 +1,71 @@
+// Local persistent key-value stores, opened by name. One file per store; a write replaces the
+// file in one step, so a crash never leaves a torn store.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+using storescalar = std::variant<int, bool, std::string>;
+using storevalue = std::variant<int, bool, std::string, std::vector<storescalar>>;
+
+class hoststore
+{
+public:
+    std::string name;
+    std::map<std::string, storevalue> data;
+    // Where the store lives on disk; empty when it is kept in memory only.
+    std::string path;
+
+    bool has(const std::string& key) const;
+
+    // Missing keys read as 0, false, "" or an empty array. Integers and truth values read as
+    // each other (false and 0 alike, true as 1).
+    int getint(const std::string& key) const;
+    bool getbool(const std::string& key) const;
+    std::string gettext(const std::string& key) const;
+    std::vector<int> getintarray(const std::string& key) const;
+    std::vector<bool> getboolarray(const std::string& key) const;
+    std::vector<std::string> gettextarray(const std::string& key) const;
+
+    void setint(const std::string& key, int value);
+    void setbool(const std::string& key, bool value);
+    void settext(const std::string& key, const std::string& value);
+    void setintarray(const std::string& key, const std::vector<int>& values);
+    void setboolarray(const std::string& key, const std::vector<bool>& values);
+    void settextarray(const std::string& key, const std::vector<std::string>& values);
+    void remove(const std::string& key);
+
+    // Writes the store to disk (temp file, fsync, rename). A failure is traced; the store in
+    // memory stays as it is. Returns whether the write reached disk.
+    bool flush();
+    // Nothing to release: the store stays readable, as the game expects of a reopened store.
+    void close() {}
+    // Removes every key, in memory and on disk at once.
+    void clear();
+};
+
+class hoststores
+{
+public:
+    // dir empty: every store lives in memory only.
+    explicit hoststores(std::string dir);
+
+    std::string dir;
+
+    // Opening a name that is already open gives the same store. A name other than letters,
+    // digits and underscores never becomes a path: such a store is kept in memory only.
+    hoststore& open(const std::string& name);
+
+private:
+    std::map<std::string, std::unique_ptr<hoststore>> stores;
+    // Whether dir exists as a folder, and whether stores may be written into it.
+    bool readable = false;
+    bool writable = false;
+};
+
+// The folder of the stores: QOPPLE_DATA_DIR, else $XDG_DATA_HOME/qopple, else
+// ~/.local/share/qopple. Created when missing; "" when it cannot be made.
+std::string defaultstoredir();

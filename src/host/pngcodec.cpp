@@ -1,0 +1,166 @@
+// PNG through libpng. Every colour type is widened or narrowed to 8-bit RGBA on the way in;
+// pixel values are taken as stored (no gamma handling), so a picture looks as it was painted.
+#include "host/pngcodec.h"
+
+#include "host/hostconstants.h"
+
+#include <cstdio>
+#include <cstring>
+#include <png.h>
+#include <vector>
+
+namespace
+{
+struct memoryreader
+{
+    std::span<const uint8_t> data;
+    size_t at = 0;
+};
+
+void readfrommemory(png_structp png, png_bytep out, png_size_t length)
+{
+    auto* reader = static_cast<memoryreader*>(png_get_io_ptr(png));
+    if (length > reader->data.size() - reader->at)
+    {
+        png_error(png, "picture data cut short");
+    }
+    std::memcpy(out, reader->data.data() + reader->at, length);
+    reader->at += length;
+}
+
+// libpng reports errors by longjmp; stay quiet, the caller hears false.
+void quieterror(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+void quietwarning(png_structp, png_const_charp) {}
+
+// Everything a read changes lives here, outside the frame that libpng may longjmp back to.
+struct pngread
+{
+    memoryreader reader;
+    std::vector<uint8_t> rgba; // 4 bytes a pixel
+    std::vector<png_bytep> rows;
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+};
+
+bool readrgba(png_structp png, png_infop info, pngread& r)
+{
+    if (setjmp(png_jmpbuf(png)))
+    {
+        return false;
+    }
+    png_set_read_fn(png, &r.reader, readfrommemory);
+    png_set_user_limits(png, HOST_PICTUREMAXSIDE, HOST_PICTUREMAXSIDE);
+    png_read_info(png, info);
+    r.width = png_get_image_width(png, info);
+    r.height = png_get_image_height(png, info);
+    const int colourtype = png_get_color_type(png, info);
+    png_set_expand(png);
+    png_set_scale_16(png);
+    if (colourtype == PNG_COLOR_TYPE_GRAY || colourtype == PNG_COLOR_TYPE_GRAY_ALPHA)
+    {
+        png_set_gray_to_rgb(png);
+    }
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != size_t(r.width) * 4)
+    {
+        return false;
+    }
+    r.rgba.resize(size_t(r.width) * r.height * 4);
+    r.rows.resize(r.height);
+    for (png_uint_32 y = 0; y < r.height; y++)
+    {
+        r.rows[y] = r.rgba.data() + size_t(y) * r.width * 4;
+    }
+    png_read_image(png, r.rows.data());
+    png_read_end(png, nullptr);
+    return true;
+}
+
+bool writergb(png_structp png, png_infop info, FILE* file, const surface& s)
+{
+    std::vector<uint8_t> row(size_t(s.w) * 3);
+    if (setjmp(png_jmpbuf(png)))
+    {
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, png_uint_32(s.w), png_uint_32(s.h), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < s.h; y++)
+    {
+        for (int x = 0; x < s.w; x++)
+        {
+            const uint32_t p = s.pixels[size_t(y) * s.w + x];
+            row[size_t(x) * 3] = uint8_t(p >> 16);
+            row[size_t(x) * 3 + 1] = uint8_t(p >> 8);
+            row[size_t(x) * 3 + 2] = uint8_t(p);
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    return true;
+}
+} // namespace
+
+bool decodepng(std::span<const uint8_t> data, surface& out)
+{
+    if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0)
+    {
+        return false;
+    }
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, quieterror, quietwarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info)
+    {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return false;
+    }
+    pngread r;
+    r.reader.data = data;
+    const bool ok = readrgba(png, info, r);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!ok)
+    {
+        return false;
+    }
+    surface decoded(int(r.width), int(r.height), true);
+    for (size_t i = 0; i < decoded.pixels.size(); i++)
+    {
+        const uint8_t* p = &r.rgba[i * 4];
+        decoded.pixels[i] =
+            uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    }
+    out = std::move(decoded);
+    return true;
+}
+
+bool writepng(const surface& s, const std::string& path)
+{
+    if (s.w <= 0 || s.h <= 0)
+    {
+        return false;
+    }
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+    {
+        return false;
+    }
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, quieterror, quietwarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool ok = info && writergb(png, info, file, s);
+    png_destroy_write_struct(&png, &info);
+    ok = std::fclose(file) == 0 && ok;
+    if (!ok)
+    {
+        std::remove(path.c_str());
+    }
+    return ok;
+}

@@ -1,0 +1,422 @@
+// SDL_mixer sound: channel ids of our own mapped onto mixer channels and the music stream.
+#include "host/sdl/sdlaudio.h"
+
+#include "host/hostassets.h"
+#include "host/hostconstants.h"
+#include "host/hosttrace.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+namespace
+{
+// SDL_mixer's completion callbacks carry no user pointer; there is only ever one mixer open.
+std::atomic<sdlaudio*> running = nullptr;
+
+void traceaudio(const std::string& what)
+{
+    hosttrace("audio: " + what + ": " + Mix_GetError());
+}
+} // namespace
+
+sdlaudio::~sdlaudio()
+{
+    close();
+}
+
+bool sdlaudio::open()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    {
+        return runsilently(std::string("no sound device: ") + SDL_GetError());
+    }
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+    {
+        traceaudio("Ogg Vorbis support missing");
+    }
+    if (Mix_OpenAudio(HOST_AUDIORATE, MIX_DEFAULT_FORMAT, HOST_AUDIOOUTPUTS, HOST_AUDIOBUFFER) != 0)
+    {
+        const std::string why = std::string("cannot open the mixer: ") + Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return runsilently(why);
+    }
+    int rate = 0;
+    Uint16 format = 0;
+    int outputs = 0;
+    Mix_QuerySpec(&rate, &format, &outputs);
+    bytesperframe = int(SDL_AUDIO_BITSIZE(format) / 8) * outputs;
+    bytespersecond = rate * bytesperframe;
+    const int mixers = Mix_AllocateChannels(HOST_MIXERCHANNELS);
+    owner.assign(size_t(mixers), -1);
+    offsetchunks.assign(size_t(mixers), nullptr);
+    running = this;
+    Mix_ChannelFinished(effectdone);
+    Mix_HookMusicFinished(songdone);
+    opened = true;
+    return true;
+}
+
+bool sdlaudio::runsilently(const std::string& why)
+{
+    hosttrace("audio: " + why + "; running silent");
+    silentclock = SDL_GetPerformanceCounter();
+    return false;
+}
+
+void sdlaudio::close()
+{
+    if (!opened)
+    {
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        std::fill(owner.begin(), owner.end(), -1);
+        musicowner = -1;
+    }
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    Mix_ChannelFinished(nullptr);
+    Mix_HookMusicFinished(nullptr);
+    running = nullptr;
+    for (Mix_Chunk* chunk : offsetchunks)
+    {
+        Mix_FreeChunk(chunk);
+    }
+    for (sound& s : sounds)
+    {
+        Mix_FreeChunk(s.chunk);
+        Mix_FreeMusic(s.music);
+    }
+    sounds.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    opened = false;
+}
+
+int sdlaudio::loadsound(const std::string& assetname, bool song)
+{
+    if (!opened)
+    {
+        return silent.loadsound(assetname, song);
+    }
+    const std::span<const uint8_t> data = findasset(assetname);
+    if (data.empty())
+    {
+        hosttrace("audio: no sound asset named " + assetname);
+        return -1;
+    }
+    sound s;
+    s.name = assetname;
+    s.song = song;
+    // The music stream reads the compiled-in bytes as it plays; they live as long as the program.
+    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), int(data.size()));
+    if (song)
+    {
+        s.music = Mix_LoadMUS_RW(rw, 1);
+    }
+    else
+    {
+        s.chunk = Mix_LoadWAV_RW(rw, 1);
+    }
+    if (!s.music && !s.chunk)
+    {
+        traceaudio("cannot decode " + assetname);
+        return -1;
+    }
+    sounds.push_back(s);
+    return int(sounds.size()) - 1;
+}
+
+int sdlaudio::play(int sound, double offsetms, double volume)
+{
+    if (!opened)
+    {
+        return playsilently(sound, offsetms, volume);
+    }
+    if (sound < 0 || sound >= int(sounds.size()))
+    {
+        return -1;
+    }
+    const int id = int(channels.size());
+    channels.push_back({sound, -1, volume});
+    if (sounds[sound].song)
+    {
+        startsong(id, std::max(offsetms, 0.0));
+    }
+    else
+    {
+        starteffect(id, std::max(offsetms, 0.0));
+    }
+    return id;
+}
+
+int sdlaudio::playsilently(int sound, double offsetms, double volume)
+{
+    // As on the music stream, a new song takes the place of the one playing.
+    const bool song = sound >= 0 && sound < int(silent.sounds.size()) && silent.sounds[sound].song;
+    if (song && silentsong >= 0)
+    {
+        silent.stop(silentsong);
+    }
+    const int id = silent.play(sound, offsetms, volume);
+    silentsong = song ? id : silentsong;
+    return id;
+}
+
+void sdlaudio::startsong(int id, double offsetms)
+{
+    // One song at a time: the one playing gives way without being reported as finished.
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        musicowner = -1;
+    }
+    Mix_HaltMusic();
+    Mix_VolumeMusic(mixvolume(channels[id].volume));
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        musicowner = id;
+    }
+    Mix_Music* music = sounds[channels[id].sound].music;
+    if (Mix_FadeInMusicPos(music, 0, 0, offsetms / 1000.0) != 0)
+    {
+        traceaudio("cannot play " + sounds[channels[id].sound].name);
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            musicowner = -1;
+        }
+        finishnow(id);
+    }
+}
+
+void sdlaudio::starteffect(int id, double offsetms)
+{
+    Mix_Chunk* chunk = sounds[channels[id].sound].chunk;
+    const double offsetbytes = offsetms / 1000.0 * bytespersecond;
+    if (offsetbytes >= chunk->alen)
+    {
+        finishnow(id);
+        return;
+    }
+    // Whole sample frames only, or left and right would swap.
+    const Uint32 skip = Uint32(offsetbytes) / bytesperframe * bytesperframe;
+    const int mixer = freemixerchannel();
+    if (mixer < 0)
+    {
+        hosttrace("audio: every mixer channel is busy; " + sounds[channels[id].sound].name +
+                  " is not heard");
+        finishnow(id);
+        return;
+    }
+    Mix_FreeChunk(offsetchunks[mixer]);
+    offsetchunks[mixer] =
+        skip > 0 ? Mix_QuickLoad_RAW(chunk->abuf + skip, chunk->alen - skip) : nullptr;
+    channels[id].mixer = mixer;
+    Mix_Volume(mixer, mixvolume(channels[id].volume));
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        owner[mixer] = id;
+    }
+    if (Mix_PlayChannel(mixer, offsetchunks[mixer] ? offsetchunks[mixer] : chunk, 0) < 0)
+    {
+        traceaudio("cannot play " + sounds[channels[id].sound].name);
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            owner[mixer] = -1;
+        }
+        finishnow(id);
+    }
+}
+
+int sdlaudio::freemixerchannel()
+{
+    for (int mixer = 0; mixer < int(owner.size()); mixer++)
+    {
+        bool free = false;
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            free = owner[mixer] < 0;
+        }
+        if (free && !Mix_Playing(mixer))
+        {
+            return mixer;
+        }
+    }
+    return -1;
+}
+
+void sdlaudio::finishnow(int id)
+{
+    std::lock_guard<std::mutex> hold(lock);
+    finished.push_back(id);
+}
+
+// Where the mixer thread keeps the channel playing a sound: the music's or an effect's mixer
+// channel (nullptr for an effect that never got one). Call with the lock held.
+int* sdlaudio::ownerslot(int id)
+{
+    const channel& c = channels[id];
+    if (sounds[c.sound].song)
+    {
+        return &musicowner;
+    }
+    return c.mixer >= 0 ? &owner[c.mixer] : nullptr;
+}
+
+bool sdlaudio::owns(int id)
+{
+    std::lock_guard<std::mutex> hold(lock);
+    const int* slot = ownerslot(id);
+    return slot && *slot == id;
+}
+
+// Takes the channel's sound back from the mixer thread, so that stopping it is not reported as
+// its end. False when it was no longer sounding.
+bool sdlaudio::disown(int id)
+{
+    std::lock_guard<std::mutex> hold(lock);
+    int* slot = ownerslot(id);
+    if (!slot || *slot != id)
+    {
+        return false;
+    }
+    *slot = -1;
+    return true;
+}
+
+void sdlaudio::stop(int channel)
+{
+    if (!opened)
+    {
+        silent.stop(channel);
+        return;
+    }
+    if (channel < 0 || channel >= int(channels.size()))
+    {
+        return;
+    }
+    if (!disown(channel))
+    {
+        return;
+    }
+    if (sounds[channels[channel].sound].song)
+    {
+        Mix_HaltMusic();
+    }
+    else
+    {
+        Mix_HaltChannel(channels[channel].mixer);
+    }
+}
+
+int sdlaudio::mixvolume(double volume) const
+{
+    const double v = std::clamp(volume, 0.0, 1.0) * std::clamp(globalvolume, 0.0, 1.0);
+    return int(std::lround(v * MIX_MAX_VOLUME));
+}
+
+void sdlaudio::setvolume(int channel, double volume)
+{
+    if (!opened)
+    {
+        silent.setvolume(channel, volume);
+        return;
+    }
+    if (channel < 0 || channel >= int(channels.size()))
+    {
+        return;
+    }
+    channels[channel].volume = volume;
+    if (!owns(channel))
+    {
+        return;
+    }
+    if (sounds[channels[channel].sound].song)
+    {
+        Mix_VolumeMusic(mixvolume(volume));
+    }
+    else
+    {
+        Mix_Volume(channels[channel].mixer, mixvolume(volume));
+    }
+}
+
+void sdlaudio::setglobalvolume(double volume)
+{
+    if (!opened)
+    {
+        silent.setglobalvolume(volume);
+        return;
+    }
+    globalvolume = volume;
+    std::vector<int> playing;
+    int song = -1;
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        playing = owner;
+        song = musicowner;
+    }
+    for (int mixer = 0; mixer < int(playing.size()); mixer++)
+    {
+        if (playing[mixer] >= 0)
+        {
+            Mix_Volume(mixer, mixvolume(channels[playing[mixer]].volume));
+        }
+    }
+    if (song >= 0)
+    {
+        Mix_VolumeMusic(mixvolume(channels[song].volume));
+    }
+}
+
+std::vector<int> sdlaudio::takefinished()
+{
+    if (!opened)
+    {
+        const uint64_t now = SDL_GetPerformanceCounter();
+        silent.advance(double(now - silentclock) * 1000.0 / double(SDL_GetPerformanceFrequency()));
+        silentclock = now;
+        // Nobody reads the silent mixer's log; keep it from growing for the whole run.
+        silent.log.clear();
+        return silent.takefinished();
+    }
+    std::vector<int> out;
+    std::lock_guard<std::mutex> hold(lock);
+    out.swap(finished);
+    return out;
+}
+
+void sdlaudio::effectdone(int mixerchannel)
+{
+    sdlaudio* audio = running;
+    if (!audio)
+    {
+        return;
+    }
+    std::lock_guard<std::mutex> hold(audio->lock);
+    if (mixerchannel >= 0 && mixerchannel < int(audio->owner.size()) &&
+        audio->owner[mixerchannel] >= 0)
+    {
+        audio->finished.push_back(audio->owner[mixerchannel]);
+        audio->owner[mixerchannel] = -1;
+    }
+}
+
+void sdlaudio::songdone()
+{
+    sdlaudio* audio = running;
+    if (!audio)
+    {
+        return;
+    }
+    std::lock_guard<std::mutex> hold(audio->lock);
+    if (audio->musicowner >= 0)
+    {
+        audio->finished.push_back(audio->musicowner);
+        audio->musicowner = -1;
+    }
+}

@@ -1,0 +1,81 @@
+// Sound out through SDL_mixer: effects as decoded chunks on mixer channels, songs streamed on
+// the one music stream. When no sound device opens, the null mixer keeps time instead, so
+// songs still end (and loop) on schedule.
+#pragma once
+
+#include "host/headless/nullaudio.h"
+#include "host/hostaudio.h"
+
+#include <SDL_mixer.h>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class sdlaudio : public hostaudio
+{
+public:
+    sdlaudio() = default;
+    ~sdlaudio() override;
+    sdlaudio(const sdlaudio&) = delete;
+    sdlaudio& operator=(const sdlaudio&) = delete;
+
+    // False (traced) when no sound can be heard; everything then runs silently.
+    bool open();
+    void close();
+
+    int loadsound(const std::string& assetname, bool song) override;
+    int play(int sound, double offsetms, double volume) override;
+    void stop(int channel) override;
+    void setvolume(int channel, double volume) override;
+    void setglobalvolume(double volume) override;
+    std::vector<int> takefinished() override;
+
+private:
+    struct sound
+    {
+        std::string name;
+        bool song = false;
+        Mix_Chunk* chunk = nullptr;
+        Mix_Music* music = nullptr;
+    };
+    struct channel
+    {
+        int sound = -1;
+        int mixer = -1; // the mixer channel of an effect, once it has one
+        double volume = 1;
+    };
+
+    bool opened = false;
+    std::vector<sound> sounds;
+    std::vector<channel> channels; // by channel id; ids are never reused
+    double globalvolume = 1;
+    int bytespersecond = 0;
+    int bytesperframe = 0;
+    // A chunk that starts partway into an effect, per mixer channel, freed when it is reused.
+    std::vector<Mix_Chunk*> offsetchunks;
+
+    nullaudio silent;
+    uint64_t silentclock = 0;
+    int silentsong = -1;
+
+    // Shared with SDL_mixer's audio thread, which reports the ends of sounds. Never call into
+    // SDL_mixer while holding the lock: the mixer holds its own lock when it calls back.
+    std::mutex lock;
+    std::vector<int> owner; // channel id playing on each mixer channel, -1 when free
+    int musicowner = -1;
+    std::vector<int> finished;
+
+    bool runsilently(const std::string& why);
+    int playsilently(int sound, double offsetms, double volume);
+    void starteffect(int id, double offsetms);
+    void startsong(int id, double offsetms);
+    int freemixerchannel();
+    void finishnow(int id);
+    int* ownerslot(int id);
+    bool owns(int id);
+    bool disown(int id);
+    int mixvolume(double volume) const;
+    static void effectdone(int mixerchannel);
+    static void songdone();
+};

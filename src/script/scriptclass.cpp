@@ -1,0 +1,20 @@
+#include "script/scriptclass.h"
+
+void scriptclass::load(const std::string& name)
+{
+    scriptname = name;
+    running = true;
+}
+
+void scriptclass::run(KeyPoll&, gxgraphicsclass&, gameclass&, mapclass&, entityclass&, helpclass&,
+                      musicclass&)
+{
+    // The script library is not in yet: a loaded script ends at once.
+    running = false;
+}
+
+void scriptclass::startgamemode(int t, KeyPoll&, gxgraphicsclass&, gameclass&, mapclass&,
+                                entityclass&, helpclass&, musicclass&)
+{
+    laststartmode = t;
+}

@@ -1,0 +1,29 @@
+// The script interpreter: runs named event scripts and starts every play mode.
+#pragma once
+
+#include "game/gamemodes.h"
+
+#include <string>
+
+class KeyPoll;
+class gxgraphicsclass;
+class gameclass;
+class mapclass;
+class entityclass;
+class helpclass;
+class musicclass;
+
+class scriptclass : public gamemodes
+{
+public:
+    bool running = false;
+    std::string scriptname;
+    // The play mode asked for last (the starters of each mode fill in what it does).
+    int laststartmode = -1;
+
+    void load(const std::string& name);
+    void run(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, entityclass& obj,
+             helpclass& help, musicclass& music);
+    void startgamemode(int t, KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                       entityclass& obj, helpclass& help, musicclass& music);
+};

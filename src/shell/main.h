@@ -1,0 +1,127 @@
+// The application object: owns the shared objects, runs the start-up and the frame loop, and
+// holds the per-mode input, logic and render handlers.
+#pragma once
+
+#include "entities/entityclass.h"
+#include "game/gameclass.h"
+#include "game/gamemodes.h"
+#include "grandbay/input/keypoll.h"
+#include "graphics/gxgraphicsclass.h"
+#include "platform/helpclass.h"
+#include "platform/musicclass.h"
+#include "script/scriptclass.h"
+#include "world/mapclass.h"
+
+#include <memory>
+#include <string>
+
+class Main : public gamemodes
+{
+public:
+    static constexpr int TARGET_FPS = 30;
+
+    gxgraphicsclass gxgfx;
+    musicclass music;
+    helpclass help;
+    mapclass map;
+    entityclass obj;
+    scriptclass script;
+    std::unique_ptr<KeyPoll> key;
+    std::unique_ptr<gameclass> game;
+
+    int i = 0;
+    int j = 0;
+    int k = 0;
+    int temp = 0;
+    int t = 0;
+
+    // The text colour of the title and credits screens, one integer channel each.
+    int tr = 0;
+    int tg = 0;
+    int tb = 0;
+
+    // The host is always attached to its display, so start-up runs at once.
+    Main();
+
+    void gameinit();
+    void customresize(int y);
+    void setzoom(int, gxgraphicsclass&) {}
+    void setstage(int, int) {}
+    void updategraphicsmode(gameclass&, gxgraphicsclass&) {}
+
+    // The per-frame handler and its three phases.
+    void mainloop();
+    void input();
+    void logic();
+    void render();
+
+    // Title screen and menus.
+    void titleinput(KeyPoll& key, gxgraphicsclass& gxgfx, mapclass& map, gameclass& game,
+                    entityclass& obj, helpclass& help, musicclass& music);
+    void titlelogic(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, entityclass& obj,
+                    helpclass& help, musicclass& music);
+    void titlerender(KeyPoll& key, gxgraphicsclass& gxgfx, mapclass& map, gameclass& game,
+                     entityclass& obj, helpclass& help);
+    void menuaction(gxgraphicsclass& gxgfx, mapclass& map, gameclass& game, musicclass& music);
+    // The actions of one group of menus; false when the open menu is not one of them.
+    bool playmenuaction(gxgraphicsclass& gxgfx, mapclass& map, gameclass& game,
+                        musicclass& music);
+    bool optionsmenuaction(gxgraphicsclass& gxgfx, mapclass& map, gameclass& game,
+                           musicclass& music);
+    bool listmenuaction(gxgraphicsclass& gxgfx, mapclass& map, gameclass& game,
+                        musicclass& music);
+    // The pulsing text colour: each channel less glowpart and a fresh flicker of up to 4.
+    void settextcolour(double r, double g, double b, double glowpart);
+    // The words and pictures a menu page shows above its options.
+    void titlepagetext(gxgraphicsclass& gxgfx, gameclass& game, helpclass& help);
+
+    // Play in a room and in the tower.
+    void gameinput(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                   entityclass& obj, helpclass& help, musicclass& music);
+    void gamelogic(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                   entityclass& obj, helpclass& help, musicclass& music);
+    void gamerender(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                    entityclass& obj, helpclass& help);
+    void towerlogic(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                    entityclass& obj, helpclass& help, musicclass& music);
+    void towerrender(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                     entityclass& obj, helpclass& help);
+
+    // The pause and teleporter screens.
+    void mapinput(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                  entityclass& obj, helpclass& help, musicclass& music);
+    void maplogic(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                  entityclass& obj, helpclass& help, musicclass& music);
+    void maprender(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                   entityclass& obj, helpclass& help);
+    void teleporterinput(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                         entityclass& obj, helpclass& help, musicclass& music);
+    void teleporterrender(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                          entityclass& obj, helpclass& help);
+
+    // The credits and the ending picture.
+    void gamecompleteinput(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                           entityclass& obj, helpclass& help, musicclass& music);
+    void gamecompleteinput2(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                            entityclass& obj, helpclass& help, musicclass& music);
+    void gamecompletelogic(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                           entityclass& obj, helpclass& help, musicclass& music);
+    void gamecompletelogic2(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                            entityclass& obj, helpclass& help, musicclass& music);
+    void gamecompleterender(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, entityclass& obj,
+                            helpclass& help);
+    void gamecompleterender2(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game,
+                             entityclass& obj, helpclass& help);
+
+    // Modes nothing enters in this build; the frame loop still dispatches them.
+    void clicktostartinput(KeyPoll& key, gxgraphicsclass& gxgfx);
+    void clicktostartlogic(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, helpclass& help);
+    void clicktostartrender(gxgraphicsclass& gxgfx);
+    void controltutorialinput() {}
+    void controltutoriallogic() {}
+    void controltutorialrender() {}
+
+private:
+    void handoverpicture(const std::string& name);
+    void placepicture(int height, double top);
+};

@@ -1,0 +1,544 @@
+// Room loading: resets the room, has the area's level data push the rows and create the room's
+// objects, parses the rows, sets sheet, background and wrap by area or enters a tower, and adds
+// the blocks from tiles and the rescued crewmates that stand about the world.
+#include "world/mapclass.h"
+
+#include "entities/entityclass.h"
+#include "game/gameclass.h"
+#include "graphics/gxgraphicsclass.h"
+#include "world/worldconstants.h"
+
+#include <algorithm>
+
+namespace
+{
+struct towerobject
+{
+    int x;
+    int y;
+    bool onfloor;
+    int identity;
+};
+
+// The tower's checkpoints, in tower pixels, in the order they are made.
+const towerobject TOWER_CHECKPOINTS[] = {
+    {48, 5456, true, 505007},   {224, 4528, true, 505017},  {232, 4168, false, 505027},
+    {280, 3816, true, 505037},  {152, 3552, true, 505047},  {216, 3280, false, 505057},
+    {216, 4808, true, 505067},  {72, 3096, false, 505077},  {176, 2600, false, 505087},
+    {216, 2392, false, 505097}, {152, 1184, true, 505107},  {152, 912, true, 505117},
+    {152, 536, true, 505127},   {120, 5136, false, 505137}, {144, 1824, false, 505147},
+    {72, 2904, false, 505157},  {224, 1648, true, 505167},  {112, 5280, true, 50517}};
+
+struct challengeobject
+{
+    int kind;
+    int x;
+    int y;
+    int value;
+};
+
+// The gravity lines and checkpoints of the Final Challenge, in minitower pixels.
+const challengeobject CHALLENGE_OBJECTS[] = {
+    {ENTITY_GRAVITY_LINE_HORIZONTAL, 56, 556, 136}, {ENTITY_CHECKPOINT, 184, 592, 50500},
+    {ENTITY_GRAVITY_LINE_HORIZONTAL, 184, 644, 88}, {ENTITY_GRAVITY_LINE_HORIZONTAL, 56, 460, 136},
+    {ENTITY_CHECKPOINT, 216, 440, 50501},           {ENTITY_GRAVITY_LINE_HORIZONTAL, 104, 508, 168},
+    {ENTITY_GRAVITY_LINE_VERTICAL, 219, 264, 56},   {ENTITY_GRAVITY_LINE_HORIZONTAL, 120, 332, 96},
+    {ENTITY_GRAVITY_LINE_VERTICAL, 219, 344, 56},   {ENTITY_GRAVITY_LINE_HORIZONTAL, 224, 332, 48},
+    {ENTITY_GRAVITY_LINE_HORIZONTAL, 56, 212, 144}, {ENTITY_GRAVITY_LINE_HORIZONTAL, 32, 20, 96},
+    {ENTITY_GRAVITY_LINE_HORIZONTAL, 72, 156, 200}};
+
+int crewrescued(const gameclass& game)
+{
+    return int(std::count(game.crewstats.begin(), game.crewstats.end(), true));
+}
+
+bool rescued(const gameclass& game, int crew)
+{
+    return crew < int(game.crewstats.size()) && game.crewstats[crew];
+}
+
+struct storycrewmate
+{
+    int roomx;
+    int roomy;
+    bool (*present)(const gameclass& game);
+    int x;
+    int y;
+    int crew;
+    int colour;
+    bool sad;
+    rect zone;
+};
+
+// Rescued crewmates wait about the world and on the ship until the story moves them on; each
+// stands in its talk zone.
+const storycrewmate STORY_CREWMATES[] = {
+    {100,
+     105,
+     [](const gameclass& g) { return rescued(g, CREW_RED) && !rescued(g, CREW_GREEN); },
+     87,
+     105,
+     CREW_RED,
+     COL_CREW_RED,
+     false,
+     {55, 0, 96, 240}},
+    {107,
+     100,
+     [](const gameclass& g) { return rescued(g, CREW_RED) && !rescued(g, CREW_BLUE); },
+     140,
+     137,
+     CREW_RED,
+     COL_CREW_RED,
+     false,
+     {108, 0, 96, 240}},
+    {114,
+     109,
+     [](const gameclass& g) { return rescued(g, CREW_RED) && !rescued(g, CREW_YELLOW); },
+     235,
+     81,
+     CREW_RED,
+     COL_CREW_RED,
+     false,
+     {203, 0, 96, 240}},
+    {101,
+     109,
+     [](const gameclass& g) { return rescued(g, CREW_GREEN) && crewrescued(g) == 5; },
+     175,
+     121,
+     CREW_GREEN,
+     COL_CREW_GREEN,
+     false,
+     {143, 0, 96, 240}},
+    {103,
+     109,
+     [](const gameclass& g) { return rescued(g, CREW_GREEN) && crewrescued(g) <= 4; },
+     53,
+     161,
+     CREW_GREEN,
+     COL_CREW_GREEN,
+     true,
+     {21, 0, 96, 240}},
+    {104,
+     111,
+     [](const gameclass& g) { return rescued(g, CREW_RED); },
+     107,
+     121,
+     CREW_RED,
+     COL_CREW_RED,
+     false,
+     {75, 0, 96, 240}},
+    {103,
+     111,
+     [](const gameclass& g) { return rescued(g, CREW_YELLOW); },
+     198,
+     105,
+     CREW_YELLOW,
+     COL_CREW_YELLOW,
+     false,
+     {166, 0, 96, 240}},
+    {103,
+     110,
+     [](const gameclass& g) { return rescued(g, CREW_GREEN); },
+     242,
+     177,
+     CREW_GREEN,
+     COL_CREW_GREEN,
+     false,
+     {210, 157, 96, 40}},
+    {104,
+     110,
+     [](const gameclass& g) { return rescued(g, CREW_PURPLE); },
+     140,
+     177,
+     CREW_PURPLE,
+     COL_CREW_PURPLE,
+     false,
+     {108, 0, 96, 240}},
+    {102,
+     110,
+     [](const gameclass& g) { return rescued(g, CREW_BLUE); },
+     249,
+     62,
+     CREW_BLUE,
+     COL_CREW_BLUE,
+     false,
+     {217, 0, 96, 240}}};
+
+// The blue crewmate on the ship stands on the ceiling; the flipped frames follow the upright
+// ones on the sprite sheet.
+const int FLIPPED_FRAMES = 6;
+
+void placestorycrewmates(int x, int y, gameclass& game, entityclass& obj)
+{
+    for (const storycrewmate& s : STORY_CREWMATES)
+    {
+        if (s.roomx != x || s.roomy != y || !s.present(game))
+        {
+            continue;
+        }
+        obj.createentity(game, s.x, s.y, ENTITY_CREWMAN, s.colour, s.sad ? 1 : 0, AI_FACEPLAYER);
+        if (s.crew == CREW_BLUE)
+        {
+            entclass& blue = obj.entities[obj.getcrewman(CREW_BLUE)];
+            blue.rule = RULE_CREW_FLIPPED;
+            blue.tile += FLIPPED_FRAMES;
+        }
+        obj.createblock(ACTIVITY, s.zone.x, s.zone.y, s.zone.w, s.zone.h, s.crew);
+    }
+}
+
+void facetheplayer(entityclass& obj)
+{
+    int p = obj.getplayer();
+    if (p < 0)
+    {
+        return;
+    }
+    double px = obj.entities[p].xp;
+    for (int i = 0; i < obj.nentity; i++)
+    {
+        entclass& e = obj.entities[i];
+        if ((e.rule == RULE_CREW || e.rule == RULE_CREW_FLIPPED) && e.state == AI_FACEPLAYER)
+        {
+            if (px > e.xp + 5)
+            {
+                e.dir = 1;
+            }
+            else if (px < e.xp - 5)
+            {
+                e.dir = 0;
+            }
+        }
+    }
+}
+
+// The background of a room by how it wraps.
+int wrapbackground(bool warpx, bool warpy)
+{
+    if (warpx && !warpy)
+    {
+        return BACKGROUND_SCROLL_LEFT;
+    }
+    if (warpy && !warpx)
+    {
+        return BACKGROUND_SCROLL_UP;
+    }
+    return BACKGROUND_TUNNEL;
+}
+} // namespace
+
+int mapclass::finalareacode(int x, int y) const
+{
+    if (x == 49 && y == 52)
+    {
+        return AREA_PANIC_TOP;
+    }
+    if (x == 49 && y == 53)
+    {
+        return AREA_PANIC_BOTTOM;
+    }
+    if (x == 51 && y == 54)
+    {
+        return AREA_CHALLENGE_BOTTOM;
+    }
+    if (x == 51 && y == 53)
+    {
+        return AREA_CHALLENGE_TOP;
+    }
+    return AREA_FINAL;
+}
+
+void mapclass::loadlevel(int x, int y, gxgraphicsclass& gfx, gameclass& game, entityclass& obj,
+                         [[maybe_unused]] musicclass& music)
+{
+    bool world = !finalmode && !custommode;
+    if (!finalmode && x >= WORLD_MIN && x <= WORLD_MAX && y >= WORLD_MIN && y <= WORLD_MAX)
+    {
+        explored[(x - WORLD_MIN) + WORLD_SIZE * (y - WORLD_MIN)] = 1;
+        if (world && x == TOWER_COLUMN)
+        {
+            exploretower();
+        }
+    }
+
+    roomtexton = false;
+    roomtextx[0] = 0;
+    roomtexty[0] = 0;
+    roomtextnumlines = 0;
+    obj.customplatformtile = 0;
+    obj.platformtile = 0;
+    obj.vertplatforms = false;
+    obj.horplatforms = false;
+    roomname = "";
+    background = BACKGROUND_STARS;
+    warpx = false;
+    warpy = false;
+    towermode = false;
+    ypos = 0;
+    extrarow = 0;
+    obj.customwarpmode = false;
+    obj.customwarpmodevon = false;
+    obj.customwarpmodehon = false;
+
+    int t;
+    if (finalmode)
+    {
+        t = finalareacode(x, y);
+    }
+    else if (custommode)
+    {
+        t = AREA_PLAYER_LEVEL;
+    }
+    else
+    {
+        t = area(x, y);
+        applyworldroomsettings(t, x, y, gfx, obj);
+    }
+
+    buildroom(t, x, y, gfx, game, obj);
+
+    if (!towermode)
+    {
+        initspikes(game, obj);
+        makeconveyorground(obj);
+    }
+    if (world)
+    {
+        placestorycrewmates(x, y, game, obj);
+    }
+    facetheplayer(obj);
+}
+
+void mapclass::applyworldroomsettings(int t, int x, int y, gxgraphicsclass& gfx, entityclass& obj)
+{
+    if (t == AREA_TOWER && y == 109)
+    {
+        // Entered from the foot of the tower: the player and the view move down to its floor.
+        int p = obj.getplayer();
+        if (p > -1)
+        {
+            obj.entities[p].yp += TOWER_MAX_YPOS;
+        }
+        entertowerview(TOWER_MAX_YPOS);
+    }
+    else if (t == AREA_TOWER && y == 104)
+    {
+        entertowerview(0);
+    }
+
+    // The secret laboratory's rooms each have their own colour of boxes.
+    struct labcolour
+    {
+        int x;
+        int y;
+        int rcol;
+    };
+    static const labcolour SECRETLAB[] = {{116, 105, 1}, {117, 105, 5}, {118, 105, 4},
+                                          {117, 106, 2}, {118, 106, 0}, {119, 106, 3},
+                                          {119, 107, 1}};
+    if ((t == AREA_OVERWORLD || t == AREA_OVERWORLD_B) && x >= 116 && y >= 105 && y <= 107 &&
+        !(x == 119 && y == 105))
+    {
+        background = BACKGROUND_BOXES;
+        for (const labcolour& c : SECRETLAB)
+        {
+            if (c.x == x && c.y == y)
+            {
+                gfx.rcol = c.rcol;
+            }
+        }
+    }
+
+    if (x == 119 && y == 108)
+    {
+        background = BACKGROUND_TUNNEL;
+        gfx.rcol = 3;
+        warpx = true;
+        warpy = true;
+    }
+}
+
+void mapclass::entertowerview(int top)
+{
+    ypos = top;
+    bypos = top / 2;
+    cameramode = TOWERCAM_START;
+    colstate = 0;
+    colsuperstate = 0;
+}
+
+void mapclass::buildroom(int t, int x, int y, gxgraphicsclass& gfx, gameclass& game,
+                         entityclass& obj)
+{
+    switch (t)
+    {
+    case AREA_OVERWORLD:
+    case AREA_OVERWORLD_B:
+        tileset = TILESET_WORLD;
+        extrarow = 1;
+        otherlevel.loadlevel(x, y, game, obj);
+        fillcontent();
+        roomname = otherlevel.roomname;
+        tileset = otherlevel.roomtileset;
+        if (otherlevel.roomtexton)
+        {
+            roomtexton = true;
+            roomtextx[0] = otherlevel.roomtextx;
+            roomtexty[0] = otherlevel.roomtexty;
+            roomtextnumlines = std::min(otherlevel.roomtextnumlines, MAX_ROOM_TEXTS);
+            std::copy_n(otherlevel.roomtext.begin(),
+                        std::min(roomtextnumlines, int(otherlevel.roomtext.size())),
+                        roomtext.begin());
+        }
+        break;
+    case AREA_LAB:
+        lablevel.loadlevel(x, y, game, obj);
+        fillcontent();
+        roomname = lablevel.roomname;
+        tileset = TILESET_WORLD;
+        background = BACKGROUND_BOXES;
+        gfx.rcol = lablevel.rcol;
+        break;
+    case AREA_TOWER:
+        entertower(false, 0, "The Tower");
+        tileset = TILESET_WORLD;
+        for (const towerobject& c : TOWER_CHECKPOINTS)
+        {
+            obj.createentity(game, c.x, c.y, ENTITY_CHECKPOINT, c.onfloor ? 1 : 0, c.identity);
+        }
+        obj.createentity(game, 24, 4216, ENTITY_TRINKET, 7);
+        obj.createentity(game, 280, 3216, ENTITY_TRINKET, 8);
+        break;
+    case AREA_WARPZONE:
+        warplevel.loadlevel(x, y, game, obj);
+        fillcontent();
+        roomname = warplevel.roomname;
+        tileset = TILESET_WORLD;
+        gfx.rcol = warplevel.rcol;
+        gfx.backgrounddrawn = false;
+        warpx = warplevel.warpx;
+        warpy = warplevel.warpy;
+        background = wrapbackground(warpx, warpy);
+        break;
+    case AREA_SPACESTATION:
+        spacestation2.loadlevel(x, y, game, obj);
+        fillcontent();
+        roomname = spacestation2.roomname;
+        tileset = TILESET_STATION;
+        break;
+    case AREA_FINAL:
+        finallevel.loadlevel(finalx, finaly, game, obj);
+        fillcontent();
+        roomname = finallevel.roomname;
+        tileset = TILESET_WORLD;
+        gfx.backgrounddrawn = false;
+        if (finalstretch)
+        {
+            background = BACKGROUND_STARS_UP;
+        }
+        else
+        {
+            warpx = finallevel.warpx;
+            warpy = finallevel.warpy;
+            background = wrapbackground(warpx, warpy);
+        }
+        gfx.rcol = 6;
+        changefinalcol(final_mapcol, obj, game);
+        break;
+    case AREA_PANIC_TOP:
+    case AREA_PANIC_BOTTOM:
+        entertower(true, 1, "Panic Room");
+        tileset = TILESET_WORLD;
+        tower.loadminitower1();
+        enterminitowerend(t == AREA_PANIC_BOTTOM, game, obj);
+        break;
+    case AREA_CHALLENGE_BOTTOM:
+    case AREA_CHALLENGE_TOP:
+        entertower(true, 0, "The Final Challenge");
+        final_colorframe = 2;
+        tileset = TILESET_WORLD;
+        tower.loadminitower2();
+        for (const challengeobject& c : CHALLENGE_OBJECTS)
+        {
+            obj.createentity(game, c.x, c.y, c.kind, c.kind == ENTITY_CHECKPOINT ? 0 : c.value,
+                             c.kind == ENTITY_CHECKPOINT ? c.value : 0);
+        }
+        enterminitowerend(t == AREA_CHALLENGE_BOTTOM, game, obj);
+        break;
+    case AREA_TOWER_SIDE:
+        finallevel.loadlevel(x, y, game, obj);
+        fillcontent();
+        roomname = finallevel.roomname;
+        tileset = TILESET_TOWER;
+        if (x == 108)
+        {
+            background = BACKGROUND_TOWER_A;
+            rcol = 15;
+        }
+        else if (x == 110)
+        {
+            background = BACKGROUND_TOWER_B;
+            rcol = 10;
+        }
+        else if (x == 111)
+        {
+            background = BACKGROUND_TOWER_C;
+            rcol = 0;
+        }
+        break;
+    case AREA_PLAYER_LEVEL:
+        loadcustomroom(x, y, gfx, game, obj);
+        break;
+    }
+}
+
+void mapclass::entertower(bool minitower, int direction, const std::string& name)
+{
+    tdrawback = true;
+    minitowermode = minitower;
+    tower.minitowermode = minitower;
+    bscroll = 0;
+    scrolldir = direction;
+    roomname = name;
+    background = BACKGROUND_SCROLL_LEFT;
+    towermode = true;
+}
+
+void mapclass::enterminitowerend(bool atbottom, gameclass& game, entityclass& obj)
+{
+    if (!atbottom)
+    {
+        entertowerview(0);
+        return;
+    }
+    // Entered from below: the room counts as the one above, and the player and the view move
+    // down to the minitower's foot.
+    int p = obj.getplayer();
+    if (p > -1)
+    {
+        obj.entities[p].yp += MINITOWER_MAX_YPOS;
+    }
+    game.roomy--;
+    finaly--;
+    entertowerview(MINITOWER_MAX_YPOS);
+}
+
+void mapclass::makeconveyorground(entityclass& obj)
+{
+    for (int i = 0; i < obj.nentity; i++)
+    {
+        const entclass& e = obj.entities[i];
+        if (!e.active || e.type != ETYPE_MOVER ||
+            (e.behave != BEHAVE_CONVEYOR_RIGHT && e.behave != BEHAVE_CONVEYOR_LEFT))
+        {
+            continue;
+        }
+        int c = int(e.xp / 8);
+        int r = int(e.yp / 8);
+        int cells = e.w == 64 ? 8 : 4;
+        for (int k = 0; k < cells; k++)
+        {
+            settile(c + k, r, TILE_SOLID);
+        }
+    }
+}

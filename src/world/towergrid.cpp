@@ -1,0 +1,135 @@
+#include "world/towergrid.h"
+
+#include "world/worldconstants.h"
+
+#include <sstream>
+
+namespace
+{
+bool iswall(const std::vector<std::string>& grid, int x, int y)
+{
+    if (x < 0 || x >= ROOM_COLUMNS)
+    {
+        return true;
+    }
+    int n = int(grid.size());
+    y = ((y % n) + n) % n;
+    return x < int(grid[y].size()) && grid[y][x] == '#';
+}
+
+// The wall piece that fits the open cells around a wall cell.
+int wallpiece(const std::vector<std::string>& grid, int x, int y)
+{
+    bool u = !iswall(grid, x, y - 1);
+    bool d = !iswall(grid, x, y + 1);
+    bool l = !iswall(grid, x - 1, y);
+    bool r = !iswall(grid, x + 1, y);
+    int open = u + d + l + r;
+    if (open >= 3)
+    {
+        return 25; // a lone block
+    }
+    if (l && r)
+    {
+        return 26; // a pillar, open on both sides
+    }
+    if (u && d)
+    {
+        return 27; // a bar, open above and below
+    }
+    if (u)
+    {
+        return l ? 18 : r ? 19 : 13;
+    }
+    if (d)
+    {
+        return l ? 23 : r ? 24 : 22;
+    }
+    if (l)
+    {
+        return 20;
+    }
+    if (r)
+    {
+        return 21;
+    }
+    if (!iswall(grid, x + 1, y + 1))
+    {
+        return 14;
+    }
+    if (!iswall(grid, x - 1, y + 1))
+    {
+        return 15;
+    }
+    if (!iswall(grid, x + 1, y - 1))
+    {
+        return 16;
+    }
+    if (!iswall(grid, x - 1, y - 1))
+    {
+        return 17;
+    }
+    return 12;
+}
+
+int tileof(const std::vector<std::string>& grid, int x, int y)
+{
+    char c = x < int(grid[y].size()) ? grid[y][x] : '.';
+    switch (c)
+    {
+    case '#':
+        return wallpiece(grid, x, y);
+    case '^':
+        return 6;
+    case 'v':
+        return 7;
+    case 'A':
+        return 8;
+    case 'V':
+        return 9;
+    case '>':
+        return 10;
+    case '<':
+        return 11;
+    case '*':
+        return TILE_TOWER_DECOR;
+    default:
+        return c >= '0' && c <= '5' ? c - '0' : 0;
+    }
+}
+} // namespace
+
+std::vector<std::string> towergrid::lines(const char* grid)
+{
+    std::vector<std::string> out;
+    std::istringstream in(grid);
+    std::string line;
+    while (std::getline(in, line))
+    {
+        if (!line.empty() && line[0] != ';')
+        {
+            out.push_back(line);
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> towergrid::rows(const char* grid)
+{
+    std::vector<std::string> cells = lines(grid);
+    std::vector<std::string> out;
+    for (int y = 0; y < int(cells.size()); y++)
+    {
+        std::string row;
+        for (int x = 0; x < ROOM_COLUMNS; x++)
+        {
+            if (x > 0)
+            {
+                row += ',';
+            }
+            row += std::to_string(tileof(cells, x, y));
+        }
+        out.push_back(row);
+    }
+    return out;
+}

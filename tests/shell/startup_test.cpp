@@ -1,0 +1,101 @@
+// Start-up on a first and on a later run, through the real game on the headless host.
+#include "headlessgame.h"
+#include "platform/device.h"
+#include "platform/soundconstants.h"
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+
+TEST(startup, firstrunstoresdefaultsandopensthetvmenu)
+{
+    tempfolder folder;
+    headlessgame run(folder.path);
+    Main& m = *run.game;
+    EXPECT_EQ(m.game->gamestate, Main::TITLEMODE);
+    EXPECT_EQ(m.game->state, 0);
+    EXPECT_EQ(m.game->currentmenuname, "tvoverlay");
+    EXPECT_TRUE(m.game->menustart);
+    EXPECT_EQ(m.music.currentsong, SONG_TITLE);
+    EXPECT_EQ(m.gxgfx.ouyazoom, 1080);
+    EXPECT_EQ(m.map.ypos, 5368);
+    EXPECT_EQ(m.map.bypos, 2684);
+    EXPECT_DOUBLE_EQ(m.gxgfx.screen.height, 1080);
+    EXPECT_DOUBLE_EQ(m.gxgfx.screen.y, 0);
+    EXPECT_DOUBLE_EQ(m.gxgfx.screen.x, 240);
+
+    hoststore& stats = run.host.stores.open("qopple_unlock");
+    EXPECT_EQ(stats.getint("ouyazoom_fix"), 1080);
+    EXPECT_EQ(stats.getint("slowdown"), 30);
+    EXPECT_EQ(stats.getint("bestgamedeaths"), -1);
+    EXPECT_EQ(stats.getintarray("besttimes"), std::vector<int>(6, -1));
+    EXPECT_EQ(stats.getboolarray("unlock"), std::vector<bool>(25, false));
+    EXPECT_TRUE(stats.getbool("advanced_smoothing"));
+    EXPECT_EQ(stats.getint("controlstyle"), 1);
+    EXPECT_EQ(stats.data.size(), 23u);
+}
+
+TEST(startup, laterrunwaitsforthefirstpressandappliesthestoredheight)
+{
+    tempfolder folder;
+    {
+        headlessgame first(folder.path);
+    }
+    const std::pair<int, int> heights[] = {{2000, 1080}, {100, 360}, {1079, 1079}};
+    for (const auto& [stored, applied] : heights)
+    {
+        {
+            hoststores stores(folder.path);
+            hoststore& stats = stores.open("qopple_unlock");
+            stats.setint("ouyazoom_fix", stored);
+            stats.flush();
+        }
+        headlessgame run(folder.path);
+        Main& m = *run.game;
+        EXPECT_FALSE(m.game->menustart);
+        EXPECT_EQ(m.game->currentmenuname, "mainmenu");
+        EXPECT_EQ(m.music.currentsong, -1);
+        EXPECT_EQ(device::yres, applied) << stored;
+        EXPECT_DOUBLE_EQ(m.gxgfx.screen.height, applied);
+        EXPECT_DOUBLE_EQ(m.gxgfx.screen.width, 320.0 * applied / 240);
+        EXPECT_DOUBLE_EQ(m.gxgfx.screen.y, 540 - applied / 2.0);
+
+        // No song until the first action press; the press starts the title song.
+        run.run(5);
+        EXPECT_EQ(m.music.currentsong, -1);
+        run.schedule({run.frame, "BUTTON_96", 1});
+        run.step();
+        EXPECT_TRUE(m.game->menustart);
+        EXPECT_EQ(m.music.currentsong, SONG_TITLE);
+        EXPECT_EQ(m.game->screenshake, 10);
+    }
+}
+
+TEST(startup, portraitscreenistakenaslandscape)
+{
+    headlessgame run("", 1080, 1920);
+    EXPECT_EQ(device::xres, 1920);
+    EXPECT_EQ(device::yres, 1080);
+    EXPECT_DOUBLE_EQ(run.game->gxgfx.screen.width, 1440);
+    EXPECT_DOUBLE_EQ(run.game->gxgfx.screen.x, 240);
+}
+
+TEST(startup, corruptsettingsstoreiskeptasideandthedefaultsareused)
+{
+    tempfolder folder;
+    const std::string path = folder.path + "/qopple_unlock";
+    const std::string junk = "\x01\x02 this is not a store {{{";
+    {
+        FILE* f = fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        fwrite(junk.data(), 1, junk.size(), f);
+        fclose(f);
+    }
+    headlessgame run(folder.path);
+    EXPECT_EQ(run.game->game->currentmenuname, "tvoverlay");
+    FILE* bad = fopen((path + ".bad").c_str(), "rb");
+    ASSERT_NE(bad, nullptr);
+    char back[64] = {};
+    const size_t n = fread(back, 1, sizeof back, bad);
+    fclose(bad);
+    EXPECT_EQ(std::string(back, n), junk);
+}

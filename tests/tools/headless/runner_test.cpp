@@ -1,0 +1,86 @@
+// The headless runner's command line, run as the program it is.
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace
+{
+struct result
+{
+    int status = -1;
+    std::string out;
+};
+
+result runner(const std::string& args)
+{
+    result r;
+    const std::string command = std::string(QOPPLE_HEADLESS) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+    {
+        return r;
+    }
+    std::array<char, 4096> chunk;
+    size_t n = 0;
+    while ((n = fread(chunk.data(), 1, chunk.size(), pipe)) > 0)
+    {
+        r.out.append(chunk.data(), n);
+    }
+    const int status = pclose(pipe);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+} // namespace
+
+TEST(runner, badargumentsgiveaclearerrorandexitcode2)
+{
+    const char* cases[] = {"--frames x",
+                           "--frames",
+                           "--trace game.nosuchfield",
+                           "--trace ent[200].xp",
+                           "--display 1920",
+                           "--focus 3:2",
+                           "--bogus",
+                           "--set game.state=x",
+                           "--screenshot 50:a.png --frames 10",
+                           "--input /nonexistent/input.txt"};
+    for (const char* args : cases)
+    {
+        const result r = runner(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_NE(r.out.find("qopple-headless: "), std::string::npos) << args;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << args << ": " << r.out;
+    }
+}
+
+TEST(runner, tracesinputandsetsbyframe)
+{
+    tempfolder folder;
+    const std::string input = folder.path + "/input.txt";
+    std::ofstream(input) << "# the first press on a later run\n3 BUTTON_96 1\n5 BUTTON_96 0\n";
+    // First run: make the store; second run takes the later-run path.
+    ASSERT_EQ(runner("--frames 1 --store-dir " + folder.path).status, 0);
+    const result r = runner("--frames 6 --store-dir " + folder.path + " --input " + input +
+                            " --trace game.menustart,music.currentsong,help.glow --trace-every 2"
+                            " --set game.slowdown=24");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, "2 0 -1 4\n4 1 6 8\n6 1 6 12\n");
+}
+
+TEST(runner, audiologandscreenshot)
+{
+    tempfolder folder;
+    const std::string shot = folder.path + "/shot.png";
+    const result r = runner("--frames 3 --audio-log --screenshot 2:" + shot);
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("audio 0 play presentingqopple"), std::string::npos) << r.out;
+    std::ifstream png(shot, std::ios::binary);
+    char magic[4] = {};
+    png.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}

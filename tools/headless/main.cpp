@@ -1,0 +1,139 @@
+// qopple-headless: runs the game without a window, frame by frame, with scripted controller
+// events, and prints traces, screenshots and the audio log.
+#include "host/pngcodec.h"
+#include "runneroptions.h"
+#include "traceregistry.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+namespace
+{
+int fail(const std::string& message)
+{
+    std::cerr << "qopple-headless: " << message << "\n";
+    return 2;
+}
+
+// A fresh folder for the stores when none is given; removed again at the end.
+struct tempdir
+{
+    std::string path;
+    tempdir()
+    {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "qopple-headless-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr)
+        {
+            path = pattern;
+        }
+    }
+    ~tempdir()
+    {
+        std::error_code ignored;
+        if (!path.empty())
+        {
+            std::filesystem::remove_all(path, ignored);
+        }
+    }
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    runneroptions options;
+    if (auto error = parserunneroptions(std::vector<std::string>(argv + 1, argv + argc), options))
+    {
+        return fail(*error);
+    }
+    for (const auto& [frame, file] : options.screenshots)
+    {
+        if (frame > options.frames)
+        {
+            return fail("screenshot frame " + std::to_string(frame) + " is past the last frame");
+        }
+    }
+    tempdir temp;
+    const std::string storedir = options.storedir.empty() ? temp.path : options.storedir;
+    if (storedir.empty())
+    {
+        return fail("cannot make a temporary folder for the stores");
+    }
+
+    headlessgame run(storedir, options.displaywidth, options.displayheight, options.seed);
+    const traceregistry& registry = gametraceregistry();
+    std::vector<traceregistry::binding> traced;
+    for (const std::string& name : options.trace)
+    {
+        traceregistry::binding b;
+        registry.resolve(name, b);
+        if (auto error = registry.checkindex(*run.game, b))
+        {
+            return fail(*error);
+        }
+        traced.push_back(b);
+    }
+    for (const auto& [name, value] : options.sets)
+    {
+        traceregistry::binding b;
+        registry.resolve(name, b);
+        if (auto error = registry.checkindex(*run.game, b))
+        {
+            return fail(*error);
+        }
+        if (!registry.set(*run.game, b, value))
+        {
+            return fail("cannot set " + name + " to '" + value + "'");
+        }
+    }
+    for (const auto& e : options.input)
+    {
+        run.schedule(e);
+    }
+    for (const auto& [frame, focused] : options.focus)
+    {
+        run.schedulefocus(frame, focused);
+    }
+
+    size_t audioprinted = 0;
+    auto printaudio = [&]
+    {
+        for (; audioprinted < run.host.audio.log.size(); audioprinted++)
+        {
+            std::cout << "audio " << run.host.audio.log[audioprinted] << "\n";
+        }
+    };
+    if (options.audiolog)
+    {
+        printaudio();
+    }
+    for (int n = 0; n < options.frames; n++)
+    {
+        const int frame = run.frame;
+        run.step();
+        if (options.audiolog)
+        {
+            printaudio();
+        }
+        if (!traced.empty() && frame % options.traceevery == 0)
+        {
+            std::cout << frame;
+            for (const auto& b : traced)
+            {
+                std::cout << " " << registry.get(*run.game, b);
+            }
+            std::cout << "\n";
+        }
+        for (const auto& [shotframe, file] : options.screenshots)
+        {
+            if (shotframe == frame && !writepng(run.game->gxgfx.screenbuffer, file))
+            {
+                return fail("cannot write screenshot " + file);
+            }
+        }
+    }
+    std::cout.flush();
+    return 0;
+}

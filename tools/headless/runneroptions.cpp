@@ -1,0 +1,224 @@
+#include "runneroptions.h"
+
+#include "host/hostcontrollers.h"
+#include "traceregistry.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+template <typename T> bool parsenumber(const std::string& text, T& out)
+{
+    auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+bool parseframe(const std::string& text, int& out)
+{
+    return parsenumber(text, out) && out >= 1;
+}
+
+// "FRAME:REST"
+bool splitframe(const std::string& text, int& frame, std::string& rest)
+{
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos)
+    {
+        return false;
+    }
+    rest = text.substr(colon + 1);
+    return parseframe(text.substr(0, colon), frame);
+}
+
+std::vector<std::string> splitcommas(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::stringstream in(text);
+    std::string item;
+    while (std::getline(in, item, ','))
+    {
+        out.push_back(item);
+    }
+    return out;
+}
+
+bool knowncontrol(const std::string& id)
+{
+    const auto& ids = standardcontrolids();
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+} // namespace
+
+std::optional<std::string> readinputfile(const std::string& path,
+                                         std::vector<headlessgame::inputevent>& out)
+{
+    std::ifstream in(path);
+    if (!in)
+    {
+        return "cannot read input file " + path;
+    }
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line))
+    {
+        number++;
+        if (const size_t hash = line.find('#'); hash != std::string::npos)
+        {
+            line.resize(hash);
+        }
+        std::istringstream fields(line);
+        std::string frame, control, value, extra;
+        if (!(fields >> frame))
+        {
+            continue;
+        }
+        headlessgame::inputevent e;
+        const std::string where = path + ":" + std::to_string(number) + ": ";
+        if (!(fields >> control >> value) || (fields >> extra))
+        {
+            return where + "expected FRAME CONTROL_ID VALUE";
+        }
+        if (!parseframe(frame, e.frame))
+        {
+            return where + "bad frame '" + frame + "'";
+        }
+        if (!knowncontrol(control))
+        {
+            return where + "unknown control '" + control + "'";
+        }
+        if (!parsenumber(value, e.value))
+        {
+            return where + "bad value '" + value + "'";
+        }
+        e.control = control;
+        out.push_back(e);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> parserunneroptions(const std::vector<std::string>& args,
+                                              runneroptions& out)
+{
+    for (size_t i = 0; i < args.size(); i++)
+    {
+        const std::string& option = args[i];
+        auto value = [&]() -> std::optional<std::string>
+        {
+            if (i + 1 >= args.size())
+            {
+                return std::nullopt;
+            }
+            return args[++i];
+        };
+        const bool known = option == "--frames" || option == "--store-dir" ||
+                           option == "--display" || option == "--seed" || option == "--input" ||
+                           option == "--trace" || option == "--trace-every" ||
+                           option == "--screenshot" || option == "--focus" || option == "--set";
+        if (option == "--audio-log")
+        {
+            out.audiolog = true;
+            continue;
+        }
+        if (!known)
+        {
+            return "unknown option '" + option + "'";
+        }
+        const std::optional<std::string> v = value();
+        if (!v)
+        {
+            return option + " needs a value";
+        }
+        if (option == "--frames")
+        {
+            if (!parsenumber(*v, out.frames) || out.frames < 0)
+            {
+                return "bad frame count '" + *v + "'";
+            }
+        }
+        else if (option == "--store-dir")
+        {
+            out.storedir = *v;
+        }
+        else if (option == "--display")
+        {
+            const size_t x = v->find('x');
+            if (x == std::string::npos || !parsenumber(v->substr(0, x), out.displaywidth) ||
+                !parsenumber(v->substr(x + 1), out.displayheight) || out.displaywidth < 1 ||
+                out.displayheight < 1)
+            {
+                return "bad display size '" + *v + "' (expected WIDTHxHEIGHT)";
+            }
+        }
+        else if (option == "--seed")
+        {
+            if (!parsenumber(*v, out.seed))
+            {
+                return "bad seed '" + *v + "'";
+            }
+        }
+        else if (option == "--input")
+        {
+            if (auto error = readinputfile(*v, out.input))
+            {
+                return error;
+            }
+        }
+        else if (option == "--trace")
+        {
+            for (const std::string& name : splitcommas(*v))
+            {
+                traceregistry::binding b;
+                if (auto error = gametraceregistry().resolve(name, b))
+                {
+                    return error;
+                }
+                out.trace.push_back(name);
+            }
+        }
+        else if (option == "--trace-every")
+        {
+            if (!parsenumber(*v, out.traceevery) || out.traceevery < 1)
+            {
+                return "bad --trace-every '" + *v + "'";
+            }
+        }
+        else if (option == "--screenshot")
+        {
+            int frame = 0;
+            std::string file;
+            if (!splitframe(*v, frame, file) || file.empty())
+            {
+                return "bad --screenshot '" + *v + "' (expected FRAME:FILE.png)";
+            }
+            out.screenshots.emplace_back(frame, file);
+        }
+        else if (option == "--focus")
+        {
+            int frame = 0;
+            std::string state;
+            if (!splitframe(*v, frame, state) || (state != "0" && state != "1"))
+            {
+                return "bad --focus '" + *v + "' (expected FRAME:0 or FRAME:1)";
+            }
+            out.focus.emplace_back(frame, state == "1");
+        }
+        else if (option == "--set")
+        {
+            const size_t eq = v->find('=');
+            traceregistry::binding b;
+            if (eq == std::string::npos)
+            {
+                return "bad --set '" + *v + "' (expected FIELD=VALUE)";
+            }
+            if (auto error = gametraceregistry().resolve(v->substr(0, eq), b))
+            {
+                return error;
+            }
+            out.sets.emplace_back(v->substr(0, eq), v->substr(eq + 1));
+        }
+    }
+    return std::nullopt;
+}

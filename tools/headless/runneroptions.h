@@ -1,0 +1,33 @@
+// The headless runner's command line.
+#pragma once
+
+#include "headlessgame.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct runneroptions
+{
+    int frames = 0;
+    std::string storedir; // empty: a new temporary folder
+    int displaywidth = 1920;
+    int displayheight = 1080;
+    uint64_t seed = 1;
+    std::vector<headlessgame::inputevent> input;
+    std::vector<std::string> trace;
+    int traceevery = 1;
+    std::vector<std::pair<int, std::string>> screenshots;
+    bool audiolog = false;
+    std::vector<std::pair<int, bool>> focus;
+    std::vector<std::pair<std::string, std::string>> sets;
+};
+
+// Parses the arguments (without the program name); an error text when they are bad.
+std::optional<std::string> parserunneroptions(const std::vector<std::string>& args,
+                                              runneroptions& out);
+
+// Reads an input file of "FRAME CONTROL_ID VALUE" lines; '#' starts a comment.
+std::optional<std::string> readinputfile(const std::string& path,
+                                         std::vector<headlessgame::inputevent>& out);

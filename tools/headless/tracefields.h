@@ -1,0 +1,11 @@
+// Each part of the game registers the fields the runner can trace.
+#pragma once
+
+#include "traceregistry.h"
+
+void registergamefields(traceregistry& reg);
+void registergraphicsfields(traceregistry& reg);
+void registerplatformfields(traceregistry& reg);
+void registerworldfields(traceregistry& reg);
+void registerentityfields(traceregistry& reg);
+void registerscriptfields(traceregistry& reg);
