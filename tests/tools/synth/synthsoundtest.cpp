@@ -101,6 +101,8 @@ TEST(synthsounds, songsfittheirusesandlevels)
         {
             EXPECT_GT(length, 2.0);
             EXPECT_LT(length, 20.0);
+            // Played once: it dies away to silence instead of running on into a loop.
+            EXPECT_GT(silentrun(sound, true), 0u);
         }
         else
         {
