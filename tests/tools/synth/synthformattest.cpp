@@ -165,6 +165,13 @@ TEST_F(synthtool, missingsourceandbadusagefail)
     EXPECT_NE(errors().find("none.sfx: cannot read the file"), std::string::npos) << errors();
     EXPECT_EQ(run("mp3 a.sfx b.mp3"), 2);
     EXPECT_EQ(run("ogg a.sfx"), 2);
+    // A good source with nowhere to write it: an error, and no partial file left behind.
+    std::string source = (dir / "good.sfx").string();
+    std::ofstream(source) << TONE << "tone a at 0 note A4 length 0.1\n";
+    std::string out = (dir / "missing" / "good.ogg").string();
+    EXPECT_EQ(run("ogg " + source + " " + out), 1);
+    EXPECT_NE(errors().find(out + ": cannot write the file"), std::string::npos) << errors();
+    EXPECT_FALSE(std::filesystem::exists(out + ".part"));
 }
 
 TEST_F(synthtool, writeswavthatholdstherender)
