@@ -18,7 +18,7 @@ constexpr int OGG_BLOCK = 1024;
 
 // Every song is brought to the same loudness; effects to a peak that sits above the music. Both
 // stay clear of full scale: Vorbis overshoots on the sharp edges of square waves.
-constexpr double SONG_TARGET_RMS = 0.14;
+constexpr double SONG_TARGET_RMS = 0.13;
 constexpr double SONG_PEAK_LIMIT = 0.89;
 constexpr double EFFECT_PEAK = 0.8;
 constexpr double SILENCE = 1e-4;
