@@ -107,23 +107,31 @@ TEST_F(fades, arequestduringafaderestartsfromitsownstart)
 
 TEST_F(fades, thegamesfadeblacksoutthetitleandclearsagain)
 {
+    // A request written between frames is taken by the next frame's logic (frame 0 of the
+    // fade), so the n-th frame after the request draws the bars of frame n - 1.
     run.run(5);
     m.gxgfx.fademode = FADE_OUT_START;
-    std::vector<int> trace;
-    for (int n = 0; n < 20; n++)
+    for (int n = 1; n <= 18; n++)
     {
         run.step();
-        trace.push_back(m.gxgfx.fademode);
+        ASSERT_EQ(m.gxgfx.fademode, FADE_OUT) << "frame " << n;
+        ASSERT_EQ(m.gxgfx.fadeamount, 24 * (n - 1)) << "frame " << n;
     }
-    // Frame 1's logic takes the request; the 18th step after it turns black.
-    EXPECT_EQ(trace[16], FADE_OUT);
-    EXPECT_EQ(trace[17], FADE_BLACK);
+    run.step();
+    EXPECT_EQ(m.gxgfx.fademode, FADE_BLACK);
     for (uint32_t pixel : m.gxgfx.screenbuffer.pixels)
     {
         ASSERT_EQ(pixel & 0xFFFFFF, 0u);
     }
+
     m.gxgfx.fademode = FADE_IN_START;
-    run.run(18);
+    for (int n = 1; n <= 18; n++)
+    {
+        run.step();
+        ASSERT_EQ(m.gxgfx.fademode, FADE_IN) << "frame " << n;
+        ASSERT_EQ(m.gxgfx.fadeamount, 416 - 24 * (n - 1)) << "frame " << n;
+    }
+    run.step();
     EXPECT_EQ(m.gxgfx.fademode, FADE_NONE);
     EXPECT_EQ(m.gxgfx.fadeamount, -16);
 }

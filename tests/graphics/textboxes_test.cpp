@@ -159,7 +159,7 @@ TEST_F(textboxes, afullboxkeepsitstwelvelinesanddropsthenext)
     gfx.addline("and a fourteenth");
     EXPECT_EQ(box.numlines, 12);
     EXPECT_EQ(box.h, 112);
-    EXPECT_EQ(box.w, 64);
+    EXPECT_EQ(box.w, 72); // sized by "line 10" and "line 11", not by the dropped lines
     EXPECT_EQ(box.line[0], "line 0");
     EXPECT_EQ(box.line[11], "line 11");
 
