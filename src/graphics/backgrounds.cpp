@@ -109,13 +109,13 @@ void gxgraphicsclass::drawbackground(int t, mapclass& map)
         drawstars(true);
         break;
     case BACKGROUND_TOWER_A:
-        drawtowerstill(map, 200, 15);
+        drawtowerstill(map, t, 200, 15);
         break;
     case BACKGROUND_TOWER_B:
-        drawtowerstill(map, 200, 10);
+        drawtowerstill(map, t, 200, 10);
         break;
     case BACKGROUND_TOWER_C:
-        drawtowerstill(map, 600, 0);
+        drawtowerstill(map, t, 600, 0);
         break;
     default:
         backbuffer.fillall(0);
@@ -284,24 +284,56 @@ void gxgraphicsclass::drawtunnel()
         backoffset -= BLOCKSIZE;
         warpskip = 1 - warpskip;
     }
-    // Largest first, so each smaller square lies over the one around it.
+    // Each square shows only as the ring around the next smaller one, so only the rings are
+    // filled: the same picture as filling every square whole, largest first, without the
+    // overdraw.
     for (int n = 10; n >= 0; n--)
     {
         const int h = BLOCKSIZE * n + backoffset;
+        const int inner = n > 0 ? h - BLOCKSIZE : 0;
+        const uint32_t colour = n % 2 == warpskip ? warpbcol : warpfcol;
         setwarprect(160 - h, 120 - h, 2 * h, 2 * h);
-        backbuffer.fill(warprect, n % 2 == warpskip ? warpbcol : warpfcol);
+        fillring(warprect, h - inner, colour);
     }
 }
 
-void gxgraphicsclass::drawtowerstill(mapclass& map, int offset, int colourrow)
+// A square frame of the given thickness along the inside of r.
+void gxgraphicsclass::fillring(const rect& r, int thickness, uint32_t colour)
 {
-    for (int row = 0; row < 30; row++)
+    if (2 * thickness >= r.w)
     {
-        for (int column = 0; column < 40; column++)
-        {
-            drawtile3(8 * column, 8 * row, map.tower.backat(column, row, offset), colourrow);
-        }
+        backbuffer.fill(r, colour);
+        return;
     }
+    backbuffer.fill({r.x, r.y, r.w, thickness}, colour);
+    backbuffer.fill({r.x, r.y + r.h - thickness, r.w, thickness}, colour);
+    backbuffer.fill({r.x, r.y + thickness, thickness, r.h - 2 * thickness}, colour);
+    backbuffer.fill({r.x + r.w - thickness, r.y + thickness, thickness, r.h - 2 * thickness},
+                    colour);
+}
+
+// The still views never change (the tower sheet is never tinted and the backdrop rows are
+// fixed), so their 1,200 tiles are laid once into a cache and the cache is blended over the
+// back buffer: the cells do not overlap, so the pixels are those of the 1,200 single draws.
+void gxgraphicsclass::drawtowerstill(mapclass& map, int mode, int offset, int colourrow)
+{
+    if (stillbuffermode != mode)
+    {
+        stillbuffer.fillall(0);
+        for (int row = 0; row < 30; row++)
+        {
+            for (int column = 0; column < 40; column++)
+            {
+                const int t = map.tower.backat(column, row, offset) + colourrow * TOWERSHEETCOLUMNS;
+                if (t >= 0 && t < int(tiles3.size()))
+                {
+                    stillbuffer.copyfrom(tiles3[t], 8 * column, 8 * row);
+                }
+            }
+        }
+        stillbuffermode = mode;
+    }
+    backbuffer.copyfrom(stillbuffer, 0, 0);
 }
 
 // The backdrop is drawn whole only when asked; otherwise the buffer moves with the view and

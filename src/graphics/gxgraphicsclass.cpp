@@ -102,6 +102,8 @@ void gxgraphicsclass::init()
     backbuffer = surface(320, 240, false);
     screenbuffer = surface(320, 240, false);
     temptile = surface(8, 8, false);
+    stillbuffer = surface(320, 240, true);
+    stillbuffermode = -1;
     tempsprite = surface(32, 32, false);
     screen = screenview();
 

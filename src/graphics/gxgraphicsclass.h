@@ -121,6 +121,9 @@ public:
     int warpbcol = 0;
     rect warprect;
     bool backgrounddrawn = false;
+    // Cache of the still tower view of modes 7 to 9, and which of them it holds (-1: none).
+    surface stillbuffer;
+    int stillbuffermode = -1;
 
     // Room, entity and crew drawing.
     bool foregrounddrawn = false;
@@ -302,6 +305,7 @@ private:
     void drawscrollingblocks(bool upwards);
     void drawblock(int base, int x, int y);
     void drawtunnel();
-    void drawtowerstill(mapclass& map, int offset, int colourrow);
+    void drawtowerstill(mapclass& map, int mode, int offset, int colourrow);
+    void fillring(const rect& r, int thickness, uint32_t colour);
     void drawbackdrop(mapclass& map, int rows);
 };

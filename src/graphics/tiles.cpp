@@ -3,8 +3,6 @@
 
 namespace
 {
-constexpr int TOWERSHEETCOLUMNS = 30;
-
 void blit(surface& target, std::vector<surface>& sheet, int t, int x, int y, bool blend = false)
 {
     if (t >= 0 && t < int(sheet.size()))
