@@ -24,12 +24,12 @@ struct huelevels
     int b;
 };
 
-constexpr std::array<huelevels, 6> BOXHUES{{{0, 16, 16},   // cyan
-                                             {16, 0, 0},   // red
-                                             {16, 0, 16},  // purple
-                                             {0, 0, 16},   // blue
-                                             {16, 16, 0},  // yellow
-                                             {0, 16, 0}}}; // green
+constexpr std::array<huelevels, 6> BOXHUES{{{0, 16, 16},  // cyan
+                                            {16, 0, 0},   // red
+                                            {16, 0, 16},  // purple
+                                            {0, 0, 16},   // blue
+                                            {16, 16, 0},  // yellow
+                                            {0, 16, 0}}}; // green
 
 // The cycling hue: even phases hold a colour, odd phases blend to the next over s frames.
 huelevels cyclinghue(int phase, int s)
@@ -77,7 +77,10 @@ constexpr std::array<tunnelcolours, 7> TUNNELCOLOURS{{{{10, 16, 14}, {16, 34, 33
                                                       {{13, 16, 10}, {20, 34, 16}},
                                                       {{10, 10, 10}, {18, 18, 18}}}};
 
-int framechannel(int level, double f) { return level == 0 ? 16 : int(8 * level * f); }
+int framechannel(int level, double f)
+{
+    return level == 0 ? 16 : int(8 * level * f);
+}
 
 // Stars and boxes keep real positions; they show at the pixel they stand in.
 rect pixelrect(const rectd& r)
@@ -169,8 +172,9 @@ void gxgraphicsclass::drawboxfield()
         }
     }
     const bool known = rcol >= 0 && rcol <= 6;
-    const huelevels hue = cycling ? cyclinghue(spcol, spcoldel) : known ? BOXHUES[rcol]
-                                                                        : huelevels{};
+    const huelevels hue = cycling ? cyclinghue(spcol, spcoldel)
+                          : known ? BOXHUES[rcol]
+                                  : huelevels{};
     // The fill takes its brightness from the first box.
     const double fillfactor = backboxint[0];
     if (known)
@@ -189,9 +193,8 @@ void gxgraphicsclass::drawboxfield()
         }
         backboxrect = pixelrect(box);
         backbuffer.fill(backboxrect, bcol);
-        backbuffer.fill({backboxrect.x + 1, backboxrect.y + 1, backboxrect.w - 2,
-                         backboxrect.h - 2},
-                        bcol2);
+        backbuffer.fill(
+            {backboxrect.x + 1, backboxrect.y + 1, backboxrect.w - 2, backboxrect.h - 2}, bcol2);
         box.x += backboxvx[n];
         box.y += backboxvy[n];
         if (box.x < -40)
@@ -379,4 +382,7 @@ void gxgraphicsclass::drawtowerbackground(mapclass& map)
     drawbackdrop(map, 30);
 }
 
-void gxgraphicsclass::drawtowerbackgroundsolo(mapclass& map) { drawbackdrop(map, 31); }
+void gxgraphicsclass::drawtowerbackgroundsolo(mapclass& map)
+{
+    drawbackdrop(map, 31);
+}

@@ -201,8 +201,8 @@ public:
     void printcrewname(int x, int y, int t);
     void printcrewnamestatus(int x, int y, int t);
     void printcrewnamedark(int x, int y, int t);
-    void drawmobilebutton(gameclass& game, int x, int y, int w, int h, std::string_view t,
-                          int r, int g, int b, int xoff = -8, int yoff = -10);
+    void drawmobilebutton(gameclass& game, int x, int y, int w, int h, std::string_view t, int r,
+                          int g, int b, int xoff = -8, int yoff = -10);
 
     // Colours and tinted cells.
     uint32_t RGB(double r, double g, double b) const;
@@ -229,8 +229,7 @@ public:
     void drawfillrect(int x, int y, int w, int h, int r, int g, int b);
 
     // Text boxes: every shaping call acts on the box opened last.
-    void createtextbox(const std::string& t, int xp, int yp, int r = 255, int g = 255,
-                       int b = 255);
+    void createtextbox(const std::string& t, int xp, int yp, int r = 255, int g = 255, int b = 255);
     void addline(const std::string& t);
     void textboxcenterx();
     void textboxcentery();

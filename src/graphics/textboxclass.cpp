@@ -104,7 +104,10 @@ void textboxclass::addline(const std::string& t)
     resize();
 }
 
-void textboxclass::showfaded() { setcol(int(tr * tl), int(tg * tl), int(tb * tl)); }
+void textboxclass::showfaded()
+{
+    setcol(int(tr * tl), int(tg * tl), int(tb * tl));
+}
 
 void textboxclass::update()
 {
@@ -144,4 +147,7 @@ void textboxclass::remove()
     tl = 0.4;
 }
 
-void textboxclass::removefast() { remove(); }
+void textboxclass::removefast()
+{
+    remove();
+}

@@ -185,8 +185,8 @@ TEST_F(backgrounds, scrollingpatternsaredrawnwholeonceandthenmovebythreepixels)
         int mode;
         int dx, dy;
     };
-    for (const scrollcase& c : {scrollcase{BACKGROUND_SCROLL_LEFT, -3, 0},
-                                scrollcase{BACKGROUND_SCROLL_UP, 0, -3}})
+    for (const scrollcase& c :
+         {scrollcase{BACKGROUND_SCROLL_LEFT, -3, 0}, scrollcase{BACKGROUND_SCROLL_UP, 0, -3}})
     {
         gfx.rcol = 2;
         gfx.backoffset = 7;
@@ -220,8 +220,7 @@ TEST_F(backgrounds, scrollingpatternsaredrawnwholeonceandthenmovebythreepixels)
         {
             for (int x = 0; x < 314; x++)
             {
-                ASSERT_EQ(gfx.backbuffer.get(x, y),
-                          first[(y - c.dy) * 320 + (x - c.dx)])
+                ASSERT_EQ(gfx.backbuffer.get(x, y), first[(y - c.dy) * 320 + (x - c.dx)])
                     << "mode " << c.mode << " at " << x << "," << y;
             }
         }
@@ -231,7 +230,8 @@ TEST_F(backgrounds, scrollingpatternsaredrawnwholeonceandthenmovebythreepixels)
 TEST_F(backgrounds, thetunnelsquaresgrowandkeeptheirlastcolours)
 {
     // The picture is that of every square filled whole, largest first.
-    auto nested = [&](uint32_t back, uint32_t front) {
+    auto nested = [&](uint32_t back, uint32_t front)
+    {
         surface want(320, 240, false);
         for (int n = 10; n >= 0; n--)
         {
@@ -270,9 +270,8 @@ TEST_F(backgrounds, thestilltowerviewsarethetowerbackdropinafixedcolourrow)
         int offset;
         int colourrow;
     };
-    const std::vector<stillcase> cases = {{BACKGROUND_TOWER_A, 200, 15},
-                                          {BACKGROUND_TOWER_B, 200, 10},
-                                          {BACKGROUND_TOWER_C, 600, 0}};
+    const std::vector<stillcase> cases = {
+        {BACKGROUND_TOWER_A, 200, 15}, {BACKGROUND_TOWER_B, 200, 10}, {BACKGROUND_TOWER_C, 600, 0}};
     for (const stillcase& c : cases)
     {
         clearback(0x123456);

@@ -138,7 +138,8 @@ TEST_F(fades, thegamesfadeblacksoutthetitleandclearsagain)
 
 TEST_F(fades, cutscenebarsslideby25andstopat360)
 {
-    auto step = [&] {
+    auto step = [&]
+    {
         clearback(0xFFFFFF);
         gfx.cutscenebars();
         return gfx.cutscenebarspos;

@@ -89,8 +89,8 @@ TEST_F(textboxes, adjustkeepsaboxinsidethemargins)
     };
     const std::vector<adjustcase> cases = {
         {0, 0, "ab", 1, 10, 10},
-        {300, 50, "abcd", 1, 262, 50}, // 48 wide
-        {100, 220, "ab", 3, 100, 190}, // 40 high
+        {300, 50, "abcd", 1, 262, 50},              // 48 wide
+        {100, 220, "ab", 3, 100, 190},              // 40 high
         {20, 20, std::string(40, 'x'), 1, -26, 20}, // wider than the margins: right edge at 310
     };
     for (const adjustcase& c : cases)
@@ -168,8 +168,7 @@ TEST_F(textboxes, afullboxkeepsitstwelvelinesanddropsthenext)
     {
         drawframe();
     }
-    EXPECT_GT(litcount({box.xp + 8, box.yp + 8 + 8 * 11, 48, 8}, at(box.xp + 30, box.yp + 8)),
-              0);
+    EXPECT_GT(litcount({box.xp + 8, box.yp + 8 + 8 * 11, 48, 8}, at(box.xp + 30, box.yp + 8)), 0);
     EXPECT_NE(at(box.xp + box.w / 2, box.yp + box.h - 4), 0u);
 }
 
@@ -284,7 +283,8 @@ TEST_F(textboxes, thelevelcompletebannershowsfromthesixthframeandgoeswiththebox)
 {
     const surface& banner = gfx.images[0];
     const int left = 160 - banner.w / 2;
-    auto bannershown = [&] {
+    auto bannershown = [&]
+    {
         for (int y = 0; y < banner.h; y++)
         {
             for (int x = 0; x < banner.w; x++)
@@ -327,10 +327,8 @@ TEST_F(textboxes, acrewfaceboxdrawsthefigureinthecrewcolour)
         bool flickers;
     };
     const std::vector<facecase> cases = {
-        {TEXTBOX_FACE_RED, 0xFF4646, false},
-        {TEXTBOX_FACE_BLUE, 0, true},
-        {TEXTBOX_FACE_PURPLE, 0, true},
-        {TEXTBOX_FACE_GREEN, 0, true},
+        {TEXTBOX_FACE_RED, 0xFF4646, false}, {TEXTBOX_FACE_BLUE, 0, true},
+        {TEXTBOX_FACE_PURPLE, 0, true},      {TEXTBOX_FACE_GREEN, 0, true},
         {TEXTBOX_FACE_YELLOW, 0, true},
     };
     help.glow = 0;
