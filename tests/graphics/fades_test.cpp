@@ -1,6 +1,7 @@
 // The bar fade frame by frame, in the engine and in the running game, and the cutscene bars.
 #include "graphics/graphicsconstants.h"
 #include "graphicstestsupport.h"
+#include "traceregistry.h"
 
 namespace
 {
@@ -194,4 +195,28 @@ TEST_F(fades, rectanglesetters)
     EXPECT_EQ(gfx.warprect.y, 6);
     EXPECT_EQ(gfx.warprect.w, 7);
     EXPECT_EQ(gfx.warprect.h, 8);
+}
+
+TEST_F(fades, therunnertracesandsetsthefadeandboxfields)
+{
+    const traceregistry& reg = gametraceregistry();
+    auto field = [&](const std::string& name)
+    {
+        traceregistry::binding b;
+        EXPECT_EQ(reg.resolve(name, b), std::nullopt) << name;
+        EXPECT_EQ(reg.checkindex(m, b), std::nullopt) << name;
+        return b;
+    };
+    ASSERT_TRUE(reg.set(m, field("gfx.fademode"), "2"));
+    ASSERT_TRUE(reg.set(m, field("gfx.showcutscenebars"), "1"));
+    ASSERT_TRUE(reg.set(m, field("gfx.cutscenebarspos"), "320"));
+    gfx.createtextbox("hello", -1, 50);
+    run.step();
+    run.step();
+    EXPECT_EQ(reg.get(m, field("gfx.fademode")), "3");
+    EXPECT_EQ(reg.get(m, field("gfx.fadeamount")), "24");
+    EXPECT_EQ(reg.get(m, field("textbox[0].xp")), "132");
+    EXPECT_EQ(reg.get(m, field("textbox[0].numlines")), "1");
+    EXPECT_EQ(reg.get(m, field("gfx.showcutscenebars")), "1");
+    EXPECT_EQ(reg.get(m, field("textbox[29].active")), "0");
 }
