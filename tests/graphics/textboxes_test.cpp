@@ -417,3 +417,76 @@ TEST_F(textboxes, framedpanelsputtheircornersandedgeswheretheirsizesays)
         ASSERT_EQ(at(36, y), frame) << y;
     }
 }
+
+TEST_F(textboxes, bannersandfacesfollowflipmodeandtheboxposition)
+{
+    // Whether the picture shows exactly (every solid pixel in its own colour) at (x, y).
+    auto shows = [&](const surface& picture, int x, int y)
+    {
+        int solid = 0;
+        for (int py = 0; py < picture.h; py++)
+        {
+            for (int px = 0; px < picture.w; px++)
+            {
+                const uint32_t p = picture.get(px, py);
+                if ((p >> 24) == 255)
+                {
+                    solid++;
+                    if (at(x + px, y + py) != rgbof(p))
+                    {
+                        return false;
+                    }
+                }
+            }
+        }
+        return solid > 0;
+    };
+    struct bannercase
+    {
+        bool flip;
+        int yp;
+        rgbcolour colour;
+        int picture; // -1: none
+        int y;
+    };
+    const std::vector<bannercase> cases = {
+        {false, 12, TEXTBOX_LEVELCOMPLETE, 0, 12},  {true, 180, TEXTBOX_LEVELCOMPLETE, 5, 180},
+        {false, 12, TEXTBOX_GAMECOMPLETE, 4, 12},   {true, 180, TEXTBOX_GAMECOMPLETE, 6, 180},
+        {false, 180, TEXTBOX_LEVELCOMPLETE, 0, 12}, {true, 12, TEXTBOX_GAMECOMPLETE, 6, 180},
+        {false, 40, TEXTBOX_LEVELCOMPLETE, -1, 12},
+    };
+    for (const bannercase& c : cases)
+    {
+        gfx.flipmode = c.flip;
+        gfx.textboxremove();
+        drawframe();
+        gfx.createtextbox("", -1, c.yp, c.colour.r, c.colour.g, c.colour.b);
+        gfx.addline(std::string(35, ' '));
+        gfx.textboxcenterx();
+        for (int n = 0; n < 6; n++)
+        {
+            drawframe();
+        }
+        for (int picture : {0, 4, 5, 6})
+        {
+            const surface& banner = gfx.images[picture];
+            EXPECT_EQ(shows(banner, 160 - banner.w / 2, c.y), picture == c.picture)
+                << "flip " << c.flip << " yp " << c.yp << " picture " << picture;
+        }
+    }
+
+    // In flip mode the crew figure is the upside-down one, lower down.
+    gfx.flipmode = true;
+    gfx.textboxremove();
+    drawframe();
+    help.glow = 0;
+    gfx.createtextbox("Rescued!", -1, 104, TEXTBOX_FACE_RED.r, TEXTBOX_FACE_RED.g,
+                      TEXTBOX_FACE_RED.b);
+    for (int n = 0; n < 6; n++)
+    {
+        drawframe();
+    }
+    surface figure = gfx.sprites[6];
+    figure.recolour({0, 0, 32, 32}, 0xFF4646);
+    EXPECT_TRUE(shows(figure, 74, 116));
+}
