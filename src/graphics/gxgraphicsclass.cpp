@@ -1,3 +1,5 @@
+// The engine's set-up, the end-of-frame presents, and the cutting of the sheets handed over at
+// start-up.
 #include "graphics/gxgraphicsclass.h"
 
 #include "host/hostservices.h"

@@ -1,3 +1,4 @@
+// The text-box record: sizing, centring and the fade and timer step of one box.
 #include "graphics/textboxclass.h"
 
 #include "graphics/fonttext.h"
