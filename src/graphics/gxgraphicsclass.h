@@ -121,6 +121,9 @@ public:
     int warpbcol = 0;
     rect warprect;
     bool backgrounddrawn = false;
+    // Cache of the still tower view of modes 7 to 9, and which of them it holds (-1: none).
+    surface stillbuffer;
+    int stillbuffermode = -1;
 
     // Room, entity and crew drawing.
     bool foregrounddrawn = false;
@@ -198,8 +201,8 @@ public:
     void printcrewname(int x, int y, int t);
     void printcrewnamestatus(int x, int y, int t);
     void printcrewnamedark(int x, int y, int t);
-    void drawmobilebutton(gameclass& game, int x, int y, int w, int h, std::string_view t,
-                          int r, int g, int b, int xoff = -8, int yoff = -10);
+    void drawmobilebutton(gameclass& game, int x, int y, int w, int h, std::string_view t, int r,
+                          int g, int b, int xoff = -8, int yoff = -10);
 
     // Colours and tinted cells.
     uint32_t RGB(double r, double g, double b) const;
@@ -226,8 +229,7 @@ public:
     void drawfillrect(int x, int y, int w, int h, int r, int g, int b);
 
     // Text boxes: every shaping call acts on the box opened last.
-    void createtextbox(const std::string& t, int xp, int yp, int r = 255, int g = 255,
-                       int b = 255);
+    void createtextbox(const std::string& t, int xp, int yp, int r = 255, int g = 255, int b = 255);
     void addline(const std::string& t);
     void textboxcenterx();
     void textboxcentery();
@@ -302,6 +304,7 @@ private:
     void drawscrollingblocks(bool upwards);
     void drawblock(int base, int x, int y);
     void drawtunnel();
-    void drawtowerstill(mapclass& map, int offset, int colourrow);
+    void drawtowerstill(mapclass& map, int mode, int offset, int colourrow);
+    void fillring(const rect& r, int thickness, uint32_t colour);
     void drawbackdrop(mapclass& map, int rows);
 };
