@@ -112,7 +112,7 @@ TEST_F(entitystore, blockstruncatetowardzeroandtouchingedgesdonotoverlap)
     EXPECT_EQ(obj.blocks[0].rect.y, 7);
     EXPECT_EQ(obj.blocks[1].rect.x, 0);
 
-    obj.createblock(TRIGGER, 106, 124, 12, 8, 8); // just under the box's bottom edge
+    obj.createblock(TRIGGER, 106, 123, 12, 8, 8); // touching the box's bottom edge
     obj.createblock(TRIGGER, 110, 100, 0, 30, 9); // no width
     EXPECT_EQ(obj.checktrigger(), -1);
     ent(p).yp += 1;
@@ -169,8 +169,7 @@ TEST_F(entitystore, activityzonestaketheirpromptscriptandcolourbynumber)
         {ACTIVITY_TALK_BLUE, "Press Y to talk to Roroveru", "talkblue", 95, 95, 255},
         {ACTIVITY_TERMINAL_OUTSIDE_6, "Press Y to activate terminal", "terminal_outside_6", 255,
          130, 20},
-        {ACTIVITY_TERMINAL_RADIO, "Press Y to activate terminals", "terminal_radio", 255, 130,
-         20},
+        {ACTIVITY_TERMINAL_RADIO, "Press Y to activate terminals", "terminal_radio", 255, 130, 20},
         {ACTIVITY_JUKE_3, JUKEBOX_TITLES[2], "terminal_juke3", 255, 130, 20},
         {ACTIVITY_JUKE_10, JUKEBOX_TITLES[9], "terminal_juke10", 255, 130, 20},
         {36, "", "", 0, 0, 0},
