@@ -250,3 +250,17 @@ TEST_F(entitystore, lookupsanswertheirownnothingfound)
     EXPECT_EQ(obj.getcrewman(CREW_YELLOW), yellow); // until the slot is reused
     EXPECT_EQ(obj.getteleporter(), -1);
 }
+
+TEST_F(entitystore, indexesoutsidethearrayschangenothing)
+{
+    obj.changeflag(12, 1);
+    obj.changeflag(NUM_FLAGS, 1); // a player-level script may name any number
+    obj.changeflag(-1, 1);
+    EXPECT_EQ(obj.flags[12], 1);
+    EXPECT_EQ(int(obj.flags.size()), NUM_FLAGS);
+    obj.createblock(ACTIVITY, 0, 0, 8, 8, ACTIVITY_TALK_RED);
+    obj.removeblock(MAX_BLOCKS);
+    obj.removeblock(-1);
+    obj.setblockcolour(MAX_BLOCKS, "red");
+    EXPECT_TRUE(obj.blocks[0].active);
+}
