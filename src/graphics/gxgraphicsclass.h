@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+class entclass;
+class entityclass;
 class gameclass;
 class helpclass;
 class mapclass;
@@ -307,4 +309,20 @@ private:
     void drawtowerstill(mapclass& map, int mode, int offset, int colourrow);
     void fillring(const rect& r, int thickness, uint32_t colour);
     void drawbackdrop(mapclass& map, int rows);
+
+    // Entity drawing
+public:
+    void drawentities(mapclass& map, entityclass& obj, helpclass& help);
+    void drawgravityline(int t, entityclass& obj);
+    void drawtrophytext(entityclass& obj, helpclass& help);
+
+private:
+    void drawentity(int t, entityclass& obj, mapclass& map, helpclass& help);
+    void drawentitysprite(std::vector<surface>& sheet, int frame, int x, int y, mapclass& map,
+                          bool wrapcopies);
+    void drawedgearrow(const entclass& e, int x, int y, helpclass& help);
+    void drawplatform(const entclass& e, int x, int y, int count, mapclass& map);
+    void drawparticle(const entclass& e, int x, int y, helpclass& help);
+    void drawsprite6x(std::vector<surface>& sheet, int frame, int x, int y);
+    void drawteleporterframe(int x, int y, int frame, int colour, helpclass& help);
 };
