@@ -88,13 +88,14 @@ TEST(titlemenus, cursorwrapsandmovesonceperpress)
     tap(run, DOWN);
     EXPECT_EQ(g.currentmenuoption, 2);
 
-    // The map button held all along blocks nothing.
-    run.schedule({run.frame, MAPBUTTON, 1});
-    run.step();
-    run.schedule({run.frame, MAPBUTTON, 0});
-    run.step();
+    // The map button counts as a press of its own: while it is held, every frame takes it,
+    // so no direction gets through; once it is let go the cursor moves again.
     g.currentmenuoption = 0;
     run.schedule({run.frame, MAPBUTTON, 1});
+    run.step();
+    tap(run, DOWN);
+    EXPECT_EQ(g.currentmenuoption, 0);
+    run.schedule({run.frame, MAPBUTTON, 0});
     run.step();
     tap(run, DOWN);
     tap(run, DOWN);
