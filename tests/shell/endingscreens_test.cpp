@@ -165,7 +165,8 @@ TEST(endingscreens, thecellsafterthecursorstaycovered)
     f.run->step(); // the logic moves the cursor to column 5 before the frame is drawn
     const surface& shown = m.gxgfx.screenbuffer;
     const surface& picture = m.gxgfx.images[10];
-    auto cellshows = [&](int i, int j) {
+    auto cellshows = [&](int i, int j)
+    {
         for (int y = 8 * j; y < 8 * j + 8; y++)
         {
             for (int x = 8 * i; x < 8 * i + 8; x++)
@@ -178,7 +179,8 @@ TEST(endingscreens, thecellsafterthecursorstaycovered)
         }
         return true;
     };
-    auto cellblack = [&](int i, int j) {
+    auto cellblack = [&](int i, int j)
+    {
         for (int y = 8 * j; y < 8 * j + 8; y++)
         {
             for (int x = 8 * i; x < 8 * i + 8; x++)
