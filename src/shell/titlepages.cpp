@@ -258,10 +258,10 @@ void creditspage(const pen& p, int page)
         creditspicture(p, 8, 138);
         return;
     case 2:
-        rolewithname(p, 15, ROOMNAMES);
-        creditspicture(p, 9, 48);
-        rolewithname(p, 95, TESTING);
-        rolewithname(p, 150, ENDING);
+        rolewithname(p, 10, ROOMNAMES);
+        creditspicture(p, 9, 42);
+        rolewithname(p, 85, TESTING);
+        rolewithname(p, 145, ENDING);
         return;
     case 3:
     case 4:
