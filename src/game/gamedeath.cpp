@@ -14,14 +14,14 @@
 namespace
 {
 // The tops of the survival timer's bands; a death sets the timer back to the top of its band.
-constexpr int SWN_BAND_TOPS[] = {150, 300,  450,  600,  750,  900,  1050,
+constexpr int SWN_BAND_TOPS[] = {150,  300,  450,  600,  750,  900,  1050,
                                  1200, 1350, 1500, 1650, 1800, 2100, 2400};
 
 // Frames of dying on which the figure blinks out.
 bool hiddenwhiledying(int deathseq)
 {
-    return deathseq == 25 || deathseq == 20 || deathseq == 16 || deathseq == 14 ||
-           deathseq == 12 || deathseq < 10;
+    return deathseq == 25 || deathseq == 20 || deathseq == 16 || deathseq == 14 || deathseq == 12 ||
+           deathseq < 10;
 }
 
 // Adds a death to the room's cell of the grid; a room outside the grid has no cell to count in.
@@ -66,9 +66,8 @@ void gameclass::deathsequence(mapclass& map, entityclass& obj, musicclass& music
         music.playef(SFX_HURT, 10);
         dying.invis = true;
         currentroomdeaths =
-            map.finalmode
-                ? countdeath(map.roomdeathsfinal, roomx - FINAL_MINX, roomy - FINAL_MINY)
-                : countdeath(map.roomdeaths, roomx - WORLD_MIN, roomy - WORLD_MIN);
+            map.finalmode ? countdeath(map.roomdeathsfinal, roomx - FINAL_MINX, roomy - FINAL_MINY)
+                          : countdeath(map.roomdeaths, roomx - WORLD_MIN, roomy - WORLD_MIN);
     }
     if (hiddenwhiledying(deathseq))
     {

@@ -102,9 +102,18 @@ void tracemissing(const hoststore& s, const std::string& key)
     hosttrace("save: " + s.name + " has no usable '" + key + "'; the new game's value stays");
 }
 
-void write(hoststore& s, const std::string& key, int v) { s.setint(key, v); }
-void write(hoststore& s, const std::string& key, bool v) { s.setbool(key, v); }
-void write(hoststore& s, const std::string& key, const std::string& v) { s.settext(key, v); }
+void write(hoststore& s, const std::string& key, int v)
+{
+    s.setint(key, v);
+}
+void write(hoststore& s, const std::string& key, bool v)
+{
+    s.setbool(key, v);
+}
+void write(hoststore& s, const std::string& key, const std::string& v)
+{
+    s.settext(key, v);
+}
 void write(hoststore& s, const std::string& key, const std::vector<int>& v)
 {
     s.setintarray(key, v);
@@ -156,8 +165,7 @@ template <typename T> void readarray(const hoststore& s, const std::string& key,
 
 // The scalar keys of a saved game in the order they are written. currentsong is the sound
 // player's; a load plays it rather than setting it.
-template <typename F>
-void eachscalar(gameclass& g, mapclass& map, int& song, bool playerlevel, F f)
+template <typename F> void eachscalar(gameclass& g, mapclass& map, int& song, bool playerlevel, F f)
 {
     f("finalmode", map.finalmode);
     f("finalstretch", map.finalstretch);

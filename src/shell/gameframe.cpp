@@ -343,8 +343,8 @@ void Main::warplines(gameclass& game, mapclass& map, entityclass& obj)
     map.warpx = obj.customwarpmodevon;
 }
 
-void Main::wrapsandexits(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
-                         entityclass& obj, musicclass& music)
+void Main::wrapsandexits(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, entityclass& obj,
+                         musicclass& music)
 {
     const bool enemiesroam = !map.custommode && inroom(game, 118, 102);
     for (int ie = 0; ie < obj.nentity; ie++)
@@ -426,8 +426,7 @@ void Main::warptokens(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, en
         {
             const int x = obj.entities[t].behave;
             const int y = obj.entities[t].para;
-            map.warpto(100 + x / 40, 100 + y / 30, p, x % 40, y % 30 + 2, gxgfx, game, obj,
-                       music);
+            map.warpto(100 + x / 40, 100 + y / 30, p, x % 40, y % 30 + 2, gxgfx, game, obj, music);
         }
         game.teleport = false;
         game.flashlight = 6;
@@ -593,9 +592,8 @@ void Main::teleporterreadiness(gameclass& game, entityclass& obj)
     if (game.activetele)
     {
         const int p = obj.getplayer();
-        const bool inzone =
-            p > -1 && entityclass::rectsoverlap(entityclass::entitybox(obj.entities[p]),
-                                                game.teleblock);
+        const bool inzone = p > -1 && entityclass::rectsoverlap(
+                                          entityclass::entitybox(obj.entities[p]), game.teleblock);
         game.readytotele = inzone ? std::min(game.readytotele + TELE_RISE, TELE_FULL)
                                   : std::max(game.readytotele - TELE_FALL, 0);
     }

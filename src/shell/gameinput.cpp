@@ -75,8 +75,7 @@ void Main::gameinput(KeyPoll&, gxgraphicsclass& gxgfx, gameclass& game, mapclass
     if (!script.running)
     {
         game.press_left = joypad::LEFT_STICK_LEFT || joypad::BUTTON_LEFT || joypad::DPAD_LEFT;
-        game.press_right =
-            joypad::LEFT_STICK_RIGHT || joypad::BUTTON_RIGHT || joypad::DPAD_RIGHT;
+        game.press_right = joypad::LEFT_STICK_RIGHT || joypad::BUTTON_RIGHT || joypad::DPAD_RIGHT;
         game.press_map = joypad::BUTTON_Y;
         game.press_action = actionheld();
     }
@@ -164,7 +163,7 @@ void Main::playercontrols(int ie, gxgraphicsclass& gxgfx, gameclass& game, mapcl
 }
 
 void Main::mapchoice(int ie, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
-                    entityclass& obj, musicclass& music)
+                     entityclass& obj, musicclass& music)
 {
     if (game.activetele && game.readytotele > TELEPORT_READY && !game.intimetrial)
     {

@@ -20,10 +20,10 @@ int keptinplace(const gxgraphicsclass& gxgfx, int y, int height = 8)
 
 const char* nexttrophy(int bestrank)
 {
-    static constexpr const char* NEXT[] = {
-        "Next Trophy at 5 seconds",  "Next Trophy at 10 seconds", "Next Trophy at 15 seconds",
-        "Next Trophy at 20 seconds", "Next Trophy at 30 seconds", "Next Trophy at 1 minute",
-        "All Trophies collected!"};
+    static constexpr const char* NEXT[] = {"Next Trophy at 5 seconds",  "Next Trophy at 10 seconds",
+                                           "Next Trophy at 15 seconds", "Next Trophy at 20 seconds",
+                                           "Next Trophy at 30 seconds", "Next Trophy at 1 minute",
+                                           "All Trophies collected!"};
     return bestrank >= 0 && bestrank <= 6 ? NEXT[bestrank] : nullptr;
 }
 
@@ -85,8 +85,8 @@ void Main::gamerender(KeyPoll&, gxgraphicsclass& gxgfx, gameclass& game, mapclas
         !game.intimetrial)
     {
         const int c = game.readytotele - 20 - glow / 2;
-        gxgfx.bprint(5, keptinplace(gxgfx, 210), "- Press Y to Teleport -", c, c,
-                     game.readytotele, true);
+        gxgfx.bprint(5, keptinplace(gxgfx, 210), "- Press Y to Teleport -", c, c, game.readytotele,
+                     true);
     }
     if (game.swnmode)
     {
@@ -119,8 +119,8 @@ void Main::contactpass(gameclass& game, mapclass& map, entityclass& obj, helpcla
     for (int ie = 0; ie < obj.nentity; ie++)
     {
         entclass& e = obj.entities[ie];
-        if (e.active && (e.rule == RULE_PLAYER || e.rule >= RULE_CREW ||
-                         e.type == ETYPE_CUSTOM_CREWMAN))
+        if (e.active &&
+            (e.rule == RULE_PLAYER || e.rule >= RULE_CREW || e.type == ETYPE_CUSTOM_CREWMAN))
         {
             e.onground = obj.entitycollidefloor(map, ie) ? 2 : e.onground - 1;
             e.onroof = obj.entitycollideroof(map, ie) ? 2 : e.onroof - 1;
@@ -133,8 +133,8 @@ void Main::advanceprompt(gxgraphicsclass& gxgfx, gameclass& game, helpclass& hel
 {
     if (game.advancetext)
     {
-        gxgfx.bprint(5, keptinplace(gxgfx, 2), "- Press O to advance text -",
-                     220 - help.glow, 220 - help.glow, 255 - help.glow / 2, true);
+        gxgfx.bprint(5, keptinplace(gxgfx, 2), "- Press O to advance text -", 220 - help.glow,
+                     220 - help.glow, 255 - help.glow / 2, true);
     }
 }
 
@@ -266,8 +266,7 @@ void Main::superzuviridozdisplay(gxgraphicsclass& gxgfx, gameclass& game, helpcl
         }
         else if ((game.swnmessage / 5) % 2 == 1)
         {
-            gxgfx.bigprint(-1, 200, "New Trophy!", 220 - glow, 128 - glow, 128 - glow / 2, true,
-                           2);
+            gxgfx.bigprint(-1, 200, "New Trophy!", 220 - glow, 128 - glow, 128 - glow / 2, true, 2);
         }
     }
     const int grey = 160 - glow / 2;

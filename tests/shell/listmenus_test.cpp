@@ -79,8 +79,8 @@ TEST(listmenus, thesavechoiceplaysthesoundtwiceandreturnstothefirstpage)
     ASSERT_EQ(g.currentmenuname, "quickloadlevel");
     EXPECT_EQ(count(soundsat(run, frame), "crew1"), 2);
     EXPECT_EQ(g.playcustomlevel, 4);
-    EXPECT_EQ(options(g), (std::vector<std::string>{"continue from save", "start from beginning",
-                                                    "return"}));
+    EXPECT_EQ(options(g),
+              (std::vector<std::string>{"continue from save", "start from beginning", "return"}));
     choose(run, 2);
     EXPECT_EQ(g.currentmenuname, "levellist");
     EXPECT_EQ(g.levelpage, 0);
@@ -107,8 +107,8 @@ TEST(listmenus, creditsturnthroughninepagesandthelastreturnasksforthetitlesong)
     {
         EXPECT_EQ(g.currentmenuname, page);
         const bool last = std::string(page) == "credits9";
-        EXPECT_EQ(options(g), (std::vector<std::string>{last ? "first page" : "next page",
-                                                        "return"}));
+        EXPECT_EQ(options(g),
+                  (std::vector<std::string>{last ? "first page" : "next page", "return"}));
         tap(run, ACTION);
     }
     EXPECT_EQ(g.currentmenuname, "credits");
@@ -135,7 +135,8 @@ TEST(listmenus, anearnedtrialisannouncedbeforetheplaymenu)
     tap(run, ACTION);
     EXPECT_EQ(g.currentmenuname, "unlocktimetrial");
     EXPECT_EQ(options(g), (std::vector<std::string>{"continue"}));
-    EXPECT_TRUE(run.host.stores.open("qopple_unlock").getboolarray("unlock")[UNLOCK_TRIAL_STATION1]);
+    EXPECT_TRUE(
+        run.host.stores.open("qopple_unlock").getboolarray("unlock")[UNLOCK_TRIAL_STATION1]);
     tap(run, ACTION);
     EXPECT_EQ(g.currentmenuname, "unlockflipmode");
     tap(run, ACTION);

@@ -10,7 +10,10 @@ using namespace menutest;
 
 namespace
 {
-hoststore& settings(headlessgame& run) { return run.host.stores.open("qopple_unlock"); }
+hoststore& settings(headlessgame& run)
+{
+    return run.host.stores.open("qopple_unlock");
+}
 
 // Holds a control for n frames, then lets go of it.
 void hold(headlessgame& run, const std::string& control, int frames, double value = 1)
@@ -133,36 +136,38 @@ TEST(optionsmenus, screeneffectsoffholdtheflashandshakecounters)
 
 TEST(optionsmenus, deleteeverythingclearsprogressandkeepstherest)
 {
-    titlefixture f(true, [](hoststores& stores) {
-        putsave(stores, "qopple_quicksave");
-        putsave(stores, "qopple_telesave");
-        putsave(stores, "qopple_custom_3");
-        hoststore& scores = stores.open("qopple_levelstats");
-        scores.setint("num", 1);
-        scores.settext("customlevelscore", "3,");
-        scores.settext("customlevelstats", "4|");
-        scores.flush();
-        hoststore& s = stores.open("qopple_unlock");
-        s.setboolarray("unlock", std::vector<bool>(25, true));
-        s.setboolarray("unlocknotify", std::vector<bool>(25, true));
-        s.setintarray("besttimes", std::vector<int>(6, 70));
-        s.setintarray("besttrinkets", std::vector<int>(6, 2));
-        s.setintarray("bestlives", std::vector<int>(6, 0));
-        s.setintarray("bestrank", std::vector<int>(6, 3));
-        s.setbool("flipmode", true);
-        s.setint("stattrinkets", 20);
-        s.setint("controlstyle", 2);
-        s.setint("controlsensitivity", 80);
-        s.setbool("backgrounds", true);
-        s.setbool("screenshakes", true);
-        s.setint("ouyazoom_fix", 900);
-        s.setint("slowdown", 24);
-        s.setbool("invincibility", true);
-        s.setint("swnrecord", 1234);
-        s.setint("swnbestrank", 4);
-        s.setint("bestgamedeaths", 17);
-        s.flush();
-    });
+    titlefixture f(true,
+                   [](hoststores& stores)
+                   {
+                       putsave(stores, "qopple_quicksave");
+                       putsave(stores, "qopple_telesave");
+                       putsave(stores, "qopple_custom_3");
+                       hoststore& scores = stores.open("qopple_levelstats");
+                       scores.setint("num", 1);
+                       scores.settext("customlevelscore", "3,");
+                       scores.settext("customlevelstats", "4|");
+                       scores.flush();
+                       hoststore& s = stores.open("qopple_unlock");
+                       s.setboolarray("unlock", std::vector<bool>(25, true));
+                       s.setboolarray("unlocknotify", std::vector<bool>(25, true));
+                       s.setintarray("besttimes", std::vector<int>(6, 70));
+                       s.setintarray("besttrinkets", std::vector<int>(6, 2));
+                       s.setintarray("bestlives", std::vector<int>(6, 0));
+                       s.setintarray("bestrank", std::vector<int>(6, 3));
+                       s.setbool("flipmode", true);
+                       s.setint("stattrinkets", 20);
+                       s.setint("controlstyle", 2);
+                       s.setint("controlsensitivity", 80);
+                       s.setbool("backgrounds", true);
+                       s.setbool("screenshakes", true);
+                       s.setint("ouyazoom_fix", 900);
+                       s.setint("slowdown", 24);
+                       s.setbool("invincibility", true);
+                       s.setint("swnrecord", 1234);
+                       s.setint("swnbestrank", 4);
+                       s.setint("bestgamedeaths", 17);
+                       s.flush();
+                   });
     headlessgame& run = *f.run;
     f.open("cleardatamenu");
     EXPECT_EQ(options(f.game()),
@@ -211,10 +216,10 @@ TEST(optionsmenus, unlockmenutogglesandstoreswithoutmovingthecursor)
     headlessgame& run = *f.run;
     gameclass& g = f.game();
     f.open("unlockmenu");
-    EXPECT_EQ(options(g), (std::vector<std::string>{
-                              "unlock time trials", "unlock intermissions",
-                              "unlock no death mode", "unlock flip mode", "unlock ship jukebox",
-                              "unlock secret lab", "return"}));
+    EXPECT_EQ(options(g),
+              (std::vector<std::string>{"unlock time trials", "unlock intermissions",
+                                        "unlock no death mode", "unlock flip mode",
+                                        "unlock ship jukebox", "unlock secret lab", "return"}));
     EXPECT_EQ(g.menuoptions_alt[1], "intermissions unlocked");
 
     choose(run, 1);
@@ -264,9 +269,8 @@ TEST(optionsmenus, unlocktimetrialstogglesonetrialandreturnstotheunlockmenu)
     tap(run, ACTION);
     ASSERT_EQ(g.currentmenuname, "unlockmenutrials");
     EXPECT_EQ(options(g), (std::vector<std::string>{"space station 1", "the laboratory",
-                                                    "the tower", "space station 2",
-                                                    "the warp zone", "the final level",
-                                                    "return"}));
+                                                    "the tower", "space station 2", "the warp zone",
+                                                    "the final level", "return"}));
     EXPECT_EQ(g.menuoptions_alt[5], "the final level unlocked");
     choose(run, 4);
     EXPECT_TRUE(settings(run).getboolarray("unlock")[UNLOCK_TRIAL_WARP]);

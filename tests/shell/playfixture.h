@@ -54,8 +54,7 @@ public:
 
     // Play starts in room (rx, ry) built from the rows, the player at (x, y) with the save
     // point there, and the title's fade and menus left behind.
-    void play(const std::vector<std::string>& rows, double x, double y, int rx = 110,
-              int ry = 110)
+    void play(const std::vector<std::string>& rows, double x, double y, int rx = 110, int ry = 110)
     {
         map.gotoroom(rx, ry, m.gxgfx, game, obj, m.music);
         tmap::reset();

@@ -160,16 +160,18 @@ TEST(titlemenus, continuepicksthesavebywhichstoresholdone)
                  {true, true, STARTMODE_LOADQUICK}};
     for (const auto& c : cases)
     {
-        titlefixture f(true, [&](hoststores& stores) {
-            if (c.quick)
-            {
-                putsave(stores, "qopple_quicksave");
-            }
-            if (c.tele)
-            {
-                putsave(stores, "qopple_telesave");
-            }
-        });
+        titlefixture f(true,
+                       [&](hoststores& stores)
+                       {
+                           if (c.quick)
+                           {
+                               putsave(stores, "qopple_quicksave");
+                           }
+                           if (c.tele)
+                           {
+                               putsave(stores, "qopple_telesave");
+                           }
+                       });
         headlessgame& run = *f.run;
         tap(run, ACTION);
         ASSERT_EQ(f.game().currentmenuname, "play");
@@ -183,10 +185,12 @@ TEST(titlemenus, continuepicksthesavebywhichstoresholdone)
 
 TEST(titlemenus, startnewgamedeletesbothsavesatonce)
 {
-    titlefixture f(true, [](hoststores& stores) {
-        putsave(stores, "qopple_quicksave");
-        putsave(stores, "qopple_telesave");
-    });
+    titlefixture f(true,
+                   [](hoststores& stores)
+                   {
+                       putsave(stores, "qopple_quicksave");
+                       putsave(stores, "qopple_telesave");
+                   });
     headlessgame& run = *f.run;
     tap(run, ACTION); // play
     choose(run, 2);   // new game
@@ -234,8 +238,8 @@ TEST(titlemenus, alockedtimetrialshowsquestionmarksandisrefused)
     f.game().unlock[UNLOCK_TRIAL_TOWER] = true;
     f.open("timetrials");
     const gameclass& g = f.game();
-    EXPECT_EQ(options(g), (std::vector<std::string>{"???", "???", "the tower", "???", "???",
-                                                    "???", "return"}));
+    EXPECT_EQ(options(g),
+              (std::vector<std::string>{"???", "???", "the tower", "???", "???", "???", "return"}));
     EXPECT_FALSE(g.menuoptionsactive[0]);
     EXPECT_TRUE(g.menuoptionsactive[2]);
 
@@ -286,8 +290,8 @@ TEST(titlemenus, intermissionsaskforthetitlesongandtheplayreturnsgothroughplay)
     EXPECT_EQ(f.main().music.currentsong, SONG_TITLE);
     choose(run, 4); // return: play, which becomes the secret-lab menu
     EXPECT_EQ(f.game().currentmenuname, "playsecretlab");
-    EXPECT_EQ(options(f.game()), (std::vector<std::string>{"continue", "secret lab",
-                                                           "play modes", "new game", "return"}));
+    EXPECT_EQ(options(f.game()), (std::vector<std::string>{"continue", "secret lab", "play modes",
+                                                           "new game", "return"}));
     choose(run, 4);
     EXPECT_EQ(f.game().currentmenuname, "mainmenu");
 }

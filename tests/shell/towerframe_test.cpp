@@ -112,8 +112,10 @@ TEST_F(towertest, sideswrapinthemiddleandareexitsneartheends)
         bool exits;
         double newx;
     };
-    const sidecase cases[] = {{500, -10, false, 310},  {5000, 311, false, -9},
-                              {499, -15, true, 305},   {5001, 308, true, -12},
+    const sidecase cases[] = {{500, -10, false, 310},
+                              {5000, 311, false, -9},
+                              {499, -15, true, 305},
+                              {5001, 308, true, -12},
                               {499, -14, false, -14}};
     for (const sidecase& c : cases)
     {
