@@ -64,10 +64,12 @@ public:
                      entityclass& obj, helpclass& help);
     void menuaction(gxgraphicsclass& gxgfx, mapclass& map, gameclass& game, musicclass& music);
     // The actions of one group of menus; false when the open menu is not one of them.
-    bool playmenuaction(gxgraphicsclass& gxgfx, mapclass& map, gameclass& game, musicclass& music);
+    bool playmenuaction(gxgraphicsclass& gxgfx, mapclass& map, gameclass& game,
+                        musicclass& music);
     bool optionsmenuaction(gxgraphicsclass& gxgfx, mapclass& map, gameclass& game,
                            musicclass& music);
-    bool listmenuaction(gxgraphicsclass& gxgfx, mapclass& map, gameclass& game, musicclass& music);
+    bool listmenuaction(gxgraphicsclass& gxgfx, mapclass& map, gameclass& game,
+                        musicclass& music);
     // The pulsing text colour: each channel less glowpart and a fresh flicker of up to 4.
     void settextcolour(double r, double g, double b, double glowpart);
     // The words and pictures a menu page shows above its options.
@@ -84,42 +86,6 @@ public:
                     entityclass& obj, helpclass& help, musicclass& music);
     void towerrender(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
                      entityclass& obj, helpclass& help);
-
-    // The pause and teleporter screens.
-    void mapinput(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
-                  entityclass& obj, helpclass& help, musicclass& music);
-    void maplogic(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
-                  entityclass& obj, helpclass& help, musicclass& music);
-    void maprender(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
-                   entityclass& obj, helpclass& help);
-    void teleporterinput(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
-                         entityclass& obj, helpclass& help, musicclass& music);
-    void teleporterrender(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
-                          entityclass& obj, helpclass& help);
-
-    // The credits and the ending picture.
-    void gamecompleteinput(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
-                           entityclass& obj, helpclass& help, musicclass& music);
-    void gamecompleteinput2(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
-                            entityclass& obj, helpclass& help, musicclass& music);
-    void gamecompletelogic(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
-                           entityclass& obj, helpclass& help, musicclass& music);
-    void gamecompletelogic2(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
-                            entityclass& obj, helpclass& help, musicclass& music);
-    void gamecompleterender(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, entityclass& obj,
-                            helpclass& help);
-    void gamecompleterender2(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game,
-                             entityclass& obj, helpclass& help);
-
-    // Modes nothing enters in this build; the frame loop still dispatches them.
-    void clicktostartinput(KeyPoll& key, gxgraphicsclass& gxgfx);
-    void clicktostartlogic(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, helpclass& help);
-    void clicktostartrender(gxgraphicsclass& gxgfx);
-    void controltutorialinput() {}
-    void controltutoriallogic() {}
-    void controltutorialrender() {}
-
-private:
     // Pieces of play: the moves of a player with control, the map button's choice, the pause
     // screen's opening, and the frame's steps that the room and tower frames share.
     void playercontrols(int ie, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
@@ -176,6 +142,41 @@ private:
     void zuviridozdisplay(gxgraphicsclass& gxgfx, gameclass& game, helpclass& help);
     void superzuviridozdisplay(gxgraphicsclass& gxgfx, gameclass& game, helpclass& help);
 
+    // The pause and teleporter screens.
+    void mapinput(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                  entityclass& obj, helpclass& help, musicclass& music);
+    void maplogic(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                  entityclass& obj, helpclass& help, musicclass& music);
+    void maprender(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                   entityclass& obj, helpclass& help);
+    void teleporterinput(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                         entityclass& obj, helpclass& help, musicclass& music);
+    void teleporterrender(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                          entityclass& obj, helpclass& help);
+
+    // The credits and the ending picture.
+    void gamecompleteinput(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                           entityclass& obj, helpclass& help, musicclass& music);
+    void gamecompleteinput2(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                            entityclass& obj, helpclass& help, musicclass& music);
+    void gamecompletelogic(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                           entityclass& obj, helpclass& help, musicclass& music);
+    void gamecompletelogic2(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                            entityclass& obj, helpclass& help, musicclass& music);
+    void gamecompleterender(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, entityclass& obj,
+                            helpclass& help);
+    void gamecompleterender2(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game,
+                             entityclass& obj, helpclass& help);
+
+    // Modes nothing enters in this build; the frame loop still dispatches them.
+    void clicktostartinput(KeyPoll& key, gxgraphicsclass& gxgfx);
+    void clicktostartlogic(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, helpclass& help);
+    void clicktostartrender(gxgraphicsclass& gxgfx);
+    void controltutorialinput() {}
+    void controltutoriallogic() {}
+    void controltutorialrender() {}
+
+private:
     void handoverpicture(const std::string& name);
     void placepicture(int height, double top);
 };
