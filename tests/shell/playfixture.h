@@ -5,7 +5,7 @@
 #include "game/gameconstants.h"
 #include "headlessgame.h"
 #include "platform/soundconstants.h"
-#include "world/tmap.h"
+#include "playstart.h"
 
 #include <gtest/gtest.h>
 
@@ -56,36 +56,7 @@ public:
     // point there, and the title's fade and menus left behind.
     void play(const std::vector<std::string>& rows, double x, double y, int rx = 110, int ry = 110)
     {
-        map.gotoroom(rx, ry, m.gxgfx, game, obj, m.music);
-        tmap::reset();
-        for (const std::string& r : rows)
-        {
-            tmap::push(r);
-        }
-        map.tileset = 0;
-        map.extrarow = 1;
-        map.fillcontent();
-        map.initspikes(game, obj);
-        int p = obj.getplayer();
-        if (p < 0)
-        {
-            p = obj.createentity(game, x, y, ENTITY_PLAYER);
-        }
-        obj.entities[p].xp = x;
-        obj.entities[p].yp = y;
-        game.gamestate = GAMEMODE;
-        game.deathseq = -1;
-        game.lifeseq = 0;
-        game.hascontrol = true;
-        game.gravitycontrol = 0;
-        game.savex = int(x);
-        game.savey = int(y);
-        game.saverx = rx;
-        game.savery = ry;
-        game.savegc = 0;
-        game.state = 0;
-        m.gxgfx.fademode = FADE_NONE;
-        game.roomchange = false;
+        enterfixtureroom(m, {rows, x, y, rx, ry});
     }
 
     entclass& player() { return obj.entities[obj.getplayer()]; }
