@@ -14,6 +14,7 @@
 class gameclass;
 class helpclass;
 class mapclass;
+class entityclass;
 
 // A rectangle with real coordinates (stars and background boxes move by fractions).
 struct rectd
@@ -304,4 +305,21 @@ private:
     void drawtunnel();
     void drawtowerstill(mapclass& map, int offset, int colourrow);
     void drawbackdrop(mapclass& map, int rows);
+
+    // Room and tower drawing
+public:
+    void drawmap(mapclass& map);
+    void drawfinalmap(mapclass& map);
+    void drawtele(int x, int y, int t, int c, helpclass& help);
+    void drawtowermap(mapclass& map);
+    void drawtowermap_nobackground(mapclass& map);
+    void drawtowerspikes(mapclass& map);
+    void drawtowerentities(mapclass& map, entityclass& obj, helpclass& help);
+    void drawgravityline(int t, entityclass& obj);
+
+private:
+    void composeroomlayer(mapclass& map, bool final);
+    void drawtowertiles(mapclass& map, int lasttile);
+    void drawtowerentity(const mapclass& map, int t, entityclass& obj, helpclass& help);
 };
+
