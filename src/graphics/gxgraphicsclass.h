@@ -16,6 +16,7 @@ class entityclass;
 class gameclass;
 class helpclass;
 class mapclass;
+class entityclass;
 
 // A rectangle with real coordinates (stars and background boxes move by fractions).
 struct rectd
@@ -325,4 +326,20 @@ private:
     void drawparticle(const entclass& e, int x, int y, helpclass& help);
     void drawsprite6x(std::vector<surface>& sheet, int frame, int x, int y);
     void drawteleporterframe(int x, int y, int frame, int colour, helpclass& help);
+
+    // Room and tower drawing
+public:
+    void drawmap(mapclass& map);
+    void drawfinalmap(mapclass& map);
+    void drawtele(int x, int y, int t, int c, helpclass& help);
+    void drawtowermap(mapclass& map);
+    void drawtowermap_nobackground(mapclass& map);
+    void drawtowerspikes(mapclass& map);
+    void drawtowerentities(mapclass& map, entityclass& obj, helpclass& help);
+
+private:
+    void composeroomlayer(mapclass& map, bool final);
+    void drawtowertiles(mapclass& map, int lasttile);
+    void drawtowerentity(const mapclass& map, int t, entityclass& obj, helpclass& help);
 };
+
