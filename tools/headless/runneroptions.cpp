@@ -116,7 +116,8 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
         const bool known = option == "--frames" || option == "--store-dir" ||
                            option == "--display" || option == "--seed" || option == "--input" ||
                            option == "--trace" || option == "--trace-every" ||
-                           option == "--screenshot" || option == "--focus" || option == "--set";
+                           option == "--screenshot" || option == "--focus" || option == "--set" ||
+                           option == "--dump-room";
         if (option == "--audio-log")
         {
             out.audiolog = true;
@@ -218,6 +219,18 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
                 return error;
             }
             out.sets.emplace_back(v->substr(0, eq), v->substr(eq + 1));
+        }
+        else if (option == "--dump-room")
+        {
+            const size_t comma = v->find(',');
+            int x = 0;
+            int y = 0;
+            if (comma == std::string::npos || !parsenumber(v->substr(0, comma), x) ||
+                !parsenumber(v->substr(comma + 1), y))
+            {
+                return "bad --dump-room '" + *v + "' (expected X,Y)";
+            }
+            out.dumproom = std::pair(x, y);
         }
     }
     return std::nullopt;

@@ -22,6 +22,8 @@ struct runneroptions
     bool audiolog = false;
     std::vector<std::pair<int, bool>> focus;
     std::vector<std::pair<std::string, std::string>> sets;
+    // --dump-room X,Y: print that room as JSON after start-up and the sets, then exit.
+    std::optional<std::pair<int, int>> dumproom;
 };
 
 // Parses the arguments (without the program name); an error text when they are bad.
