@@ -60,7 +60,10 @@ void gxgraphicsclass::drawtowertiles(mapclass& map, int lasttile)
     }
 }
 
-void gxgraphicsclass::drawtowermap(mapclass& map) { drawtowertiles(map, TILE_TOWER_DECOR); }
+void gxgraphicsclass::drawtowermap(mapclass& map)
+{
+    drawtowertiles(map, TILE_TOWER_DECOR);
+}
 
 // Without backgrounds the view shows walls and spikes on black, no decoration.
 void gxgraphicsclass::drawtowermap_nobackground(mapclass& map)
@@ -83,8 +86,7 @@ void gxgraphicsclass::drawgravityline(int t, entityclass& obj)
     backbuffer.fill(line_rect, RGB(c.r, c.g, c.b));
 }
 
-void gxgraphicsclass::drawtowerentity(const mapclass& map, int t, entityclass& obj,
-                                      helpclass& help)
+void gxgraphicsclass::drawtowerentity(const mapclass& map, int t, entityclass& obj, helpclass& help)
 {
     const entclass& e = obj.entities[t];
     const int x = int(e.xp);

@@ -43,13 +43,18 @@ protected:
         map.fillcontent();
     }
 
-    // A room of 29 + extrarow rows of one tile, with some rows replaced.
+    // A room of 29 + extrarow rows of one tile, with some rows replaced; a replaced row 29 is
+    // pushed even for a 29-row room, as the level data may do.
     void loadroom(int tileset, int extrarow, int fill,
                   const std::vector<std::pair<int, std::string>>& rows = {})
     {
         std::vector<std::string> all(29 + extrarow, tilerow({}, fill));
         for (const auto& [r, text] : rows)
         {
+            if (r >= int(all.size()))
+            {
+                all.resize(r + 1, tilerow({}, fill));
+            }
             all[r] = text;
         }
         loadrows(all, tileset, extrarow);
