@@ -22,25 +22,6 @@ constexpr int WRAP_TO = 5000;
 constexpr int LINE_STATES = 10;
 constexpr int LINE_DELAY = 2;
 
-struct rgb
-{
-    int r;
-    int g;
-    int b;
-};
-
-// The colours a ready gravity line cycles through; a used one is grey until it recharges.
-constexpr std::array<rgb, LINE_STATES> LINE_COLOURS = {{{180, 180, 180},
-                                                        {195, 215, 215},
-                                                        {215, 215, 195},
-                                                        {154, 180, 180},
-                                                        {204, 225, 176},
-                                                        {185, 205, 176},
-                                                        {154, 154, 154},
-                                                        {195, 215, 185},
-                                                        {185, 225, 195},
-                                                        {215, 215, 215}}};
-constexpr rgb USED_LINE = {96, 96, 96};
 } // namespace
 
 void gxgraphicsclass::drawtowertiles(mapclass& map, int lasttile)
@@ -60,10 +41,7 @@ void gxgraphicsclass::drawtowertiles(mapclass& map, int lasttile)
     }
 }
 
-void gxgraphicsclass::drawtowermap(mapclass& map)
-{
-    drawtowertiles(map, TILE_TOWER_DECOR);
-}
+void gxgraphicsclass::drawtowermap(mapclass& map) { drawtowertiles(map, TILE_TOWER_DECOR); }
 
 // Without backgrounds the view shows walls and spikes on black, no decoration.
 void gxgraphicsclass::drawtowermap_nobackground(mapclass& map)
@@ -80,13 +58,8 @@ void gxgraphicsclass::drawtowerspikes(mapclass& map)
     }
 }
 
-void gxgraphicsclass::drawgravityline(int t, entityclass& obj)
-{
-    const rgb c = obj.entities[t].life == 0 ? LINE_COLOURS[linestate] : USED_LINE;
-    backbuffer.fill(line_rect, RGB(c.r, c.g, c.b));
-}
-
-void gxgraphicsclass::drawtowerentity(const mapclass& map, int t, entityclass& obj, helpclass& help)
+void gxgraphicsclass::drawtowerentity(const mapclass& map, int t, entityclass& obj,
+                                      helpclass& help)
 {
     const entclass& e = obj.entities[t];
     const int x = int(e.xp);
