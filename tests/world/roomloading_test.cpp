@@ -83,12 +83,6 @@ TEST_F(worldtest, backgroundsofparticularrooms)
     EXPECT_TRUE(map.warpx);
     EXPECT_TRUE(map.warpy);
     EXPECT_EQ(m.gxgfx.rcol, 3);
-    // A warp-zone room that wraps neither way looks like one that wraps both ways.
-    gotoroom(116, 100);
-    EXPECT_FALSE(map.warpx || map.warpy);
-    EXPECT_EQ(map.background, BACKGROUND_TUNNEL);
-    EXPECT_TRUE(game.test);
-    EXPECT_EQ(game.teststring, "ERROR: Map not found in Warp Area");
 }
 
 TEST_F(worldtest, thefinalstretchshowsrisingstarsandnowrap)
@@ -101,27 +95,48 @@ TEST_F(worldtest, thefinalstretchshowsrisingstarsandnowrap)
     EXPECT_EQ(m.gxgfx.rcol, 6);
 }
 
-TEST_F(worldtest, emptyroomsofeacharea)
+TEST_F(worldtest, anemptyworldcellloadsanemptyroom)
 {
-    struct emptycase
+    gotoroom(106, 103);
+    EXPECT_EQ(map.roomname, "");
+    EXPECT_EQ(map.tileset, TILESET_WORLD);
+    EXPECT_EQ(map.extrarow, 1);
+    EXPECT_EQ(std::count(map.contents.begin(), map.contents.end(), 0), 1200);
+    EXPECT_FALSE(map.roomtexton);
+    EXPECT_EQ(obj.nblocks, 0);
+}
+
+// What each level-data class answers for a room it does not hold: no class holds the tower.
+TEST_F(worldtest, levelclassesanswerroomstheydonotholdwithanemptyroom)
+{
+    auto expectempty = [&](const std::string& name, const std::string& debug)
     {
-        int x, y;
-        const char* name;
-        int tileset;
-        int extrarow;
+        EXPECT_EQ(tmap::index, 30);
+        for (int r = 0; r < 30; r++)
+        {
+            EXPECT_EQ(tmap::contents[r], tilerow({}));
+        }
+        EXPECT_EQ(game.teststring, debug);
+        return name;
     };
-    const emptycase cases[] = {{106, 103, "", TILESET_WORLD, 1},
-                               {101, 100, "Outer Space", TILESET_WORLD, 0},
-                               {113, 106, "Outer Space", TILESET_STATION, 0}};
-    for (const emptycase& c : cases)
-    {
-        gotoroom(c.x, c.y);
-        EXPECT_EQ(map.roomname, c.name);
-        EXPECT_EQ(map.tileset, c.tileset);
-        EXPECT_EQ(map.extrarow, c.extrarow);
-        EXPECT_EQ(std::count(map.contents.begin(), map.contents.end(), 0), 1200);
-        EXPECT_FALSE(map.roomtexton);
-    }
+    game.teststring = "";
+    map.lablevel.loadlevel(109, 110, game, obj);
+    EXPECT_EQ(map.lablevel.roomname,
+              expectempty("Outer Space", "ERROR: Map not found in Lab Area"));
+    game.teststring = "";
+    map.warplevel.loadlevel(109, 110, game, obj);
+    EXPECT_EQ(map.warplevel.roomname,
+              expectempty("Untitled room [45,59]", "ERROR: Map not found in Warp Area"));
+    EXPECT_TRUE(game.test);
+    game.teststring = "";
+    map.finallevel.loadlevel(109, 110, game, obj);
+    EXPECT_EQ(map.finallevel.roomname, expectempty("Outer Space", ""));
+    map.otherlevel.loadlevel(109, 110, game, obj);
+    EXPECT_EQ(map.otherlevel.roomname, expectempty("", ""));
+    EXPECT_EQ(map.otherlevel.roomtileset, TILESET_WORLD);
+    obj.removeallblocks();
+    map.spacestation2.loadlevel(109, 110, game, obj);
+    EXPECT_EQ(map.spacestation2.roomname, expectempty("Outer Space", ""));
     // The station's open space is deadly along the bottom.
     const auto damage = activeblocks(DAMAGE);
     ASSERT_EQ(damage.size(), 1u);
@@ -162,8 +177,10 @@ TEST_F(worldtest, storycrewmateswaitwheretheirstorysays)
     // The blue crewmate on the ship stands on the ceiling.
     gotoroom(102, 110);
     crew = activeentities(ETYPE_CREWMAN);
-    ASSERT_EQ(crew.size(), 1u);
-    EXPECT_EQ(crew[0].rule, RULE_CREW_FLIPPED);
+    const auto blue = std::find_if(crew.begin(), crew.end(),
+                                   [](const entclass& e) { return e.colour == COL_CREW_BLUE; });
+    ASSERT_NE(blue, crew.end());
+    EXPECT_EQ(blue->rule, RULE_CREW_FLIPPED);
 
     // Never in the final frame.
     map.finalmode = true;

@@ -16,7 +16,11 @@ inline std::string tilerow(const std::vector<int>& first, int fill = 0)
     std::string row;
     for (int c = 0; c < 40; c++)
     {
-        row += (c > 0 ? "," : "") + std::to_string(c < int(first.size()) ? first[c] : fill);
+        if (c > 0)
+        {
+            row += ',';
+        }
+        row += std::to_string(c < int(first.size()) ? first[c] : fill);
     }
     return row;
 }
