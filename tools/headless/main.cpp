@@ -1,6 +1,7 @@
 // qopple-headless: runs the game without a window, frame by frame, with scripted controller
 // events, and prints traces, screenshots and the audio log.
 #include "host/pngcodec.h"
+#include "playstart.h"
 #include "runneroptions.h"
 #include "traceregistry.h"
 
@@ -62,7 +63,24 @@ int main(int argc, char** argv)
         return fail("cannot make a temporary folder for the stores");
     }
 
+    fixtureroom room;
+    if (!options.room.empty())
+    {
+        if (auto error = readfixtureroom(options.room, room))
+        {
+            return fail(*error);
+        }
+    }
+
     headlessgame run(storedir, options.displaywidth, options.displayheight, options.seed);
+    if (!options.room.empty())
+    {
+        enterfixtureroom(*run.game, room);
+    }
+    if (options.loadquick)
+    {
+        continuefromquicksave(*run.game);
+    }
     const traceregistry& registry = gametraceregistry();
     std::vector<traceregistry::binding> traced;
     for (const std::string& name : options.trace)
@@ -126,6 +144,11 @@ int main(int argc, char** argv)
             }
             std::cout << "\n";
         }
+        if (frame == options.quicksaveat)
+        {
+            Main& m = *run.game;
+            m.game->savequick(m.map, m.obj, m.music, m.help);
+        }
         for (const auto& [shotframe, file] : options.screenshots)
         {
             if (shotframe == frame && !writepng(run.game->gxgfx.screenbuffer, file))
@@ -133,6 +156,13 @@ int main(int argc, char** argv)
                 return fail("cannot write screenshot " + file);
             }
         }
+    }
+    if (options.digest)
+    {
+        char text[17];
+        std::snprintf(text, sizeof text, "%016llx",
+                      static_cast<unsigned long long>(gamedigest(*run.game)));
+        std::cout << "digest " << text << "\n";
     }
     std::cout.flush();
     return 0;

@@ -116,10 +116,13 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
         const bool known = option == "--frames" || option == "--store-dir" ||
                            option == "--display" || option == "--seed" || option == "--input" ||
                            option == "--trace" || option == "--trace-every" ||
-                           option == "--screenshot" || option == "--focus" || option == "--set";
-        if (option == "--audio-log")
+                           option == "--screenshot" || option == "--focus" || option == "--set" ||
+                           option == "--room" || option == "--quicksave-at";
+        if (option == "--audio-log" || option == "--load-quick" || option == "--digest")
         {
-            out.audiolog = true;
+            (option == "--audio-log" ? out.audiolog
+             : option == "--digest"  ? out.digest
+                                     : out.loadquick) = true;
             continue;
         }
         if (!known)
@@ -205,6 +208,17 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
             }
             out.focus.emplace_back(frame, state == "1");
         }
+        else if (option == "--room")
+        {
+            out.room = *v;
+        }
+        else if (option == "--quicksave-at")
+        {
+            if (!parseframe(*v, out.quicksaveat))
+            {
+                return "bad --quicksave-at '" + *v + "'";
+            }
+        }
         else if (option == "--set")
         {
             const size_t eq = v->find('=');
@@ -219,6 +233,10 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
             }
             out.sets.emplace_back(v->substr(0, eq), v->substr(eq + 1));
         }
+    }
+    if (out.loadquick && !out.room.empty())
+    {
+        return "--load-quick and --room both choose where play starts";
     }
     return std::nullopt;
 }
