@@ -1,6 +1,7 @@
 // The options menus through the real game: the picture height, accessibility switches, clearing
 // the data and the unlock menus, each checked against the settings store.
 #include "game/gameconstants.h"
+#include "graphics/graphicsconstants.h"
 #include "menutestsupport.h"
 #include "platform/device.h"
 
@@ -32,10 +33,33 @@ TEST(optionsmenus, thepicturemenuonthefirstrunshowsitsframeandresizeswiththepad)
     {
         headlessgame run(folder.path);
         Main& m = *run.game;
+        record(run).colourblindmode = true; // the words alone on black
         run.step();
         ASSERT_EQ(record(run).currentmenuname, "tvoverlay");
         EXPECT_EQ(options(record(run)), (std::vector<std::string>{"press O when ready"}));
         const surface& shown = m.gxgfx.screenbuffer;
+        // Inside the frame: the two lines at 100 and 110 and the option row at 160.
+        std::vector<int> litrows;
+        for (int y = 1; y < 239; y++)
+        {
+            for (int x = 1; x < 319; x++)
+            {
+                if ((shown.get(x, y) & 0xFFFFFF) != 0)
+                {
+                    litrows.push_back(y);
+                    break;
+                }
+            }
+        }
+        ASSERT_FALSE(litrows.empty());
+        for (int y : litrows)
+        {
+            EXPECT_TRUE((y >= 100 && y < 118) || (y >= 160 && y < 168)) << y;
+        }
+        EXPECT_TRUE(std::count_if(litrows.begin(), litrows.end(), [](int y) { return y < 108; }));
+        EXPECT_TRUE(std::count_if(litrows.begin(), litrows.end(),
+                                  [](int y) { return y >= 110 && y < 118; }));
+        record(run).colourblindmode = false;
         for (int x = 0; x < 320; x++)
         {
             ASSERT_EQ(shown.get(x, 0) & 0xFFFFFF, 0xFFFFFFu) << x;
@@ -206,8 +230,10 @@ TEST(optionsmenus, deleteeverythingclearsprogressandkeepstherest)
     EXPECT_EQ(f.game().currentmenuname, "mainmenu");
     // Back on the main menu with no save, "start game" starts a new game at once.
     run.run(20);
+    f.game().mainmenu = -1;
     tap(run, ACTION);
     EXPECT_EQ(f.game().mainmenu, STARTMODE_NEWGAME);
+    EXPECT_EQ(f.main().gxgfx.fademode, FADE_OUT);
 }
 
 TEST(optionsmenus, unlockmenutogglesandstoreswithoutmovingthecursor)
