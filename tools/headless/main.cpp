@@ -1,5 +1,6 @@
 // qopple-headless: runs the game without a window, frame by frame, with scripted controller
 // events, and prints traces, screenshots and the audio log.
+#include "dumproom.h"
 #include "host/pngcodec.h"
 #include "playstart.h"
 #include "runneroptions.h"
@@ -105,6 +106,11 @@ int main(int argc, char** argv)
         {
             return fail("cannot set " + name + " to '" + value + "'");
         }
+    }
+    if (options.dumproom)
+    {
+        dumproom(*run.game, options.dumproom->first, options.dumproom->second, std::cout);
+        return 0;
     }
     for (const auto& e : options.input)
     {

@@ -117,7 +117,8 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
                            option == "--display" || option == "--seed" || option == "--input" ||
                            option == "--trace" || option == "--trace-every" ||
                            option == "--screenshot" || option == "--focus" || option == "--set" ||
-                           option == "--room" || option == "--quicksave-at";
+                           option == "--room" || option == "--quicksave-at" ||
+                           option == "--dump-room";
         if (option == "--audio-log" || option == "--load-quick" || option == "--digest")
         {
             (option == "--audio-log" ? out.audiolog
@@ -232,6 +233,18 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
                 return error;
             }
             out.sets.emplace_back(v->substr(0, eq), v->substr(eq + 1));
+        }
+        else if (option == "--dump-room")
+        {
+            const size_t comma = v->find(',');
+            int x = 0;
+            int y = 0;
+            if (comma == std::string::npos || !parsenumber(v->substr(0, comma), x) ||
+                !parsenumber(v->substr(comma + 1), y))
+            {
+                return "bad --dump-room '" + *v + "' (expected X,Y)";
+            }
+            out.dumproom = std::pair(x, y);
         }
     }
     if (out.loadquick && !out.room.empty())

@@ -26,6 +26,8 @@ struct runneroptions
     int quicksaveat = 0; // write the game save after this frame, 0 for never
     bool loadquick = false;
     bool digest = false;
+    // --dump-room X,Y: print that room as JSON after start-up and the sets, then exit.
+    std::optional<std::pair<int, int>> dumproom;
 };
 
 // Parses the arguments (without the program name); an error text when they are bad.

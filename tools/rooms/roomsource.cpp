@@ -1,0 +1,342 @@
+#include "roomsource.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+std::string trim(const std::string& s)
+{
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+    {
+        return "";
+    }
+    const auto last = s.find_last_not_of(" \t\r");
+    return s.substr(first, last - first + 1);
+}
+
+bool readint(const std::string& s, int& out)
+{
+    if (s.empty() || s.size() > 6)
+    {
+        return false;
+    }
+    for (char c : s)
+    {
+        if (c < '0' || c > '9')
+        {
+            return false;
+        }
+    }
+    out = std::stoi(s);
+    return true;
+}
+
+// A wall family as a band letter and colour group (C2), or as its fill tile.
+bool readfamily(const std::string& s, int& out)
+{
+    int group = 0;
+    if (!s.empty() && s[0] >= 'A' && s[0] <= 'C' && readint(s.substr(1), group) && group <= 13)
+    {
+        out = 40 * (2 + 5 * (s[0] - 'A')) + 3 * group;
+        return true;
+    }
+    return readint(s, out);
+}
+
+bool readlegend(std::istringstream& words, legendentry& e)
+{
+    std::string role;
+    std::string arg;
+    words >> role >> arg;
+    static const std::map<std::string, int> spikes = {{"floor", ROLE_SPIKE_FLOOR},
+                                                      {"ceiling", ROLE_SPIKE_CEILING},
+                                                      {"onleftwall", ROLE_SPIKE_ONLEFTWALL},
+                                                      {"onrightwall", ROLE_SPIKE_ONRIGHTWALL}};
+    if (role == "empty")
+    {
+        e.role = ROLE_EMPTY;
+        return arg.empty();
+    }
+    if (role == "wall" || role == "backdrop")
+    {
+        e.role = role == "wall" ? ROLE_WALL : ROLE_BACKDROP;
+        return readfamily(arg, e.value);
+    }
+    if (role == "tile")
+    {
+        e.role = ROLE_TILE;
+        return readint(arg, e.value);
+    }
+    if (role == "spike" && spikes.count(arg))
+    {
+        e.role = spikes.at(arg);
+        return true;
+    }
+    return false;
+}
+
+class sourcereader
+{
+public:
+    sourcereader(const std::string& text, const std::string& path, roomsource& out)
+        : lines(text), path(path), out(out)
+    {
+    }
+
+    std::optional<std::string> run()
+    {
+        bool haveroom = false;
+        std::string line;
+        while (next(line))
+        {
+            const std::string t = trim(line);
+            if (t.empty() || t[0] == '#')
+            {
+                continue;
+            }
+            std::istringstream words(t);
+            std::string word;
+            words >> word;
+            std::optional<std::string> error;
+            if (word == "room")
+            {
+                std::string key;
+                words >> key;
+                const auto comma = key.find(',');
+                haveroom = comma != std::string::npos && readint(key.substr(0, comma), out.x) &&
+                           readint(key.substr(comma + 1), out.y);
+                if (!haveroom)
+                {
+                    error = "bad room key '" + key + "'";
+                }
+            }
+            else if (word == "sheet")
+            {
+                std::string s;
+                words >> s;
+                if (s != "station" && s != "world")
+                {
+                    error = "sheet must be station or world";
+                }
+                out.sheet = s == "station" ? 0 : 1;
+            }
+            else if (word == "title")
+            {
+                error = readtitle(t.substr(5));
+            }
+            else if (word == "legend")
+            {
+                error = readlegendline(t);
+            }
+            else if (word == "map")
+            {
+                std::string name;
+                words >> name;
+                error = readmap(name);
+            }
+            else if (word == "variant")
+            {
+                error = readvariant(words);
+            }
+            else
+            {
+                error = "unknown line '" + t + "'";
+            }
+            if (error)
+            {
+                return where() + *error;
+            }
+        }
+        if (!haveroom || out.maps.empty())
+        {
+            return path + ": a room needs a room line and at least one map";
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::istringstream lines;
+    std::string path;
+    roomsource& out;
+    int lineno = 0;
+
+    bool next(std::string& line)
+    {
+        if (!std::getline(lines, line))
+        {
+            return false;
+        }
+        lineno++;
+        return true;
+    }
+
+    std::string where() const { return path + ":" + std::to_string(lineno) + ": "; }
+
+    std::optional<std::string> readtitle(const std::string& rest)
+    {
+        const auto open = rest.find('"');
+        const auto close = rest.rfind('"');
+        if (open == std::string::npos || close == open)
+        {
+            return "a title is a text in double quotes";
+        }
+        const std::string mode = trim(rest.substr(0, open));
+        if (out.titles.count(mode))
+        {
+            return "second title for mode '" + mode + "'";
+        }
+        out.titles[mode] = rest.substr(open + 1, close - open - 1);
+        return std::nullopt;
+    }
+
+    std::optional<std::string> readlegendline(const std::string& t)
+    {
+        // "legend C role arg": the symbol is the one character after "legend ".
+        if (t.size() < 9 || t[6] != ' ' || t[8] != ' ')
+        {
+            return "a legend line is: legend SYMBOL ROLE [FAMILY|TILE]";
+        }
+        const char symbol = t[7];
+        std::istringstream words(t.substr(9));
+        legendentry e;
+        if (!readlegend(words, e))
+        {
+            return "bad legend for '" + std::string(1, symbol) + "'";
+        }
+        if (out.legend.count(symbol))
+        {
+            return "symbol '" + std::string(1, symbol) + "' defined twice";
+        }
+        out.legend[symbol] = e;
+        return std::nullopt;
+    }
+
+    std::optional<std::string> checkrow(const std::string& row) const
+    {
+        if (row.size() != 40)
+        {
+            return "a grid row has " + std::to_string(row.size()) + " cells, not 40";
+        }
+        for (char c : row)
+        {
+            if (!out.legend.count(c))
+            {
+                return "symbol '" + std::string(1, c) + "' is not in the legend";
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::string> readmap(const std::string& name)
+    {
+        if (out.findmap(name))
+        {
+            return "second map named '" + name + "'";
+        }
+        roommap m;
+        m.name = name;
+        m.line = lineno + 1;
+        std::string line;
+        while (next(line))
+        {
+            const std::string row = line.substr(0, line.find_last_not_of("\r") + 1);
+            if (trim(row) == "end")
+            {
+                if (int(m.rows.size()) != out.rowcount())
+                {
+                    return "the map has " + std::to_string(m.rows.size()) + " rows, not " +
+                           std::to_string(out.rowcount());
+                }
+                out.maps.push_back(m);
+                return std::nullopt;
+            }
+            if (auto error = checkrow(row))
+            {
+                return error;
+            }
+            m.rows.push_back(row);
+        }
+        return "the map has no end line";
+    }
+
+    std::optional<std::string> readvariant(std::istringstream& words)
+    {
+        std::string name;
+        std::string of;
+        std::string base;
+        words >> name >> of >> base;
+        const roommap* from = out.findmap(of == "of" ? base : "");
+        if (name.empty() || out.findmap(name) || !from)
+        {
+            return "a variant needs a new name and an existing map";
+        }
+        roommap m = *from;
+        m.name = name;
+        m.line = lineno;
+        std::string line;
+        while (next(line))
+        {
+            const std::string t = trim(line);
+            if (t == "end")
+            {
+                out.maps.push_back(m);
+                return std::nullopt;
+            }
+            // "row N GRID", one blank between the parts.
+            const auto gap = t.find(' ', 4);
+            int r = 0;
+            if (t.rfind("row ", 0) != 0 || gap == std::string::npos ||
+                !readint(t.substr(4, gap - 4), r) || r >= out.rowcount())
+            {
+                return "a variant line is: row N GRID";
+            }
+            const std::string row = t.substr(gap + 1);
+            if (auto error = checkrow(row))
+            {
+                return error;
+            }
+            m.rows[r] = row;
+        }
+        return "the variant has no end line";
+    }
+};
+} // namespace
+
+std::string roomsource::name() const
+{
+    return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+}
+
+const roommap* roomsource::findmap(const std::string& mapname) const
+{
+    for (const roommap& m : maps)
+    {
+        if (m.name == mapname)
+        {
+            return &m;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<std::string> roomsource::parse(const std::string& text, const std::string& path,
+                                             roomsource& out)
+{
+    out = roomsource();
+    out.path = path;
+    return sourcereader(text, path, out).run();
+}
+
+std::optional<std::string> roomsource::read(const std::string& path, roomsource& out)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        return path + ": cannot read the file";
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), path, out);
+}
