@@ -131,6 +131,9 @@ static void roomframe(benchmark::State& state)
     headlessgame run("");
     enterfixtureroom(*run.game, {hallrows(), 40, 193, 110, 110});
     fillroom(*run.game);
+    // A named room with the footer, as the station's rooms have.
+    run.game->map.extrarow = 0;
+    run.game->map.roomname = "The Room With Everything In It";
     measure(state, run);
 }
 BENCHMARK(roomframe)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -450,3 +450,50 @@ TEST_F(playtest, thesecondintermissionpartnerdropsinonlyonce)
     EXPECT_DOUBLE_EQ(obj.entities[c].xp, 160);
     EXPECT_DOUBLE_EQ(obj.entities[c].yp, 177);
 }
+
+TEST_F(playtest, theactionbuttonadvancesatextandneverflipswiththesamepress)
+{
+    struct textcase
+    {
+        bool pausescript;
+        int state;
+        bool hascontrol;
+    };
+    const textcase cases[] = {{false, 11, true}, {true, 10, true}};
+    for (const textcase& c : cases)
+    {
+        play(corridor(), 100, 193);
+        settle();
+        game.state = 10;
+        game.statedelay = 100; // the machine waits, so only the press moves the state
+        game.advancetext = true;
+        game.pausescript = c.pausescript;
+        game.hascontrol = !c.pausescript;
+        pad(O, 1);
+        run.step();
+        EXPECT_EQ(game.state, c.state) << c.pausescript;
+        EXPECT_FALSE(game.pausescript);
+        EXPECT_EQ(game.hascontrol, c.hascontrol);
+        EXPECT_EQ(game.gravitycontrol, 0);
+        EXPECT_EQ(game.totalflips, 0);
+        run.step(); // still held: nothing more
+        EXPECT_EQ(game.state, c.state);
+        pad(O, 0);
+        run.step();
+    }
+}
+
+TEST_F(playtest, awarptokenmovestheplayertoitsroomandcellandflashes)
+{
+    play(corridor(), 100, 193, 116, 104);
+    game.teleport = true;
+    game.completestop = true;
+    run.step();
+    EXPECT_EQ(game.roomx, 107);
+    EXPECT_EQ(game.roomy, 101);
+    EXPECT_DOUBLE_EQ(player().xp, 14 * 8);
+    EXPECT_DOUBLE_EQ(player().yp, 16 * 8 - player().h);
+    EXPECT_FALSE(game.teleport);
+    EXPECT_EQ(game.flashlight, 5); // set by the logic, one counted off by this frame's render
+    EXPECT_EQ(game.screenshake, 24);
+}
