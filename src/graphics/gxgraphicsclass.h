@@ -342,4 +342,3 @@ private:
     void drawtowertiles(mapclass& map, int lasttile);
     void drawtowerentity(const mapclass& map, int t, entityclass& obj, helpclass& help);
 };
-
