@@ -497,3 +497,27 @@ TEST_F(playtest, awarptokenmovestheplayertoitsroomandcellandflashes)
     EXPECT_EQ(game.flashlight, 5); // set by the logic, one counted off by this frame's render
     EXPECT_EQ(game.screenshake, 24);
 }
+
+TEST_F(playtest, thesurvivalgameslinesgrowandleave)
+{
+    play(corridor(), 100, 193);
+    game.completestop = true;
+    game.swnmode = true;
+    game.swngame = SWN_SURVIVESTART;
+    run.step();
+    EXPECT_EQ(game.swngame, SWN_LINEGROW);
+    const int line = obj.getlineat(52);
+    ASSERT_NE(line, obj.getplayer());
+    run.run(14);
+    EXPECT_EQ(obj.entities[line].w, 332);
+    EXPECT_EQ(game.swngame, SWN_SURVIVEINTRO);
+
+    // Without a bottom line to slide away, the game still ends and the player stays as it was.
+    const double w = player().w;
+    const double x = player().xp;
+    game.swngame = SWN_LINEEXIT;
+    run.step();
+    EXPECT_FALSE(game.swnmode);
+    EXPECT_EQ(player().w, w);
+    EXPECT_DOUBLE_EQ(player().xp, x);
+}
