@@ -116,9 +116,13 @@ void entityclass::cleanup()
     shrink(blocks, nblocks);
 }
 
+// Player-level scripts can name any number; one outside the flags changes nothing.
 void entityclass::changeflag(int t, int s)
 {
-    flags[t] = s;
+    if (t >= 0 && t < int(flags.size()))
+    {
+        flags[t] = s;
+    }
 }
 
 void entityclass::resetallflags()
@@ -154,6 +158,10 @@ void entityclass::setblockcolour(int t, const std::string& col)
         {"gray", 174, 174, 174},
         {"orange", 255, 130, 20},
     }};
+    if (t < 0 || t >= int(blocks.size()))
+    {
+        return;
+    }
     blockclass& b = blocks[t];
     b.r = 174;
     b.g = 174;
@@ -201,6 +209,10 @@ void entityclass::copylinecross(int t)
 
 void entityclass::revertlinecross(int t, int s)
 {
+    if (s < 0 || s >= nlinecrosskludge)
+    {
+        return;
+    }
     entities[t].onentity = linecrosskludge[s].onentity;
     entities[t].state = linecrosskludge[s].state;
     entities[t].life = linecrosskludge[s].life;
@@ -275,7 +287,10 @@ void entityclass::removeallblocks()
 
 void entityclass::removeblock(int t)
 {
-    blocks[t].clear();
+    if (t >= 0 && t < int(blocks.size()))
+    {
+        blocks[t].clear();
+    }
 }
 
 void entityclass::removeblockat(int x, int y)

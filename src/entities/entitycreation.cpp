@@ -319,6 +319,11 @@ int entityclass::createentity(gameclass& game, double xp, double yp, int t, doub
         bounds(e, p1, p2, p3, p4);
         customenemylook(k);
         break;
+    default:
+        // Nothing makes an unknown kind; it stays a bare record at the origin.
+        e.xp = 0;
+        e.yp = 0;
+        break;
     }
     return k;
 }

@@ -225,12 +225,13 @@ void entityclass::platformpush(int t, int j, mapclass& map, bool setcontact)
     }
     entclass& platform = entities[t];
     entclass& rider = entities[j];
+    const double before = rider.yp;
     rider.yp += rider.vy;
     if (!entitycollide(t, j))
     {
         return;
     }
-    rider.yp -= rider.vy;
+    rider.yp = before;
     rider.vy = platform.vy;
     rider.newyp = rider.yp + rider.vy;
     if (!testwallsy(j, map, int(rider.xp), int(rider.newyp)))

@@ -308,4 +308,23 @@ public:
     // The event state machine.
     void updatestate(gxgraphicsclass& gxgfx, mapclass& map, entityclass& obj, helpclass& help,
                      musicclass& music);
+
+    // Play
+    // Dying, the respawn blink, and the small routines that go with them.
+    void deathsequence(mapclass& map, entityclass& obj, musicclass& music);
+    void lifesequence(entityclass& obj);
+    void swnpenalty();
+    void initteleportermode(mapclass& map);
+    void gethardestroom(mapclass& map);
+    int crewrescued() const;
+    std::string unrescued() const;
+    // The saved games.
+    void savequick(mapclass& map, entityclass& obj, musicclass& music, helpclass& help);
+    void savetele(mapclass& map, entityclass& obj, musicclass& music, helpclass& help);
+    void customsavequick(int n, mapclass& map, entityclass& obj, musicclass& music,
+                         helpclass& help);
+    void loadquick(mapclass& map, entityclass& obj, musicclass& music);
+    void loadtele(mapclass& map, entityclass& obj, musicclass& music);
+    void customloadquick(int n, mapclass& map, entityclass& obj, musicclass& music);
+    void telegotoship();
 };

@@ -45,7 +45,8 @@ const char* const TRIAL_UNLOCKED[NUM_TRIALS] = {
 
 const std::map<std::string, fixedmenu>& fixedmenus()
 {
-    static const std::map<std::string, fixedmenu> menus = [] {
+    static const std::map<std::string, fixedmenu> menus = []
+    {
         std::map<std::string, fixedmenu> m;
         m["mainmenu"] = {-16,
                          -10,
@@ -75,9 +76,10 @@ const std::map<std::string, fixedmenu>& fixedmenus()
                                {{"continue from save", true, MENU_LAYOUT_WIDE},
                                 {"start from beginning", true, MENU_LAYOUT_WIDE},
                                 {"return", true, MENU_LAYOUT_CORNER}}};
-        m["play"] = {-20,
-                     -30,
-                     {{"continue"}, {"play modes"}, {"new game"}, {"return", true, MENU_LAYOUT_CORNER}}};
+        m["play"] = {
+            -20,
+            -30,
+            {{"continue"}, {"play modes"}, {"new game"}, {"return", true, MENU_LAYOUT_CORNER}}};
         m["playsecretlab"] = {-40,
                               -35,
                               {{"continue"},
@@ -90,12 +92,9 @@ const std::map<std::string, fixedmenu>& fixedmenus()
         {
             m[notice] = {20, 70, {{"continue"}}};
         }
-        m["newgamewarning"] = {-30,
-                               32,
-                               {{"start new game"}, {"return", true, MENU_LAYOUT_CORNER}}};
-        m["flipmode_mobile"] = {-30,
-                                64,
-                                {{"change flip mode"}, {"return", true, MENU_LAYOUT_CORNER}}};
+        m["newgamewarning"] = {-30, 32, {{"start new game"}, {"return", true, MENU_LAYOUT_CORNER}}};
+        m["flipmode_mobile"] = {
+            -30, 64, {{"change flip mode"}, {"return", true, MENU_LAYOUT_CORNER}}};
         m["intermissionmenu"] = {-50,
                                  -35,
                                  {{"play intermission 1", true, MENU_LAYOUT_WIDE},
@@ -119,12 +118,9 @@ const std::map<std::string, fixedmenu>& fixedmenus()
         m["gameover2"] = {-25, 72, {{"return to play menu", true, MENU_LAYOUT_WIDE}}};
         m["nodeathmodecomplete2"] = {-25, 62, {{"return to play menu", true, MENU_LAYOUT_WIDE}}};
         m["gamecompletecontinue"] = {-25, 62, {{"return to play menu", true, MENU_LAYOUT_WIDE}}};
-        m["timetrialcomplete3"] = {-25,
-                                   70,
-                                   {{"try again"}, {"return", true, MENU_LAYOUT_CORNER}}};
-        const char* const credits[] = {"credits",  "credits2", "credits3",
-                                       "credits4", "credits5", "credits6",
-                                       "credits7", "credits8", "credits9"};
+        m["timetrialcomplete3"] = {-25, 70, {{"try again"}, {"return", true, MENU_LAYOUT_CORNER}}};
+        const char* const credits[] = {"credits",  "credits2", "credits3", "credits4", "credits5",
+                                       "credits6", "credits7", "credits8", "credits9"};
         for (const char* page : credits)
         {
             const bool last = std::string(page) == "credits9";
@@ -283,8 +279,7 @@ std::string earnednotice(gameclass& g)
         const char* notice;
     } modes[] = {{goodranks >= 4, UNLOCK_NODEATHMODE, "unlocknodeathmode"},
                  {g.unlock[UNLOCK_GAMECOMPLETE], UNLOCK_FLIPMODE, "unlockflipmode"},
-                 {g.unlock[UNLOCK_DONE_INTERMISSION2], UNLOCK_INTERMISSIONS,
-                  "unlockintermission"}};
+                 {g.unlock[UNLOCK_DONE_INTERMISSION2], UNLOCK_INTERMISSIONS, "unlockintermission"}};
     for (const auto& mode : modes)
     {
         if (mode.earned && !g.unlocknotify[mode.unlock])

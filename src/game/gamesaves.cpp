@@ -1,8 +1,15 @@
 // The save stores: the game save, the teleporter save and one store per shipped player level.
 #include "game/gameclass.h"
 
+#include "entities/entityclass.h"
 #include "host/hostservices.h"
+#include "host/hosttrace.h"
+#include "platform/helpclass.h"
+#include "platform/musicclass.h"
 #include "playerlevels/editor.h"
+#include "world/mapclass.h"
+
+#include <type_traits>
 
 namespace
 {
@@ -51,6 +58,14 @@ void gameclass::deletequick()
 {
     quicksummary = "";
     quickcookieexists = false;
+    if (gamestate == GAMECOMPLETE2)
+    {
+        // The ending writes the finished game into this store straight after: emptying it only
+        // in memory lets that save replace the old one on disk in one step, so no moment leaves
+        // the player without a save.
+        quickcookie->data.clear();
+        return;
+    }
     quickcookie->clear();
 }
 
@@ -59,4 +74,301 @@ void gameclass::deletetele()
     telesummary = "";
     telecookieexists = false;
     telecookie->clear();
+}
+
+namespace
+{
+// Whether the store holds the key in a form the field can take: numbers and truth values stand
+// for each other, texts only for texts.
+template <typename T> bool holds(const hoststore& s, const std::string& key)
+{
+    const auto it = s.data.find(key);
+    if (it == s.data.end())
+    {
+        return false;
+    }
+    if constexpr (std::is_same_v<T, std::string>)
+    {
+        return std::holds_alternative<std::string>(it->second);
+    }
+    else
+    {
+        return std::holds_alternative<int>(it->second) || std::holds_alternative<bool>(it->second);
+    }
+}
+
+void tracemissing(const hoststore& s, const std::string& key)
+{
+    hosttrace("save: " + s.name + " has no usable '" + key + "'; the new game's value stays");
+}
+
+void write(hoststore& s, const std::string& key, int v)
+{
+    s.setint(key, v);
+}
+void write(hoststore& s, const std::string& key, bool v)
+{
+    s.setbool(key, v);
+}
+void write(hoststore& s, const std::string& key, const std::string& v)
+{
+    s.settext(key, v);
+}
+void write(hoststore& s, const std::string& key, const std::vector<int>& v)
+{
+    s.setintarray(key, v);
+}
+void write(hoststore& s, const std::string& key, const std::vector<bool>& v)
+{
+    s.setboolarray(key, v);
+}
+
+void read(const hoststore& s, const std::string& key, int& v)
+{
+    holds<int>(s, key) ? void(v = s.getint(key)) : tracemissing(s, key);
+}
+void read(const hoststore& s, const std::string& key, bool& v)
+{
+    holds<bool>(s, key) ? void(v = s.getbool(key)) : tracemissing(s, key);
+}
+void read(const hoststore& s, const std::string& key, std::string& v)
+{
+    holds<std::string>(s, key) ? void(v = s.gettext(key)) : tracemissing(s, key);
+}
+
+// A stored array comes back at its stored length; where it is missing or shorter than the live
+// one, the live elements (the new game's) fill the rest.
+template <typename T> void readarray(const hoststore& s, const std::string& key, T& live)
+{
+    const auto it = s.data.find(key);
+    if (it == s.data.end() || !std::holds_alternative<std::vector<storescalar>>(it->second))
+    {
+        tracemissing(s, key);
+        return;
+    }
+    T stored;
+    if constexpr (std::is_same_v<T, std::vector<bool>>)
+    {
+        stored = s.getboolarray(key);
+    }
+    else
+    {
+        stored = s.getintarray(key);
+    }
+    if (stored.size() < live.size())
+    {
+        hosttrace("save: " + s.name + " '" + key + "' is short; the new game's values fill it");
+        stored.insert(stored.end(), live.begin() + stored.size(), live.end());
+    }
+    live = stored;
+}
+
+// The scalar keys of a saved game in the order they are written. currentsong is the sound
+// player's; a load plays it rather than setting it.
+template <typename F> void eachscalar(gameclass& g, mapclass& map, int& song, bool playerlevel, F f)
+{
+    f("finalmode", map.finalmode);
+    f("finalstretch", map.finalstretch);
+    f("finalx", map.finalx);
+    f("finaly", map.finaly);
+    f("savex", g.savex);
+    f("savey", g.savey);
+    f("saverx", g.saverx);
+    f("savery", g.savery);
+    f("savegc", g.savegc);
+    f("savedir", g.savedir);
+    f("savepoint", g.savepoint);
+    f("trinkets", g.trinkets);
+    if (playerlevel)
+    {
+        f("crewmates", g.crewmates);
+    }
+    f("currentsong", song);
+    f("teleportscript", g.teleportscript);
+    f("companion", g.companion);
+    f("lastsaved", g.lastsaved);
+    f("supercrewmate", g.supercrewmate);
+    f("scmprogress", g.scmprogress);
+    f("scmmoveme", g.scmmoveme);
+    f("frames", g.frames);
+    f("seconds", g.seconds);
+    f("minutes", g.minutes);
+    f("hours", g.hours);
+    f("deathcounts", g.deathcounts);
+    f("totalflips", g.totalflips);
+    f("hardestroom", g.hardestroom);
+    f("hardestroomdeaths", g.hardestroomdeaths);
+    if (playerlevel)
+    {
+        f("showminimap", map.customshowmm);
+    }
+}
+
+struct savekit
+{
+    gameclass& game;
+    mapclass& map;
+    entityclass& obj;
+    musicclass& music;
+};
+
+// Writes every key of a saved game into the store, which is emptied first so that nothing of
+// an older kind of save stays beside it; the flush then replaces the file in one step.
+std::string writesave(savekit k, hoststore& s, saveclass& staging, bool playerlevel,
+                      helpclass& help)
+{
+    staging.worldmap = k.map.explored;
+    staging.flags = k.obj.flags;
+    staging.crewstats = k.game.crewstats;
+    staging.collect = k.obj.collect;
+    if (playerlevel)
+    {
+        staging.customcollect = k.obj.customcollect;
+        staging.customcrewmoods = k.obj.customcrewmoods;
+    }
+    s.data.clear();
+    write(s, "worldmap", staging.worldmap);
+    write(s, "flags", staging.flags);
+    write(s, "crewstats", staging.crewstats);
+    write(s, "collect", staging.collect);
+    if (playerlevel)
+    {
+        write(s, "customcollect", staging.customcollect);
+        write(s, "moods", staging.customcrewmoods);
+    }
+    int song = k.music.currentsong;
+    eachscalar(k.game, k.map, song, playerlevel,
+               [&](const char* key, auto& v) { write(s, key, v); });
+    k.game.savearea = k.map.currentarea(k.map.area(k.game.roomx, k.game.roomy));
+    const std::string summary = k.game.savearea + ", " + k.game.timestring(help);
+    s.settext("summary", summary);
+    s.flush();
+    s.close();
+    return summary;
+}
+
+void readsave(savekit k, hoststore& s, saveclass& staging, bool playerlevel)
+{
+    staging.worldmap = k.map.explored;
+    staging.flags = k.obj.flags;
+    staging.crewstats = k.game.crewstats;
+    staging.collect = k.obj.collect;
+    readarray(s, "worldmap", staging.worldmap);
+    readarray(s, "flags", staging.flags);
+    readarray(s, "crewstats", staging.crewstats);
+    readarray(s, "collect", staging.collect);
+    k.map.explored = staging.worldmap;
+    k.obj.flags = staging.flags;
+    k.game.crewstats = staging.crewstats;
+    k.obj.collect = staging.collect;
+    if (playerlevel)
+    {
+        staging.customcollect = k.obj.customcollect;
+        staging.customcrewmoods = k.obj.customcrewmoods;
+        readarray(s, "customcollect", staging.customcollect);
+        readarray(s, "moods", staging.customcrewmoods);
+        k.obj.customcollect = staging.customcollect;
+        k.obj.customcrewmoods = staging.customcrewmoods;
+    }
+
+    int song = k.music.currentsong;
+    const bool hadsong = holds<int>(s, "currentsong");
+    eachscalar(k.game, k.map, song, playerlevel,
+               [&](const char* key, auto& v) { read(s, key, v); });
+    if (k.map.finalmode)
+    {
+        k.map.final_colormode = false;
+        k.map.final_mapcol = 0;
+        k.map.final_colorframe = 0;
+    }
+    if (k.map.finalstretch)
+    {
+        k.map.final_colormode = true;
+        k.map.final_mapcol = 0;
+        k.map.final_colorframe = 1;
+    }
+    if (hadsong)
+    {
+        k.music.play(song);
+    }
+    k.map.showteleporters = true;
+    if (k.obj.flags.size() > 42)
+    {
+        k.map.showtargets = k.map.showtargets || k.obj.flags[12] == 1;
+        k.map.showtrinkets = k.map.showtrinkets || k.obj.flags[42] == 1;
+    }
+    s.close();
+}
+
+bool validlevel(const std::vector<hoststore*>& stores, int n)
+{
+    if (n >= 0 && n < int(stores.size()))
+    {
+        return true;
+    }
+    hosttrace("save: there is no player level " + std::to_string(n));
+    return false;
+}
+} // namespace
+
+void gameclass::savequick(mapclass& map, entityclass& obj, musicclass& music, helpclass& help)
+{
+    quickcookie = &host().stores->open("qopple_quicksave");
+    quickcookieexists = true;
+    quicksummary = writesave({*this, map, obj, music}, *quickcookie, savestate[0], false, help);
+}
+
+void gameclass::savetele(mapclass& map, entityclass& obj, musicclass& music, helpclass& help)
+{
+    savequick(map, obj, music, help);
+}
+
+void gameclass::customsavequick(int n, mapclass& map, entityclass& obj, musicclass& music,
+                                helpclass& help)
+{
+    if (!validlevel(customcookie, n))
+    {
+        return;
+    }
+    customcookie[n] = &host().stores->open("qopple_custom_" + std::to_string(n));
+    customcookiesummary[n] =
+        writesave({*this, map, obj, music}, *customcookie[n], savestate[2], true, help);
+    customcookieexists[n] = true;
+}
+
+void gameclass::loadquick(mapclass& map, entityclass& obj, musicclass& music)
+{
+    quickcookie = &host().stores->open("qopple_quicksave");
+    readsave({*this, map, obj, music}, *quickcookie, savestate[0], false);
+}
+
+void gameclass::loadtele(mapclass& map, entityclass& obj, musicclass& music)
+{
+    telecookie = &host().stores->open("qopple_telesave");
+    readsave({*this, map, obj, music}, *telecookie, savestate[1], false);
+}
+
+void gameclass::customloadquick(int n, mapclass& map, entityclass& obj, musicclass& music)
+{
+    if (!validlevel(customcookie, n))
+    {
+        return;
+    }
+    customcookie[n] = &host().stores->open("qopple_custom_" + std::to_string(n));
+    readsave({*this, map, obj, music}, *customcookie[n], savestate[2], true);
+}
+
+void gameclass::telegotoship()
+{
+    telecookie->setint("savex", 104);
+    telecookie->setint("savey", 129);
+    telecookie->setint("saverx", 102);
+    telecookie->setint("savery", 111);
+    telecookie->setint("savegc", 0);
+    telecookie->setint("savedir", 1);
+    telecookie->setint("savepoint", 0);
+    telecookie->setint("currentsong", 4);
+    telecookie->setint("companion", 0);
+    telecookie->setbool("finalmode", false);
+    telecookie->setbool("finalstretch", false);
 }

@@ -24,12 +24,12 @@ struct huelevels
     int b;
 };
 
-constexpr std::array<huelevels, 6> BOXHUES{{{0, 16, 16},   // cyan
-                                             {16, 0, 0},   // red
-                                             {16, 0, 16},  // purple
-                                             {0, 0, 16},   // blue
-                                             {16, 16, 0},  // yellow
-                                             {0, 16, 0}}}; // green
+constexpr std::array<huelevels, 6> BOXHUES{{{0, 16, 16},  // cyan
+                                            {16, 0, 0},   // red
+                                            {16, 0, 16},  // purple
+                                            {0, 0, 16},   // blue
+                                            {16, 16, 0},  // yellow
+                                            {0, 16, 0}}}; // green
 
 // The cycling hue: even phases hold a colour, odd phases blend to the next over s frames.
 huelevels cyclinghue(int phase, int s)
@@ -77,7 +77,10 @@ constexpr std::array<tunnelcolours, 7> TUNNELCOLOURS{{{{10, 16, 14}, {16, 34, 33
                                                       {{13, 16, 10}, {20, 34, 16}},
                                                       {{10, 10, 10}, {18, 18, 18}}}};
 
-int framechannel(int level, double f) { return level == 0 ? 16 : int(8 * level * f); }
+int framechannel(int level, double f)
+{
+    return level == 0 ? 16 : int(8 * level * f);
+}
 
 // Stars and boxes keep real positions; they show at the pixel they stand in.
 rect pixelrect(const rectd& r)
@@ -109,13 +112,13 @@ void gxgraphicsclass::drawbackground(int t, mapclass& map)
         drawstars(true);
         break;
     case BACKGROUND_TOWER_A:
-        drawtowerstill(map, 200, 15);
+        drawtowerstill(map, t, 200, 15);
         break;
     case BACKGROUND_TOWER_B:
-        drawtowerstill(map, 200, 10);
+        drawtowerstill(map, t, 200, 10);
         break;
     case BACKGROUND_TOWER_C:
-        drawtowerstill(map, 600, 0);
+        drawtowerstill(map, t, 600, 0);
         break;
     default:
         backbuffer.fillall(0);
@@ -169,8 +172,9 @@ void gxgraphicsclass::drawboxfield()
         }
     }
     const bool known = rcol >= 0 && rcol <= 6;
-    const huelevels hue = cycling ? cyclinghue(spcol, spcoldel) : known ? BOXHUES[rcol]
-                                                                        : huelevels{};
+    const huelevels hue = cycling ? cyclinghue(spcol, spcoldel)
+                          : known ? BOXHUES[rcol]
+                                  : huelevels{};
     // The fill takes its brightness from the first box.
     const double fillfactor = backboxint[0];
     if (known)
@@ -189,9 +193,8 @@ void gxgraphicsclass::drawboxfield()
         }
         backboxrect = pixelrect(box);
         backbuffer.fill(backboxrect, bcol);
-        backbuffer.fill({backboxrect.x + 1, backboxrect.y + 1, backboxrect.w - 2,
-                         backboxrect.h - 2},
-                        bcol2);
+        backbuffer.fill(
+            {backboxrect.x + 1, backboxrect.y + 1, backboxrect.w - 2, backboxrect.h - 2}, bcol2);
         box.x += backboxvx[n];
         box.y += backboxvy[n];
         if (box.x < -40)
@@ -284,24 +287,56 @@ void gxgraphicsclass::drawtunnel()
         backoffset -= BLOCKSIZE;
         warpskip = 1 - warpskip;
     }
-    // Largest first, so each smaller square lies over the one around it.
+    // Each square shows only as the ring around the next smaller one, so only the rings are
+    // filled: the same picture as filling every square whole, largest first, without the
+    // overdraw.
     for (int n = 10; n >= 0; n--)
     {
         const int h = BLOCKSIZE * n + backoffset;
+        const int inner = n > 0 ? h - BLOCKSIZE : 0;
+        const uint32_t colour = n % 2 == warpskip ? warpbcol : warpfcol;
         setwarprect(160 - h, 120 - h, 2 * h, 2 * h);
-        backbuffer.fill(warprect, n % 2 == warpskip ? warpbcol : warpfcol);
+        fillring(warprect, h - inner, colour);
     }
 }
 
-void gxgraphicsclass::drawtowerstill(mapclass& map, int offset, int colourrow)
+// A square frame of the given thickness along the inside of r.
+void gxgraphicsclass::fillring(const rect& r, int thickness, uint32_t colour)
 {
-    for (int row = 0; row < 30; row++)
+    if (2 * thickness >= r.w)
     {
-        for (int column = 0; column < 40; column++)
-        {
-            drawtile3(8 * column, 8 * row, map.tower.backat(column, row, offset), colourrow);
-        }
+        backbuffer.fill(r, colour);
+        return;
     }
+    backbuffer.fill({r.x, r.y, r.w, thickness}, colour);
+    backbuffer.fill({r.x, r.y + r.h - thickness, r.w, thickness}, colour);
+    backbuffer.fill({r.x, r.y + thickness, thickness, r.h - 2 * thickness}, colour);
+    backbuffer.fill({r.x + r.w - thickness, r.y + thickness, thickness, r.h - 2 * thickness},
+                    colour);
+}
+
+// The still views never change (the tower sheet is never tinted and the backdrop rows are
+// fixed), so their 1,200 tiles are laid once into a cache and the cache is blended over the
+// back buffer: the cells do not overlap, so the pixels are those of the 1,200 single draws.
+void gxgraphicsclass::drawtowerstill(mapclass& map, int mode, int offset, int colourrow)
+{
+    if (stillbuffermode != mode)
+    {
+        stillbuffer.fillall(0);
+        for (int row = 0; row < 30; row++)
+        {
+            for (int column = 0; column < 40; column++)
+            {
+                const int t = map.tower.backat(column, row, offset) + colourrow * TOWERSHEETCOLUMNS;
+                if (t >= 0 && t < int(tiles3.size()))
+                {
+                    stillbuffer.copyfrom(tiles3[t], 8 * column, 8 * row);
+                }
+            }
+        }
+        stillbuffermode = mode;
+    }
+    backbuffer.copyfrom(stillbuffer, 0, 0);
 }
 
 // The backdrop is drawn whole only when asked; otherwise the buffer moves with the view and
@@ -347,4 +382,7 @@ void gxgraphicsclass::drawtowerbackground(mapclass& map)
     drawbackdrop(map, 30);
 }
 
-void gxgraphicsclass::drawtowerbackgroundsolo(mapclass& map) { drawbackdrop(map, 31); }
+void gxgraphicsclass::drawtowerbackgroundsolo(mapclass& map)
+{
+    drawbackdrop(map, 31);
+}

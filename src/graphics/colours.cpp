@@ -18,18 +18,21 @@ struct steadycolour
 };
 
 constexpr std::array<steadycolour, 8> FADEDCOLOURS{{{COL_FADED_CREW_CYAN, 160, 200, 220},
-                                                     {COL_FADED_CREW_PURPLE, 220, 120, 210},
-                                                     {COL_FADED_CREW_YELLOW, 220, 210, 120},
-                                                     {COL_FADED_CREW_RED, 255, 70, 70},
-                                                     {COL_FADED_CREW_GREEN, 120, 220, 120},
-                                                     {COL_FADED_CREW_BLUE, 75, 75, 255},
-                                                     {COL_FADED_GREY, 196, 196, 196},
-                                                     {COL_FADED_BROWN, 128, 64, 10}}};
+                                                    {COL_FADED_CREW_PURPLE, 220, 120, 210},
+                                                    {COL_FADED_CREW_YELLOW, 220, 210, 120},
+                                                    {COL_FADED_CREW_RED, 255, 70, 70},
+                                                    {COL_FADED_CREW_GREEN, 120, 220, 120},
+                                                    {COL_FADED_CREW_BLUE, 75, 75, 255},
+                                                    {COL_FADED_GREY, 196, 196, 196},
+                                                    {COL_FADED_BROWN, 128, 64, 10}}};
 
-constexpr std::array<int, 6> CREWCOLOURS{COL_CREW_CYAN,   COL_CREW_PURPLE, COL_CREW_YELLOW,
-                                         COL_CREW_RED,    COL_CREW_GREEN,  COL_CREW_BLUE};
+constexpr std::array<int, 6> CREWCOLOURS{COL_CREW_CYAN, COL_CREW_PURPLE, COL_CREW_YELLOW,
+                                         COL_CREW_RED,  COL_CREW_GREEN,  COL_CREW_BLUE};
 
-double fade(double c) { return (c + 128) / 3; }
+double fade(double c)
+{
+    return (c + 128) / 3;
+}
 } // namespace
 
 uint32_t gxgraphicsclass::RGB(double r, double g, double b) const
@@ -47,7 +50,10 @@ uint32_t gxgraphicsclass::RGBf(double r, double g, double b) const
     return RGB(fade(r), fade(g), fade(b));
 }
 
-void gxgraphicsclass::setcolreal(uint32_t t) { ct = t & 0xFFFFFFu; }
+void gxgraphicsclass::setcolreal(uint32_t t)
+{
+    ct = t & 0xFFFFFFu;
+}
 
 int gxgraphicsclass::crewcolour(int t) const
 {

@@ -12,9 +12,15 @@ constexpr int CUTSCENESTEP = 25;
 constexpr int CUTSCENEFULL = 360;
 } // namespace
 
-void gxgraphicsclass::setmadrect(int x, int y, int w, int h) { madrect = {x, y, w, h}; }
+void gxgraphicsclass::setmadrect(int x, int y, int w, int h)
+{
+    madrect = {x, y, w, h};
+}
 
-void gxgraphicsclass::setwarprect(int a, int b, int c, int d) { warprect = {a, b, c, d}; }
+void gxgraphicsclass::setwarprect(int a, int b, int c, int d)
+{
+    warprect = {a, b, c, d};
+}
 
 void gxgraphicsclass::processfade()
 {

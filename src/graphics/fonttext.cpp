@@ -1,3 +1,4 @@
+// Decoding texts into character codes for the printers.
 #include "graphics/fonttext.h"
 
 namespace

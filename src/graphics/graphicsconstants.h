@@ -62,6 +62,9 @@ inline constexpr rgbcolour TEXTBOX_FACE_GREEN{175, 174, 174};
 inline constexpr rgbcolour TEXTBOX_FACE_YELLOW{174, 175, 174};
 inline constexpr rgbcolour TEXTBOX_FACE_BLUE{174, 174, 175};
 
+// The tower sheet holds 30 tiles per colour row.
+inline constexpr int TOWERSHEETCOLUMNS = 30;
+
 inline constexpr int MAXTEXTBOXES = 20;
 inline constexpr int TEXTBOXPOOL = 30;
 inline constexpr int TEXTBOXLINES = 12;

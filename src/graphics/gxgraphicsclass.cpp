@@ -1,3 +1,5 @@
+// The engine's set-up, the end-of-frame presents, and the cutting of the sheets handed over at
+// start-up.
 #include "graphics/gxgraphicsclass.h"
 
 #include "host/hostservices.h"
@@ -17,7 +19,10 @@ int boxspeed()
 }
 } // namespace
 
-double gxgraphicsclass::random01() { return host().random->next(); }
+double gxgraphicsclass::random01()
+{
+    return host().random->next();
+}
 
 void gxgraphicsclass::init()
 {
@@ -102,6 +107,8 @@ void gxgraphicsclass::init()
     backbuffer = surface(320, 240, false);
     screenbuffer = surface(320, 240, false);
     temptile = surface(8, 8, false);
+    stillbuffer = surface(320, 240, true);
+    stillbuffermode = -1;
     tempsprite = surface(32, 32, false);
     screen = screenview();
 
@@ -167,7 +174,10 @@ void gxgraphicsclass::menuoffrender()
     backbuffer.fillall(0);
 }
 
-void gxgraphicsclass::flashlight() { backbuffer.fillall(0xBBBBBB); }
+void gxgraphicsclass::flashlight()
+{
+    backbuffer.fillall(0xBBBBBB);
+}
 
 void gxgraphicsclass::cutsheet(const surface& from, int cellw, int cellh, int columns, int rows,
                                std::vector<surface>& into)
@@ -193,13 +203,34 @@ void gxgraphicsclass::mirrorcells(const std::vector<surface>& from, std::vector<
     }
 }
 
-void gxgraphicsclass::maketilearray() { cutsheet(buffer, 8, 8, 40, 30, tiles); }
-void gxgraphicsclass::maketile2array() { cutsheet(buffer, 8, 8, 40, 30, tiles2); }
-void gxgraphicsclass::maketile3array() { cutsheet(buffer, 8, 8, 30, 30, tiles3); }
-void gxgraphicsclass::makespritearray() { cutsheet(buffer, 32, 32, 12, 16, sprites); }
-void gxgraphicsclass::makeflipspritearray() { cutsheet(buffer, 32, 32, 12, 16, flipsprites); }
-void gxgraphicsclass::maketelearray() { cutsheet(buffer, 96, 96, 10, 1, tele); }
-void gxgraphicsclass::makeentcolourarray() { cutsheet(buffer, 8, 8, 12, 60, entcolours); }
+void gxgraphicsclass::maketilearray()
+{
+    cutsheet(buffer, 8, 8, 40, 30, tiles);
+}
+void gxgraphicsclass::maketile2array()
+{
+    cutsheet(buffer, 8, 8, 40, 30, tiles2);
+}
+void gxgraphicsclass::maketile3array()
+{
+    cutsheet(buffer, 8, 8, 30, 30, tiles3);
+}
+void gxgraphicsclass::makespritearray()
+{
+    cutsheet(buffer, 32, 32, 12, 16, sprites);
+}
+void gxgraphicsclass::makeflipspritearray()
+{
+    cutsheet(buffer, 32, 32, 12, 16, flipsprites);
+}
+void gxgraphicsclass::maketelearray()
+{
+    cutsheet(buffer, 96, 96, 10, 1, tele);
+}
+void gxgraphicsclass::makeentcolourarray()
+{
+    cutsheet(buffer, 8, 8, 12, 60, entcolours);
+}
 
 void gxgraphicsclass::makebfont()
 {
@@ -218,10 +249,22 @@ void gxgraphicsclass::makebfontmask()
     mirrorcells(bfontmask, flipbfontmask);
 }
 
-void gxgraphicsclass::addimage() { images.push_back(buffer); }
-void gxgraphicsclass::addplayerlevelimage() { playerlevelimages.push_back(buffer); }
-void gxgraphicsclass::addmobileimage() { mobileimages.push_back(buffer); }
-void gxgraphicsclass::addbutton() { buttonimages.push_back(buffer); }
+void gxgraphicsclass::addimage()
+{
+    images.push_back(buffer);
+}
+void gxgraphicsclass::addplayerlevelimage()
+{
+    playerlevelimages.push_back(buffer);
+}
+void gxgraphicsclass::addmobileimage()
+{
+    mobileimages.push_back(buffer);
+}
+void gxgraphicsclass::addbutton()
+{
+    buttonimages.push_back(buffer);
+}
 
 surface* gxgraphicsclass::cellat(std::vector<surface>& sheet, int t)
 {

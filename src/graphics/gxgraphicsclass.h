@@ -11,9 +11,12 @@
 #include <string_view>
 #include <vector>
 
+class entclass;
+class entityclass;
 class gameclass;
 class helpclass;
 class mapclass;
+class entityclass;
 
 // A rectangle with real coordinates (stars and background boxes move by fractions).
 struct rectd
@@ -121,6 +124,9 @@ public:
     int warpbcol = 0;
     rect warprect;
     bool backgrounddrawn = false;
+    // Cache of the still tower view of modes 7 to 9, and which of them it holds (-1: none).
+    surface stillbuffer;
+    int stillbuffermode = -1;
 
     // Room, entity and crew drawing.
     bool foregrounddrawn = false;
@@ -198,8 +204,8 @@ public:
     void printcrewname(int x, int y, int t);
     void printcrewnamestatus(int x, int y, int t);
     void printcrewnamedark(int x, int y, int t);
-    void drawmobilebutton(gameclass& game, int x, int y, int w, int h, std::string_view t,
-                          int r, int g, int b, int xoff = -8, int yoff = -10);
+    void drawmobilebutton(gameclass& game, int x, int y, int w, int h, std::string_view t, int r,
+                          int g, int b, int xoff = -8, int yoff = -10);
 
     // Colours and tinted cells.
     uint32_t RGB(double r, double g, double b) const;
@@ -226,8 +232,7 @@ public:
     void drawfillrect(int x, int y, int w, int h, int r, int g, int b);
 
     // Text boxes: every shaping call acts on the box opened last.
-    void createtextbox(const std::string& t, int xp, int yp, int r = 255, int g = 255,
-                       int b = 255);
+    void createtextbox(const std::string& t, int xp, int yp, int r = 255, int g = 255, int b = 255);
     void addline(const std::string& t);
     void textboxcenterx();
     void textboxcentery();
@@ -302,6 +307,39 @@ private:
     void drawscrollingblocks(bool upwards);
     void drawblock(int base, int x, int y);
     void drawtunnel();
-    void drawtowerstill(mapclass& map, int offset, int colourrow);
+    void drawtowerstill(mapclass& map, int mode, int offset, int colourrow);
+    void fillring(const rect& r, int thickness, uint32_t colour);
     void drawbackdrop(mapclass& map, int rows);
+
+    // Entity drawing
+public:
+    void drawentities(mapclass& map, entityclass& obj, helpclass& help);
+    void drawgravityline(int t, entityclass& obj);
+    void drawtrophytext(entityclass& obj, helpclass& help);
+
+private:
+    void drawentity(int t, entityclass& obj, mapclass& map, helpclass& help);
+    void drawentitysprite(std::vector<surface>& sheet, int frame, int x, int y, mapclass& map,
+                          bool wrapcopies);
+    void drawedgearrow(const entclass& e, int x, int y, helpclass& help);
+    void drawplatform(const entclass& e, int x, int y, int count, mapclass& map);
+    void drawparticle(const entclass& e, int x, int y, helpclass& help);
+    void drawsprite6x(std::vector<surface>& sheet, int frame, int x, int y);
+    void drawteleporterframe(int x, int y, int frame, int colour, helpclass& help);
+
+    // Room and tower drawing
+public:
+    void drawmap(mapclass& map);
+    void drawfinalmap(mapclass& map);
+    void drawtele(int x, int y, int t, int c, helpclass& help);
+    void drawtowermap(mapclass& map);
+    void drawtowermap_nobackground(mapclass& map);
+    void drawtowerspikes(mapclass& map);
+    void drawtowerentities(mapclass& map, entityclass& obj, helpclass& help);
+
+private:
+    void composeroomlayer(mapclass& map, bool final);
+    void drawtowertiles(mapclass& map, int lasttile);
+    void drawtowerentity(const mapclass& map, int t, entityclass& obj, helpclass& help);
 };
+

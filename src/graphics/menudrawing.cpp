@@ -28,7 +28,10 @@ template <typename T> const T* entry(const std::vector<T>& list, int k)
     return k >= 0 && k < int(list.size()) ? &list[k] : nullptr;
 }
 
-int scaled(int channel, double factor) { return int(channel * factor); }
+int scaled(int channel, double factor)
+{
+    return int(channel * factor);
+}
 } // namespace
 
 void gxgraphicsclass::drawmenu(gameclass& game, int cr, int cg, int cb, helpclass&, int division)
@@ -47,8 +50,8 @@ void gxgraphicsclass::drawmenu(gameclass& game, int cr, int cg, int cb, helpclas
             continue;
         }
         const bool selected = option == game.currentmenuoption;
-        const bool active = option < int(game.menuoptionsactive.size()) &&
-                            game.menuoptionsactive[option];
+        const bool active =
+            option < int(game.menuoptionsactive.size()) && game.menuoptionsactive[option];
         const int x = 110 + option * division + game.menuxoff;
         const int y = 140 + 12 * option + game.menuyoff;
         const int r = active ? cr : INACTIVEGREY;
@@ -84,8 +87,7 @@ void gxgraphicsclass::drawlevelcard(gameclass& game, int option, int cr, int cg,
     const double face = selected ? 0.75 : 0.1875;
     drawfillrect(24, y - 2, 280, cardheight, scaled(cr, shadow), scaled(cg, shadow),
                  scaled(cb, shadow));
-    drawfillrect(20, y - 6, 280, cardheight, scaled(cr, card), scaled(cg, card),
-                 scaled(cb, card));
+    drawfillrect(20, y - 6, 280, cardheight, scaled(cr, card), scaled(cg, card), scaled(cb, card));
     drawfillrect(22, y - 4, 276, cardheight - 4, scaled(cr, face), scaled(cg, face),
                  scaled(cb, face));
 

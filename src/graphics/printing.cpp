@@ -21,18 +21,18 @@ struct crewline
 };
 
 constexpr std::array<crewline, 6> CREWNAMES{{{"Vozovada", 16, 240, 240},
-                                              {"Zovare", 240, 16, 240},
-                                              {"Zezuredez", 240, 240, 16},
-                                              {"Riravuvod", 240, 16, 16},
-                                              {"Rovazidod", 16, 240, 16},
-                                              {"Roroveru", 16, 16, 240}}};
+                                             {"Zovare", 240, 16, 240},
+                                             {"Zezuredez", 240, 240, 16},
+                                             {"Riravuvod", 240, 16, 16},
+                                             {"Rovazidod", 16, 240, 16},
+                                             {"Roroveru", 16, 16, 240}}};
 
 constexpr std::array<crewline, 6> CREWSTATUS{{{"(that's you!)", 12, 140, 140},
-                                               {"Rescued!", 140, 12, 140},
-                                               {"Rescued!", 140, 140, 12},
-                                               {"Rescued!", 140, 12, 12},
-                                               {"Rescued!", 12, 140, 12},
-                                               {"Rescued!", 12, 12, 140}}};
+                                              {"Rescued!", 140, 12, 140},
+                                              {"Rescued!", 140, 140, 12},
+                                              {"Rescued!", 140, 12, 12},
+                                              {"Rescued!", 12, 140, 12},
+                                              {"Rescued!", 12, 12, 140}}};
 
 const crewline* crewentry(const std::array<crewline, 6>& table, int t)
 {
@@ -68,7 +68,10 @@ int gxgraphicsclass::len(std::string_view t) const
     return width;
 }
 
-bool gxgraphicsclass::onscreen(int t) const { return t >= -40 && t <= 280; }
+bool gxgraphicsclass::onscreen(int t) const
+{
+    return t >= -40 && t <= 280;
+}
 
 void gxgraphicsclass::settint(int r, int g, int b)
 {
@@ -114,9 +117,10 @@ void gxgraphicsclass::rprint(int x, int y, std::string_view t, int r, int g, int
 
 void gxgraphicsclass::bprint(int x, int y, std::string_view t, int r, int g, int b, bool cen)
 {
+    // A centred text ignores x, so its side copies are offset from the centred start.
     print(x, y - 1, t, 0, 0, 0, cen);
-    printoff(x - 1, y, t, 0, 0, 0, cen);
-    printoff(x + 1, y, t, 0, 0, 0, cen);
+    printoff(cen ? -1 : x - 1, y, t, 0, 0, 0, cen);
+    printoff(cen ? 1 : x + 1, y, t, 0, 0, 0, cen);
     print(x, y + 1, t, 0, 0, 0, cen);
     print(x, y, t, r, g, b, cen);
 }
@@ -161,8 +165,8 @@ void gxgraphicsclass::bigprint(int x, int y, std::string_view t, int r, int g, i
     drawbigstrip(x, y, printglyphs(bigbuffer, x, 0, t), sc);
 }
 
-void gxgraphicsclass::bigrprint(int x, int y, std::string_view t, int r, int g, int b,
-                                bool cen, int sc)
+void gxgraphicsclass::bigrprint(int x, int y, std::string_view t, int r, int g, int b, bool cen,
+                                int sc)
 {
     settint(r, g, b);
     bigbuffer.fillall(0);
@@ -195,15 +199,13 @@ void gxgraphicsclass::printcrewnamedark(int x, int y, int t)
     }
 }
 
-void gxgraphicsclass::drawmobilebutton(gameclass&, int x, int y, int w, int h,
-                                       std::string_view t, int r, int g, int b, int xoff,
-                                       int yoff)
+void gxgraphicsclass::drawmobilebutton(gameclass&, int x, int y, int w, int h, std::string_view t,
+                                       int r, int g, int b, int xoff, int yoff)
 {
     x += xoff;
     y += yoff;
     backbuffer.fill({x + 4, y + 4, w, h}, RGB(int(r * 0.25), int(g * 0.25), int(b * 0.25)));
     backbuffer.fill({x, y, w, h}, RGB(r, g, b));
-    backbuffer.fill({x + 2, y + 2, w - 4, h - 4},
-                    RGB(int(r * 0.75), int(g * 0.75), int(b * 0.75)));
+    backbuffer.fill({x + 2, y + 2, w - 4, h - 4}, RGB(int(r * 0.75), int(g * 0.75), int(b * 0.75)));
     print(x + w / 2 - 4 * charcount(t), y + 9, t, 255, 255, 255);
 }

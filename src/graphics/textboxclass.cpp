@@ -1,3 +1,4 @@
+// The text-box record: sizing, centring and the fade and timer step of one box.
 #include "graphics/textboxclass.h"
 
 #include "graphics/fonttext.h"
@@ -104,7 +105,10 @@ void textboxclass::addline(const std::string& t)
     resize();
 }
 
-void textboxclass::showfaded() { setcol(int(tr * tl), int(tg * tl), int(tb * tl)); }
+void textboxclass::showfaded()
+{
+    setcol(int(tr * tl), int(tg * tl), int(tb * tl));
+}
 
 void textboxclass::update()
 {
@@ -144,4 +148,7 @@ void textboxclass::remove()
     tl = 0.4;
 }
 
-void textboxclass::removefast() { remove(); }
+void textboxclass::removefast()
+{
+    remove();
+}

@@ -36,7 +36,10 @@ constexpr int FACESPRITE = 0;
 constexpr int FLIPFACESPRITE = 6;
 } // namespace
 
-textboxclass& gxgraphicsclass::currentbox() { return textboxrefused ? refusedbox : textbox[m]; }
+textboxclass& gxgraphicsclass::currentbox()
+{
+    return textboxrefused ? refusedbox : textbox[m];
+}
 
 void gxgraphicsclass::createtextbox(const std::string& t, int xp, int yp, int r, int g, int b)
 {
@@ -56,11 +59,20 @@ void gxgraphicsclass::createtextbox(const std::string& t, int xp, int yp, int r,
     box.resize();
 }
 
-void gxgraphicsclass::addline(const std::string& t) { currentbox().addline(t); }
+void gxgraphicsclass::addline(const std::string& t)
+{
+    currentbox().addline(t);
+}
 
-void gxgraphicsclass::textboxcenterx() { currentbox().centerx(); }
+void gxgraphicsclass::textboxcenterx()
+{
+    currentbox().centerx();
+}
 
-void gxgraphicsclass::textboxcentery() { currentbox().centery(); }
+void gxgraphicsclass::textboxcentery()
+{
+    currentbox().centery();
+}
 
 void gxgraphicsclass::textboxcenter()
 {
@@ -68,11 +80,20 @@ void gxgraphicsclass::textboxcenter()
     currentbox().centery();
 }
 
-void gxgraphicsclass::textboxadjust() { currentbox().adjust(); }
+void gxgraphicsclass::textboxadjust()
+{
+    currentbox().adjust();
+}
 
-int gxgraphicsclass::textboxwidth() { return currentbox().w; }
+int gxgraphicsclass::textboxwidth()
+{
+    return currentbox().w;
+}
 
-void gxgraphicsclass::textboxmoveto(int xo) { currentbox().xp = xo; }
+void gxgraphicsclass::textboxmoveto(int xo)
+{
+    currentbox().xp = xo;
+}
 
 void gxgraphicsclass::textboxmove(int xo, int yo)
 {
@@ -80,7 +101,10 @@ void gxgraphicsclass::textboxmove(int xo, int yo)
     currentbox().yp += yo;
 }
 
-void gxgraphicsclass::textboxtimer(int t) { currentbox().timer = t; }
+void gxgraphicsclass::textboxtimer(int t)
+{
+    currentbox().timer = t;
+}
 
 void gxgraphicsclass::textboxremove()
 {

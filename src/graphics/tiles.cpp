@@ -3,8 +3,6 @@
 
 namespace
 {
-constexpr int TOWERSHEETCOLUMNS = 30;
-
 void blit(surface& target, std::vector<surface>& sheet, int t, int x, int y, bool blend = false)
 {
     if (t >= 0 && t < int(sheet.size()))
@@ -14,16 +12,25 @@ void blit(surface& target, std::vector<surface>& sheet, int t, int x, int y, boo
 }
 } // namespace
 
-void gxgraphicsclass::drawtile(int x, int y, int t) { blit(backbuffer, tiles, t, x, y); }
+void gxgraphicsclass::drawtile(int x, int y, int t)
+{
+    blit(backbuffer, tiles, t, x, y);
+}
 
 void gxgraphicsclass::drawtile3(int x, int y, int t, int off)
 {
     blit(backbuffer, tiles3, t + off * TOWERSHEETCOLUMNS, x, y);
 }
 
-void gxgraphicsclass::drawforetile(int x, int y, int t) { blit(frontbuffer, tiles, t, x, y); }
+void gxgraphicsclass::drawforetile(int x, int y, int t)
+{
+    blit(frontbuffer, tiles, t, x, y);
+}
 
-void gxgraphicsclass::drawforetile2(int x, int y, int t) { blit(frontbuffer, tiles2, t, x, y); }
+void gxgraphicsclass::drawforetile2(int x, int y, int t)
+{
+    blit(frontbuffer, tiles2, t, x, y);
+}
 
 void gxgraphicsclass::drawforetile3(int x, int y, int t, int off)
 {

@@ -205,8 +205,6 @@ void blit(surface& dst, const surface& from, const rect& r, int factor, int dx, 
     const rowmode mode = modefor(dst, src, blend);
     const int n = s.x1 - s.x0;
     const int sx = int(r.x + ((long long)s.x0 - dx) / factor);
-    std::vector<uint32_t> stretched(factor > 1 ? n : 0);
-    int stretchedrow = -1;
     for (int y = s.y0; y < s.y1; y++)
     {
         const long long down = (long long)y - dy;
@@ -218,15 +216,18 @@ void blit(surface& dst, const surface& from, const rect& r, int factor, int dx, 
             copyrow(drow, srow + sx, n, mode);
             continue;
         }
-        if (sy != stretchedrow)
+        // Enlarged rows are stretched a piece at a time on the stack: drawing allocates nothing.
+        constexpr int PIECE = 64;
+        uint32_t stretched[PIECE];
+        for (int x0 = s.x0; x0 < s.x1; x0 += PIECE)
         {
-            for (int x = s.x0; x < s.x1; x++)
+            const int count = std::min(PIECE, s.x1 - x0);
+            for (int k = 0; k < count; k++)
             {
-                stretched[x - s.x0] = srow[r.x + ((long long)x - dx) / factor];
+                stretched[k] = srow[r.x + ((long long)(x0 + k) - dx) / factor];
             }
-            stretchedrow = sy;
+            copyrow(drow + (x0 - s.x0), stretched, count, mode);
         }
-        copyrow(drow, stretched.data(), n, mode);
     }
 }
 

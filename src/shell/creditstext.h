@@ -15,8 +15,7 @@ inline int pagenumber(const std::string& menu)
     {
         return 1;
     }
-    if (menu.size() == 8 && menu.compare(0, 7, "credits") == 0 && menu[7] >= '2' &&
-        menu[7] <= '9')
+    if (menu.size() == 8 && menu.compare(0, 7, "credits") == 0 && menu[7] >= '2' && menu[7] <= '9')
     {
         return menu[7] - '0';
     }
@@ -45,30 +44,27 @@ inline constexpr role ENDING = {"Ending picture", "QOPPLE team", nullptr};
 // seventeen.
 inline constexpr int NUM_PROJECTS = 18;
 inline constexpr const char* PROJECTS[NUM_PROJECTS] = {
-    "SDL",        "SDL_mixer",     "pugixml",  "libpng",          "zlib",
-    "libogg",     "libvorbis",     "GCC",      "CMake",           "GNU Make",
-    "pkg-config", "GNU Binutils",  "glibc",    "Linux",           "Debian",
-    "GoogleTest", "Google Benchmark", "GoogleMock"};
+    "SDL",    "SDL_mixer",  "pugixml",          "libpng",     "zlib",         "libogg", "libvorbis",
+    "GCC",    "CMake",      "GNU Make",         "pkg-config", "GNU Binutils", "glibc",  "Linux",
+    "Debian", "GoogleTest", "Google Benchmark", "GoogleMock"};
 inline constexpr int NUM_SCROLLED_PROJECTS = 17;
 
 // What the libraries above stand on in turn, in the order they are thanked.
 inline constexpr int NUM_SUPPORTERS = 52;
 inline constexpr const char* SUPPORTERS[NUM_SUPPORTERS] = {
-    "FLAC",          "Opus",          "opusfile",     "mpg123",        "LAME",
-    "libmodplug",    "FluidSynth",    "libinstpatch", "libsndfile",    "libsamplerate",
-    "JACK",          "ALSA",          "PulseAudio",   "libasyncns",    "D-Bus",
-    "systemd",       "GLib",          "libffi",       "PCRE2",         "Expat",
-    "libX11",        "libxcb",        "libXau",       "libXdmcp",      "libXext",
-    "libXfixes",     "libXi",         "libXrandr",    "libXrender",    "libXcursor",
-    "libXScrnSaver", "xkbcommon",     "Wayland",      "libdecor",      "libdrm",
-    "Mesa",          "libbsd",        "libmd",        "libcap",        "libgcrypt",
-    "libgpg-error",  "Berkeley DB",   "LZ4",          "XZ Utils",      "Zstandard",
-    "GNU Readline",  "ncurses",       "GNU Bash",     "GNU Coreutils", "Git",
-    "clang-format",  "libstdc++"};
+    "FLAC",          "Opus",         "opusfile",     "mpg123",        "LAME",         "libmodplug",
+    "FluidSynth",    "libinstpatch", "libsndfile",   "libsamplerate", "JACK",         "ALSA",
+    "PulseAudio",    "libasyncns",   "D-Bus",        "systemd",       "GLib",         "libffi",
+    "PCRE2",         "Expat",        "libX11",       "libxcb",        "libXau",       "libXdmcp",
+    "libXext",       "libXfixes",    "libXi",        "libXrandr",     "libXrender",   "libXcursor",
+    "libXScrnSaver", "xkbcommon",    "Wayland",      "libdecor",      "libdrm",       "Mesa",
+    "libbsd",        "libmd",        "libcap",       "libgcrypt",     "libgpg-error", "Berkeley DB",
+    "LZ4",           "XZ Utils",     "Zstandard",    "GNU Readline",  "ncurses",      "GNU Bash",
+    "GNU Coreutils", "Git",          "clang-format", "libstdc++"};
 // How many supporters each of the four pages of supporters lists.
 inline constexpr int SUPPORTERS_PER_PAGE[4] = {14, 14, 14, 10};
 
-inline constexpr const char* CREW_NAMES[6] = {"Captain Vozovada",   "Doctor Zovare",
+inline constexpr const char* CREW_NAMES[6] = {"Captain Vozovada",    "Doctor Zovare",
                                               "Professor Zezuredez", "Officer Riravuvod",
-                                              "Chief Rovazidod",    "Doctor Roroveru"};
+                                              "Chief Rovazidod",     "Doctor Roroveru"};
 } // namespace creditstext

@@ -157,7 +157,8 @@ void Main::gamecompleterender(KeyPoll&, gxgraphicsclass& gxgfx, gameclass& game,
     // Each item is tested once at its own offset and then drawn whole.
     const int top = game.creditposition;
     auto shown = [&](int offset) { return gxgfx.onscreen(offset + top); };
-    auto centred = [&](int offset, std::string_view text, int scale) {
+    auto centred = [&](int offset, std::string_view text, int scale)
+    {
         if (shown(offset))
         {
             if (scale == 1)
@@ -170,7 +171,8 @@ void Main::gamecompleterender(KeyPoll&, gxgraphicsclass& gxgfx, gameclass& game,
             }
         }
     };
-    auto roleblock = [&](int offset, const role& r) {
+    auto roleblock = [&](int offset, const role& r)
+    {
         if (shown(offset))
         {
             gxgfx.print(40, offset + top, r.title, tr, tg, tb);

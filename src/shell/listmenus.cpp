@@ -14,9 +14,8 @@ namespace
 {
 bool isunlocknotice(const std::string& menu)
 {
-    return menu == "unlocktimetrial" || menu == "unlocktimetrials" ||
-           menu == "unlocknodeathmode" || menu == "unlockintermission" ||
-           menu == "unlockflipmode";
+    return menu == "unlocktimetrial" || menu == "unlocktimetrials" || menu == "unlocknodeathmode" ||
+           menu == "unlockintermission" || menu == "unlockflipmode";
 }
 
 bool levelhassave(const gameclass& game, int level)
@@ -54,8 +53,7 @@ void turnpage(gameclass& game, mapclass& map, musicclass& music)
 }
 } // namespace
 
-bool Main::listmenuaction(gxgraphicsclass& gxgfx, mapclass& map, gameclass& game,
-                          musicclass& music)
+bool Main::listmenuaction(gxgraphicsclass& gxgfx, mapclass& map, gameclass& game, musicclass& music)
 {
     const std::string& menu = game.currentmenuname;
     const int option = game.currentmenuoption;

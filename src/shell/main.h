@@ -86,6 +86,61 @@ public:
                     entityclass& obj, helpclass& help, musicclass& music);
     void towerrender(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
                      entityclass& obj, helpclass& help);
+    // Pieces of play: the moves of a player with control, the map button's choice, the pause
+    // screen's opening, and the frame's steps that the room and tower frames share.
+    void playercontrols(int ie, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                        entityclass& obj, musicclass& music);
+    void mapchoice(int ie, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, entityclass& obj,
+                   musicclass& music);
+    void openpausescreen(int page, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map);
+    void autosave(gameclass& game, mapclass& map, entityclass& obj, helpclass& help,
+                  musicclass& music);
+    void elephantmood(entityclass& obj, musicclass& music);
+    void liveframe(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, entityclass& obj,
+                   helpclass& help, musicclass& music);
+    void finalcolourcycle(gameclass& game, mapclass& map, entityclass& obj);
+    void escortguard(gameclass& game, entityclass& obj);
+    void stepentity(int ie, gameclass& game, mapclass& map, entityclass& obj, helpclass& help,
+                    musicclass& music);
+    void entitypasses(gameclass& game, mapclass& map, entityclass& obj, helpclass& help,
+                      musicclass& music);
+    void carryplayer(mapclass& map, entityclass& obj);
+    void warplines(gameclass& game, mapclass& map, entityclass& obj);
+    void wrapsandexits(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, entityclass& obj,
+                       musicclass& music);
+    void warptokens(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, entityclass& obj,
+                    musicclass& music);
+    void companionafterroomchange(gameclass& game, mapclass& map, entityclass& obj);
+    bool partnerarrives(gameclass& game, entityclass& obj, double px, int colour);
+    void escortarrives(gameclass& game, entityclass& obj, double px, int colour);
+    void teleporterreadiness(gameclass& game, entityclass& obj);
+    // Dying in a room, the no-death game over, the Zuviridoz and the time trial's countdown.
+    void deathframe(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, entityclass& obj,
+                    helpclass& help, musicclass& music);
+    void deathfixups(gameclass& game, mapclass& map, entityclass& obj, helpclass& help,
+                     musicclass& music);
+    void zuviridozdeath(gameclass& game, musicclass& music);
+    void nodeathgameover(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map);
+    void zuviridozstep(gameclass& game, entityclass& obj, helpclass& help, musicclass& music);
+    void zuviridozrank(gameclass& game, musicclass& music);
+    void timetrialstep(gameclass& game, entityclass& obj, musicclass& music);
+    // The tower's own steps.
+    void towercamera(gameclass& game, mapclass& map, entityclass& obj);
+    void towerclamps(mapclass& map);
+    void towerrespawnpacing(gameclass& game, mapclass& map, entityclass& obj);
+    void towerdeath(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, entityclass& obj,
+                    musicclass& music);
+    void towersides(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, entityclass& obj,
+                    musicclass& music);
+    void toweredges(gameclass& game, mapclass& map, entityclass& obj);
+    // The contact counters and animations that the game and tower screens advance.
+    void contactpass(gameclass& game, mapclass& map, entityclass& obj, helpclass& help);
+    void timetrialdisplay(gxgraphicsclass& gxgfx, gameclass& game, helpclass& help);
+    void advanceprompt(gxgraphicsclass& gxgfx, gameclass& game, helpclass& help);
+    void debugandflash(gxgraphicsclass& gxgfx, gameclass& game);
+    void activitybox(gxgraphicsclass& gxgfx, gameclass& game, entityclass& obj);
+    void zuviridozdisplay(gxgraphicsclass& gxgfx, gameclass& game, helpclass& help);
+    void superzuviridozdisplay(gxgraphicsclass& gxgfx, gameclass& game, helpclass& help);
 
     // The pause and teleporter screens.
     void mapinput(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,

@@ -9,7 +9,10 @@
 
 namespace menusteps
 {
-void sound(int effect, musicclass& music) { music.playef(effect, MENU_SOUND_OFFSET); }
+void sound(int effect, musicclass& music)
+{
+    music.playef(effect, MENU_SOUND_OFFSET);
+}
 
 void fanfare(gameclass& game, musicclass& music)
 {
@@ -25,8 +28,7 @@ void open(const std::string& name, gameclass& game, mapclass& map, musicclass& m
     map.nexttowercolour();
 }
 
-void openwithtitlesong(const std::string& name, gameclass& game, mapclass& map,
-                       musicclass& music)
+void openwithtitlesong(const std::string& name, gameclass& game, mapclass& map, musicclass& music)
 {
     sound(SFX_CREW1, music);
     music.play(SONG_TITLE);
@@ -40,7 +42,10 @@ void start(int mode, gameclass& game, gxgraphicsclass& gxgfx)
     gxgfx.fademode = FADE_OUT_START;
 }
 
-void refuse(musicclass& music) { sound(SFX_HURT, music); }
+void refuse(musicclass& music)
+{
+    sound(SFX_HURT, music);
+}
 
 void rebuild(gameclass& game)
 {

@@ -20,8 +20,7 @@ void fanfare(gameclass& game, musicclass& music);
 // The select sound, the new menu and the backdrop's next colour.
 void open(const std::string& name, gameclass& game, mapclass& map, musicclass& music);
 // The same, with the title song asked for between the sound and the build.
-void openwithtitlesong(const std::string& name, gameclass& game, mapclass& map,
-                       musicclass& music);
+void openwithtitlesong(const std::string& name, gameclass& game, mapclass& map, musicclass& music);
 // The mode starts once the fade-out is black.
 void start(int mode, gameclass& game, gxgraphicsclass& gxgfx);
 void refuse(musicclass& music);

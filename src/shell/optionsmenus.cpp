@@ -34,8 +34,8 @@ bool Main::optionsmenuaction(gxgraphicsclass& gxgfx, mapclass& map, gameclass& g
     const int option = game.currentmenuoption;
     if (menu == "options")
     {
-        const char* const opens[] = {"tvoverlay", "accessibility", "unlockmenu",
-                                     "cleardatamenu", "mainmenu"};
+        const char* const opens[] = {"tvoverlay", "accessibility", "unlockmenu", "cleardatamenu",
+                                     "mainmenu"};
         if (option >= 0 && option < 5)
         {
             open(opens[option], game, map, music);
@@ -109,8 +109,8 @@ bool Main::optionsmenuaction(gxgraphicsclass& gxgfx, mapclass& map, gameclass& g
             // The story's intermission completions go with it, so they do not bring the
             // replays back by themselves.
             const bool value = !game.unlock[UNLOCK_INTERMISSIONS];
-            for (int index : {UNLOCK_INTERMISSIONS, UNLOCK_DONE_INTERMISSION1,
-                              UNLOCK_DONE_INTERMISSION2})
+            for (int index :
+                 {UNLOCK_INTERMISSIONS, UNLOCK_DONE_INTERMISSION1, UNLOCK_DONE_INTERMISSION2})
             {
                 game.unlock[index] = value;
             }

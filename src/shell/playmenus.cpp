@@ -10,16 +10,20 @@ using namespace menusteps;
 
 namespace
 {
-bool nosave(const std::optional<std::string>& summary) { return summary == ""; }
+bool nosave(const std::optional<std::string>& summary)
+{
+    return summary == "";
+}
 
-// The teleporter save is read only when it is the one save there is.
+// The teleporter save is read only when it is the one save there is. With no save at all
+// there is nothing to load, so the game starts afresh.
 int continuemode(const gameclass& game)
 {
-    if (!nosave(game.telesummary) && nosave(game.quicksummary))
+    if (nosave(game.telesummary))
     {
-        return STARTMODE_LOADTELE;
+        return nosave(game.quicksummary) ? STARTMODE_NEWGAME : STARTMODE_LOADQUICK;
     }
-    return STARTMODE_LOADQUICK;
+    return nosave(game.quicksummary) ? STARTMODE_LOADTELE : STARTMODE_LOADQUICK;
 }
 
 bool normalspeed(const gameclass& game, const mapclass& map)
@@ -36,8 +40,7 @@ void Main::menuaction(gxgraphicsclass& gxgfx, mapclass& map, gameclass& game, mu
     }
 }
 
-bool Main::playmenuaction(gxgraphicsclass& gxgfx, mapclass& map, gameclass& game,
-                          musicclass& music)
+bool Main::playmenuaction(gxgraphicsclass& gxgfx, mapclass& map, gameclass& game, musicclass& music)
 {
     const std::string& menu = game.currentmenuname;
     const int option = game.currentmenuoption;

@@ -12,7 +12,10 @@ constexpr int LOGO_SPRITE = 23;
 
 namespace titledrawing
 {
-int channel(double value) { return std::clamp(int(value), 0, 255); }
+int channel(double value)
+{
+    return std::clamp(int(value), 0, 255);
+}
 
 void drawlogo(gxgraphicsclass& gxgfx, int y, int r, int g, int b)
 {

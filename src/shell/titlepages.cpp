@@ -167,14 +167,13 @@ void resultrow(const pen& p, helpclass& help, int y, int sprite, const char* lab
 void resultspage(const pen& p, gameclass& game, helpclass& help)
 {
     p.big(20, "Results", 3);
-    resultrow(p, help, 65, 50, "TIME TAKEN:",
-              game.resulttimestring(help) + " / " + game.partimestring(help),
+    resultrow(p, help, 65, 50,
+              "TIME TAKEN:", game.resulttimestring(help) + " / " + game.partimestring(help),
               game.timetrialresulttime <= game.timetrialpar);
     resultrow(p, help, 105, 12, "NUMBER OF DEATHS:", std::to_string(game.deathcounts),
               game.deathcounts == 0);
     resultrow(p, help, 145, 22, "SHINY TRINKETS:",
-              std::to_string(game.trinkets) + " of " +
-                  std::to_string(game.timetrialshinytarget),
+              std::to_string(game.trinkets) + " of " + std::to_string(game.timetrialshinytarget),
               game.trinkets >= game.timetrialshinytarget);
     if (game.currentmenuname != "timetrialcomplete")
     {
@@ -203,12 +202,10 @@ void crewrow(gxgraphicsclass& gxgfx, const gameclass& game, helpclass& help, int
 
 void gameoverpage(const pen& p, const gameclass& game, helpclass& help)
 {
-    static const char* const closing[] = {"Keep trying! You'll get there!",
-                                          "Nice one!",
-                                          "Wow! Congratulations!",
-                                          "Incredible!",
-                                          "Unbelievable! Well done!",
-                                          "Er, how did you do that?"};
+    static const char* const closing[] = {
+        "Keep trying! You'll get there!", "Nice one!",
+        "Wow! Congratulations!",          "Incredible!",
+        "Unbelievable! Well done!",       "Er, how did you do that?"};
     p.big(20, "GAME OVER", 3);
     crewrow(p.gxgfx, game, help, 60);
     const int rescued = int(std::count(game.crewstats.begin(), game.crewstats.end(), true));
@@ -261,10 +258,10 @@ void creditspage(const pen& p, int page)
         creditspicture(p, 8, 138);
         return;
     case 2:
-        rolewithname(p, 15, ROOMNAMES);
-        creditspicture(p, 9, 48);
-        rolewithname(p, 95, TESTING);
-        rolewithname(p, 150, ENDING);
+        rolewithname(p, 10, ROOMNAMES);
+        creditspicture(p, 9, 42);
+        rolewithname(p, 85, TESTING);
+        rolewithname(p, 145, ENDING);
         return;
     case 3:
     case 4:

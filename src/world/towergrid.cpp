@@ -24,18 +24,10 @@ int wallpiece(const std::vector<std::string>& grid, int x, int y)
     bool d = !iswall(grid, x, y + 1);
     bool l = !iswall(grid, x - 1, y);
     bool r = !iswall(grid, x + 1, y);
-    int open = u + d + l + r;
-    if (open >= 3)
+    // A wall one cell thick takes the piece of its open side above, else the fill.
+    if ((u && d) || (l && r))
     {
-        return 25; // a lone block
-    }
-    if (l && r)
-    {
-        return 26; // a pillar, open on both sides
-    }
-    if (u && d)
-    {
-        return 27; // a bar, open above and below
+        return u ? 13 : 12;
     }
     if (u)
     {

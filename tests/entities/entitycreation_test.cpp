@@ -122,8 +122,11 @@ TEST_F(entitycreation, conveyorstaketheirtilefromthestationroom)
     {
         int x, y, behave, tile;
     };
-    const row rows[] = {{112, 111, 9, 20}, {112, 111, 8, 60}, {114, 112, 9, 791},
-                        {116, 109, 8, 751}, {110, 107, 9, 32}};
+    const row rows[] = {{112, 111, 9, 20},
+                        {112, 111, 8, 60},
+                        {114, 112, 9, 791},
+                        {116, 109, 8, 751},
+                        {110, 107, 9, 32}};
     for (const row& r : rows)
     {
         obj.init();
@@ -234,11 +237,11 @@ TEST_F(entitycreation, trophieslightbythebestresults)
         int tile, colour;
     };
     const row rows[] = {
-        {2, -1, 0, true, false, 187, 35},   {2, -1, 0, false, false, 181, 4},
-        {7, -1, 0, false, true, 189, 37},   {9, 50, 0, false, false, 183, 40},
-        {9, 51, 0, false, false, 181, 4},   {12, 500, 0, false, false, 183, 39},
-        {10, -1, 0, false, false, 181, 4},  {15, -1, 3, false, false, 183, 39},
-        {18, -1, 5, false, false, 181, 4},  {20, 0, 6, true, true, 181, 4},
+        {2, -1, 0, true, false, 187, 35},  {2, -1, 0, false, false, 181, 4},
+        {7, -1, 0, false, true, 189, 37},  {9, 50, 0, false, false, 183, 40},
+        {9, 51, 0, false, false, 181, 4},  {12, 500, 0, false, false, 183, 39},
+        {10, -1, 0, false, false, 181, 4}, {15, -1, 3, false, false, 183, 39},
+        {18, -1, 5, false, false, 181, 4}, {20, 0, 6, true, true, 181, 4},
     };
     for (const row& r : rows)
     {
@@ -267,7 +270,7 @@ TEST_F(entitycreation, playerlevelenemiesborrowalookandtakethecolourgroup)
         int kind, customtile, tile, animate, colour;
     };
     const row rows[] = {
-        {0, 12, 78, 1, 12},  {5, 24, 48, 5, 20}, {9, 36, 114, 5, 6},  {12, 36, 78, 1, 6},
+        {0, 12, 78, 1, 12},      {5, 24, 48, 5, 20},       {9, 36, 114, 5, 6}, {12, 36, 78, 1, 6},
         {3, 59 * 12, 164, 1, 6}, {8, 21 * 12, 112, 5, 17}, {4, 0, 68, 1, 7},
     };
     for (const row& r : rows)

@@ -112,7 +112,7 @@ TEST_F(entitystore, blockstruncatetowardzeroandtouchingedgesdonotoverlap)
     EXPECT_EQ(obj.blocks[0].rect.y, 7);
     EXPECT_EQ(obj.blocks[1].rect.x, 0);
 
-    obj.createblock(TRIGGER, 106, 124, 12, 8, 8); // just under the box's bottom edge
+    obj.createblock(TRIGGER, 106, 123, 12, 8, 8); // touching the box's bottom edge
     obj.createblock(TRIGGER, 110, 100, 0, 30, 9); // no width
     EXPECT_EQ(obj.checktrigger(), -1);
     ent(p).yp += 1;
@@ -169,8 +169,7 @@ TEST_F(entitystore, activityzonestaketheirpromptscriptandcolourbynumber)
         {ACTIVITY_TALK_BLUE, "Press Y to talk to Roroveru", "talkblue", 95, 95, 255},
         {ACTIVITY_TERMINAL_OUTSIDE_6, "Press Y to activate terminal", "terminal_outside_6", 255,
          130, 20},
-        {ACTIVITY_TERMINAL_RADIO, "Press Y to activate terminals", "terminal_radio", 255, 130,
-         20},
+        {ACTIVITY_TERMINAL_RADIO, "Press Y to activate terminals", "terminal_radio", 255, 130, 20},
         {ACTIVITY_JUKE_3, JUKEBOX_TITLES[2], "terminal_juke3", 255, 130, 20},
         {ACTIVITY_JUKE_10, JUKEBOX_TITLES[9], "terminal_juke10", 255, 130, 20},
         {36, "", "", 0, 0, 0},
@@ -250,4 +249,18 @@ TEST_F(entitystore, lookupsanswertheirownnothingfound)
     ent(tele).active = false;
     EXPECT_EQ(obj.getcrewman(CREW_YELLOW), yellow); // until the slot is reused
     EXPECT_EQ(obj.getteleporter(), -1);
+}
+
+TEST_F(entitystore, indexesoutsidethearrayschangenothing)
+{
+    obj.changeflag(12, 1);
+    obj.changeflag(NUM_FLAGS, 1); // a player-level script may name any number
+    obj.changeflag(-1, 1);
+    EXPECT_EQ(obj.flags[12], 1);
+    EXPECT_EQ(int(obj.flags.size()), NUM_FLAGS);
+    obj.createblock(ACTIVITY, 0, 0, 8, 8, ACTIVITY_TALK_RED);
+    obj.removeblock(MAX_BLOCKS);
+    obj.removeblock(-1);
+    obj.setblockcolour(MAX_BLOCKS, "red");
+    EXPECT_TRUE(obj.blocks[0].active);
 }

@@ -116,8 +116,8 @@ protected:
         for (int i = 0; i < obj.nentity; i++)
         {
             entclass& e = ent(i);
-            if (e.active && (e.rule == RULE_PLAYER || e.rule >= RULE_CREW ||
-                             e.type == ETYPE_CUSTOM_CREWMAN))
+            if (e.active &&
+                (e.rule == RULE_PLAYER || e.rule >= RULE_CREW || e.type == ETYPE_CUSTOM_CREWMAN))
             {
                 e.onground = obj.entitycollidefloor(map, i) ? 2 : e.onground - 1;
                 e.onroof = obj.entitycollideroof(map, i) ? 2 : e.onroof - 1;

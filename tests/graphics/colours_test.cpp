@@ -18,7 +18,10 @@ protected:
     }
 };
 
-uint32_t pack(int r, int g, int b) { return uint32_t((r << 16) | (g << 8) | b); }
+uint32_t pack(int r, int g, int b)
+{
+    return uint32_t((r << 16) | (g << 8) | b);
+}
 } // namespace
 
 TEST_F(colours, packingcutschannelstowardzero)
@@ -83,17 +86,19 @@ TEST_F(colours, flickeringcodesdrawtheirrandomtermsinchannelorder)
     const std::vector<codecase> cases = {
         {COL_CREW_CYAN,
          [](hostrandom& r, double glow) {
-             return pack(int(160 - glow / 2 - 20 * r.next()), int(200 - glow / 2),
-                         int(220 - glow));
+             return pack(int(160 - glow / 2 - 20 * r.next()), int(200 - glow / 2), int(220 - glow));
          }},
-        {COL_RED_FLICKER, [](hostrandom& r, double) { return pack(int(196 - 64 * r.next()), 10, 10); }},
+        {COL_RED_FLICKER,
+         [](hostrandom& r, double) { return pack(int(196 - 64 * r.next()), 10, 10); }},
         {COL_GREY_PULSE,
-         [](hostrandom& r, double glow) {
+         [](hostrandom& r, double glow)
+         {
              const int k = int(glow / 2 + 8 * r.next());
              return pack(80 + k, 80 + k, 80 + k);
          }},
         {COL_GREEN,
-         [](hostrandom& r, double glow) {
+         [](hostrandom& r, double glow)
+         {
              const int red = int(100 - glow / 2 - 30 * r.next());
              return pack(red, int(250 - glow / 2), int(100 - glow / 2 - 30 * r.next()));
          }},
@@ -103,7 +108,8 @@ TEST_F(colours, flickeringcodesdrawtheirrandomtermsinchannelorder)
                          int(210 - glow / 4));
          }},
         {COL_TELEPORTER_IDLE,
-         [](hostrandom& r, double glow) {
+         [](hostrandom& r, double glow)
+         {
              const int k = int(glow / 2 + 8 * r.next());
              return pack(42 + k, 42 + k, 42 + k);
          }},

@@ -1,6 +1,7 @@
 // The bar fade frame by frame, in the engine and in the running game, and the cutscene bars.
 #include "graphics/graphicsconstants.h"
 #include "graphicstestsupport.h"
+#include "traceregistry.h"
 
 namespace
 {
@@ -107,30 +108,39 @@ TEST_F(fades, arequestduringafaderestartsfromitsownstart)
 
 TEST_F(fades, thegamesfadeblacksoutthetitleandclearsagain)
 {
+    // A request written between frames is taken by the next frame's logic (frame 0 of the
+    // fade), so the n-th frame after the request draws the bars of frame n - 1.
     run.run(5);
     m.gxgfx.fademode = FADE_OUT_START;
-    std::vector<int> trace;
-    for (int n = 0; n < 20; n++)
+    for (int n = 1; n <= 18; n++)
     {
         run.step();
-        trace.push_back(m.gxgfx.fademode);
+        ASSERT_EQ(m.gxgfx.fademode, FADE_OUT) << "frame " << n;
+        ASSERT_EQ(m.gxgfx.fadeamount, 24 * (n - 1)) << "frame " << n;
     }
-    // Frame 1's logic takes the request; the 18th step after it turns black.
-    EXPECT_EQ(trace[16], FADE_OUT);
-    EXPECT_EQ(trace[17], FADE_BLACK);
+    run.step();
+    EXPECT_EQ(m.gxgfx.fademode, FADE_BLACK);
     for (uint32_t pixel : m.gxgfx.screenbuffer.pixels)
     {
         ASSERT_EQ(pixel & 0xFFFFFF, 0u);
     }
+
     m.gxgfx.fademode = FADE_IN_START;
-    run.run(18);
+    for (int n = 1; n <= 18; n++)
+    {
+        run.step();
+        ASSERT_EQ(m.gxgfx.fademode, FADE_IN) << "frame " << n;
+        ASSERT_EQ(m.gxgfx.fadeamount, 416 - 24 * (n - 1)) << "frame " << n;
+    }
+    run.step();
     EXPECT_EQ(m.gxgfx.fademode, FADE_NONE);
     EXPECT_EQ(m.gxgfx.fadeamount, -16);
 }
 
 TEST_F(fades, cutscenebarsslideby25andstopat360)
 {
-    auto step = [&] {
+    auto step = [&]
+    {
         clearback(0xFFFFFF);
         gfx.cutscenebars();
         return gfx.cutscenebarspos;
@@ -185,4 +195,28 @@ TEST_F(fades, rectanglesetters)
     EXPECT_EQ(gfx.warprect.y, 6);
     EXPECT_EQ(gfx.warprect.w, 7);
     EXPECT_EQ(gfx.warprect.h, 8);
+}
+
+TEST_F(fades, therunnertracesandsetsthefadeandboxfields)
+{
+    const traceregistry& reg = gametraceregistry();
+    auto field = [&](const std::string& name)
+    {
+        traceregistry::binding b;
+        EXPECT_EQ(reg.resolve(name, b), std::nullopt) << name;
+        EXPECT_EQ(reg.checkindex(m, b), std::nullopt) << name;
+        return b;
+    };
+    ASSERT_TRUE(reg.set(m, field("gfx.fademode"), "2"));
+    ASSERT_TRUE(reg.set(m, field("gfx.showcutscenebars"), "1"));
+    ASSERT_TRUE(reg.set(m, field("gfx.cutscenebarspos"), "320"));
+    gfx.createtextbox("hello", -1, 50);
+    run.step();
+    run.step();
+    EXPECT_EQ(reg.get(m, field("gfx.fademode")), "3");
+    EXPECT_EQ(reg.get(m, field("gfx.fadeamount")), "24");
+    EXPECT_EQ(reg.get(m, field("textbox[0].xp")), "132");
+    EXPECT_EQ(reg.get(m, field("textbox[0].numlines")), "1");
+    EXPECT_EQ(reg.get(m, field("gfx.showcutscenebars")), "1");
+    EXPECT_EQ(reg.get(m, field("textbox[29].active")), "0");
 }

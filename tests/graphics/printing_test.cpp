@@ -47,11 +47,13 @@ TEST_F(printing, widthsbycharacter)
         {"abc", 24},
         {"- Press O to advance text -", 27 * 8},
         {"\x7F", 8},
-        {"\t", 6},              // a control code
-        {"\xC3\x89", 6},        // U+00C9, one character of the upper half
-        {"\xE2\x82\xAC", 6},    // U+20AC, beyond the font
-        {"\xFF", 6},            // a lone byte that starts no sequence stands for itself
-        {"a\xE2\x82\xAC" "b", 22},
+        {"\t", 6},           // a control code
+        {"\xC3\x89", 6},     // U+00C9, one character of the upper half
+        {"\xE2\x82\xAC", 6}, // U+20AC, beyond the font
+        {"\xFF", 6},         // a lone byte that starts no sequence stands for itself
+        {"a\xE2\x82\xAC"
+         "b",
+         22},
     };
     for (const widthcase& c : cases)
     {
@@ -92,7 +94,10 @@ TEST_F(printing, charactersbeyondthefontprintasaquestionmarkatanarrowadvance)
     gfx.print(16, 10, "A", 255, 255, 255);
     const std::vector<uint32_t> alone = snapshot();
     clearback();
-    gfx.print(10, 10, "\xE2\x82\xAC" "A", 255, 255, 255);
+    gfx.print(10, 10,
+              "\xE2\x82\xAC"
+              "A",
+              255, 255, 255);
     for (int y = 10; y < 18; y++)
     {
         for (int x = 18; x < 24; x++)
@@ -106,9 +111,8 @@ TEST_F(printing, anoutlineisblackbesideeverylitpixel)
 {
     printed(10, 20, "Qop");
     const std::vector<uint32_t> plain = snapshot();
-    auto litinplain = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < 320 && y < 240 && (plain[y * 320 + x] & 0xFFFFFF) != 0;
-    };
+    auto litinplain = [&](int x, int y)
+    { return x >= 0 && y >= 0 && x < 320 && y < 240 && (plain[y * 320 + x] & 0xFFFFFF) != 0; };
     clearback(0x404040);
     gfx.bprint(10, 20, "Qop", 255, 255, 255);
     int outline = 0;
@@ -124,6 +128,17 @@ TEST_F(printing, anoutlineisblackbesideeverylitpixel)
         }
     }
     EXPECT_GT(outline, 0);
+
+    // Centred, the outline sits around the centred text wherever x says.
+    clearback(0x404040);
+    gfx.bprint(148, 20, "Qop", 255, 255, 255);
+    const std::vector<uint32_t> placed = snapshot();
+    for (int x : {0, 37})
+    {
+        clearback(0x404040);
+        gfx.bprint(x, 20, "Qop", 255, 255, 255, true);
+        EXPECT_EQ(snapshot(), placed) << x;
+    }
 }
 
 TEST_F(printing, enlargedtextlandsonmultiplesofitsscale)
@@ -138,12 +153,9 @@ TEST_F(printing, enlargedtextlandsonmultiplesofitsscale)
         int wantx;
     };
     const std::vector<bigcase> cases = {
-        {"AB", 0, true, 2, false, 144},
-        {"AB", 0, true, 3, false, 135},
-        {"AB", 0, true, 4, false, 128},
-        {"AB", 5, false, 2, false, 4},
-        {"AB", 30, false, 3, false, 30},
-        {"ABCDE", 300, false, 2, true, 220},
+        {"AB", 0, true, 2, false, 144},  {"AB", 0, true, 3, false, 135},
+        {"AB", 0, true, 4, false, 128},  {"AB", 5, false, 2, false, 4},
+        {"AB", 30, false, 3, false, 30}, {"ABCDE", 300, false, 2, true, 220},
         {"AB", 0, true, 2, true, 144},
     };
     for (const bigcase& c : cases)
@@ -238,10 +250,9 @@ TEST_F(printing, thequitbuttonofthepausescreen)
 {
     clearback();
     gfx.drawmobilebutton(*m.game, 140, 110, 48, gfx.b_size, "QUIT", 65, 185, 207);
-    EXPECT_EQ(at(132, 100), 0x41B9CFu);                      // face
-    EXPECT_EQ(at(134, 102), gfx.RGB(48, 138, 155));          // inner face, three quarters
+    EXPECT_EQ(at(132, 100), 0x41B9CFu);                             // face
+    EXPECT_EQ(at(134, 102), gfx.RGB(48, 138, 155));                 // inner face, three quarters
     EXPECT_EQ(at(132 + 48 + 2, 100 + 26 + 2), gfx.RGB(16, 46, 51)); // shadow, a quarter
     EXPECT_EQ(at(131, 100), 0u);
-    EXPECT_EQ(colours({140, 109, 32, 8}, gfx.RGB(48, 138, 155)),
-              (std::vector<uint32_t>{0xFFFFFF}));
+    EXPECT_EQ(colours({140, 109, 32, 8}, gfx.RGB(48, 138, 155)), (std::vector<uint32_t>{0xFFFFFF}));
 }

@@ -89,8 +89,8 @@ TEST_F(textboxes, adjustkeepsaboxinsidethemargins)
     };
     const std::vector<adjustcase> cases = {
         {0, 0, "ab", 1, 10, 10},
-        {300, 50, "abcd", 1, 262, 50}, // 48 wide
-        {100, 220, "ab", 3, 100, 190}, // 40 high
+        {300, 50, "abcd", 1, 262, 50},              // 48 wide
+        {100, 220, "ab", 3, 100, 190},              // 40 high
         {20, 20, std::string(40, 'x'), 1, -26, 20}, // wider than the margins: right edge at 310
     };
     for (const adjustcase& c : cases)
@@ -159,7 +159,7 @@ TEST_F(textboxes, afullboxkeepsitstwelvelinesanddropsthenext)
     gfx.addline("and a fourteenth");
     EXPECT_EQ(box.numlines, 12);
     EXPECT_EQ(box.h, 112);
-    EXPECT_EQ(box.w, 64);
+    EXPECT_EQ(box.w, 72); // sized by "line 10" and "line 11", not by the dropped lines
     EXPECT_EQ(box.line[0], "line 0");
     EXPECT_EQ(box.line[11], "line 11");
 
@@ -168,8 +168,7 @@ TEST_F(textboxes, afullboxkeepsitstwelvelinesanddropsthenext)
     {
         drawframe();
     }
-    EXPECT_GT(litcount({box.xp + 8, box.yp + 8 + 8 * 11, 48, 8}, at(box.xp + 30, box.yp + 8)),
-              0);
+    EXPECT_GT(litcount({box.xp + 8, box.yp + 8 + 8 * 11, 48, 8}, at(box.xp + 30, box.yp + 8)), 0);
     EXPECT_NE(at(box.xp + box.w / 2, box.yp + box.h - 4), 0u);
 }
 
@@ -284,7 +283,8 @@ TEST_F(textboxes, thelevelcompletebannershowsfromthesixthframeandgoeswiththebox)
 {
     const surface& banner = gfx.images[0];
     const int left = 160 - banner.w / 2;
-    auto bannershown = [&] {
+    auto bannershown = [&]
+    {
         for (int y = 0; y < banner.h; y++)
         {
             for (int x = 0; x < banner.w; x++)
@@ -327,10 +327,8 @@ TEST_F(textboxes, acrewfaceboxdrawsthefigureinthecrewcolour)
         bool flickers;
     };
     const std::vector<facecase> cases = {
-        {TEXTBOX_FACE_RED, 0xFF4646, false},
-        {TEXTBOX_FACE_BLUE, 0, true},
-        {TEXTBOX_FACE_PURPLE, 0, true},
-        {TEXTBOX_FACE_GREEN, 0, true},
+        {TEXTBOX_FACE_RED, 0xFF4646, false}, {TEXTBOX_FACE_BLUE, 0, true},
+        {TEXTBOX_FACE_PURPLE, 0, true},      {TEXTBOX_FACE_GREEN, 0, true},
         {TEXTBOX_FACE_YELLOW, 0, true},
     };
     help.glow = 0;
@@ -418,4 +416,77 @@ TEST_F(textboxes, framedpanelsputtheircornersandedgeswheretheirsizesays)
     {
         ASSERT_EQ(at(36, y), frame) << y;
     }
+}
+
+TEST_F(textboxes, bannersandfacesfollowflipmodeandtheboxposition)
+{
+    // Whether the picture shows exactly (every solid pixel in its own colour) at (x, y).
+    auto shows = [&](const surface& picture, int x, int y)
+    {
+        int solid = 0;
+        for (int py = 0; py < picture.h; py++)
+        {
+            for (int px = 0; px < picture.w; px++)
+            {
+                const uint32_t p = picture.get(px, py);
+                if ((p >> 24) == 255)
+                {
+                    solid++;
+                    if (at(x + px, y + py) != rgbof(p))
+                    {
+                        return false;
+                    }
+                }
+            }
+        }
+        return solid > 0;
+    };
+    struct bannercase
+    {
+        bool flip;
+        int yp;
+        rgbcolour colour;
+        int picture; // -1: none
+        int y;
+    };
+    const std::vector<bannercase> cases = {
+        {false, 12, TEXTBOX_LEVELCOMPLETE, 0, 12},  {true, 180, TEXTBOX_LEVELCOMPLETE, 5, 180},
+        {false, 12, TEXTBOX_GAMECOMPLETE, 4, 12},   {true, 180, TEXTBOX_GAMECOMPLETE, 6, 180},
+        {false, 180, TEXTBOX_LEVELCOMPLETE, 0, 12}, {true, 12, TEXTBOX_GAMECOMPLETE, 6, 180},
+        {false, 40, TEXTBOX_LEVELCOMPLETE, -1, 12},
+    };
+    for (const bannercase& c : cases)
+    {
+        gfx.flipmode = c.flip;
+        gfx.textboxremove();
+        drawframe();
+        gfx.createtextbox("", -1, c.yp, c.colour.r, c.colour.g, c.colour.b);
+        gfx.addline(std::string(35, ' '));
+        gfx.textboxcenterx();
+        for (int n = 0; n < 6; n++)
+        {
+            drawframe();
+        }
+        for (int picture : {0, 4, 5, 6})
+        {
+            const surface& banner = gfx.images[picture];
+            EXPECT_EQ(shows(banner, 160 - banner.w / 2, c.y), picture == c.picture)
+                << "flip " << c.flip << " yp " << c.yp << " picture " << picture;
+        }
+    }
+
+    // In flip mode the crew figure is the upside-down one, lower down.
+    gfx.flipmode = true;
+    gfx.textboxremove();
+    drawframe();
+    help.glow = 0;
+    gfx.createtextbox("Rescued!", -1, 104, TEXTBOX_FACE_RED.r, TEXTBOX_FACE_RED.g,
+                      TEXTBOX_FACE_RED.b);
+    for (int n = 0; n < 6; n++)
+    {
+        drawframe();
+    }
+    surface figure = gfx.sprites[6];
+    figure.recolour({0, 0, 32, 32}, 0xFF4646);
+    EXPECT_TRUE(shows(figure, 74, 116));
 }

@@ -67,8 +67,11 @@ TEST(frameloop, fadereachesblack19framesaftertherequest)
     }
     // The request is taken in frame 1's tail; frame 19 is the first one whose handlers see it.
     EXPECT_EQ(black, 19);
+    // The fade-in is the mirror: taken in the next frame's tail, clear 18 frames after that.
     m.gxgfx.fademode = FADE_IN_START;
     run.run(18);
+    EXPECT_EQ(m.gxgfx.fademode, FADE_IN);
+    run.step();
     EXPECT_EQ(m.gxgfx.fademode, FADE_NONE);
 }
 

@@ -79,8 +79,8 @@ TEST(listmenus, thesavechoiceplaysthesoundtwiceandreturnstothefirstpage)
     ASSERT_EQ(g.currentmenuname, "quickloadlevel");
     EXPECT_EQ(count(soundsat(run, frame), "crew1"), 2);
     EXPECT_EQ(g.playcustomlevel, 4);
-    EXPECT_EQ(options(g), (std::vector<std::string>{"continue from save", "start from beginning",
-                                                    "return"}));
+    EXPECT_EQ(options(g),
+              (std::vector<std::string>{"continue from save", "start from beginning", "return"}));
     choose(run, 2);
     EXPECT_EQ(g.currentmenuname, "levellist");
     EXPECT_EQ(g.levelpage, 0);
@@ -107,8 +107,8 @@ TEST(listmenus, creditsturnthroughninepagesandthelastreturnasksforthetitlesong)
     {
         EXPECT_EQ(g.currentmenuname, page);
         const bool last = std::string(page) == "credits9";
-        EXPECT_EQ(options(g), (std::vector<std::string>{last ? "first page" : "next page",
-                                                        "return"}));
+        EXPECT_EQ(options(g),
+                  (std::vector<std::string>{last ? "first page" : "next page", "return"}));
         tap(run, ACTION);
     }
     EXPECT_EQ(g.currentmenuname, "credits");
@@ -135,7 +135,8 @@ TEST(listmenus, anearnedtrialisannouncedbeforetheplaymenu)
     tap(run, ACTION);
     EXPECT_EQ(g.currentmenuname, "unlocktimetrial");
     EXPECT_EQ(options(g), (std::vector<std::string>{"continue"}));
-    EXPECT_TRUE(run.host.stores.open("qopple_unlock").getboolarray("unlock")[UNLOCK_TRIAL_STATION1]);
+    EXPECT_TRUE(
+        run.host.stores.open("qopple_unlock").getboolarray("unlock")[UNLOCK_TRIAL_STATION1]);
     tap(run, ACTION);
     EXPECT_EQ(g.currentmenuname, "unlockflipmode");
     tap(run, ACTION);
@@ -205,4 +206,124 @@ TEST(listmenus, pagesafterplayleadbacktothemenus)
     EXPECT_EQ(options(f.game()), (std::vector<std::string>{"try again", "return"}));
     tap(*f.run, ACTION);
     EXPECT_EQ(f.game().mainmenu, 8);
+}
+
+TEST(listmenus, earnedmodesareannouncedoneafteranotherintheirorder)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<int> unlocks;
+        int trinkets;
+        int sranks;
+        std::vector<std::string> shown;
+        std::vector<int> granted;
+    } cases[] = {
+        {"two trial areas at once",
+         {UNLOCK_DONE_STATION1, UNLOCK_DONE_LAB},
+         6,
+         0,
+         {"unlocktimetrials", "play"},
+         {UNLOCK_TRIAL_STATION1, UNLOCK_TRIAL_LAB}},
+        {"too few trinkets for the second",
+         {UNLOCK_DONE_STATION1, UNLOCK_DONE_LAB},
+         5,
+         0,
+         {"unlocktimetrial", "play"},
+         {UNLOCK_TRIAL_STATION1}},
+        {"three S ranks", {}, 0, 3, {"play"}, {}},
+        {"four S ranks after the trial",
+         {UNLOCK_DONE_STATION1},
+         3,
+         4,
+         {"unlocktimetrial", "unlocknodeathmode", "play"},
+         {UNLOCK_TRIAL_STATION1, UNLOCK_NODEATHMODE}},
+        {"flip mode, intermissions, then the lab",
+         {UNLOCK_GAMECOMPLETE, UNLOCK_DONE_INTERMISSION2, UNLOCK_SECRETLAB},
+         0,
+         0,
+         {"unlockflipmode", "unlockintermission", "playsecretlab"},
+         {UNLOCK_FLIPMODE, UNLOCK_INTERMISSIONS}},
+    };
+    for (const auto& c : cases)
+    {
+        titlefixture f;
+        headlessgame& run = *f.run;
+        gameclass& g = f.game();
+        for (int index : c.unlocks)
+        {
+            g.unlock[index] = true;
+        }
+        g.stat_trinkets = c.trinkets;
+        for (int k = 0; k < c.sranks; k++)
+        {
+            g.bestrank[k] = 2;
+        }
+        std::vector<std::string> shown;
+        f.open("play");
+        shown.push_back(g.currentmenuname);
+        while (shown.back().compare(0, 6, "unlock") == 0 && shown.size() < 8)
+        {
+            tap(run, ACTION);
+            shown.push_back(g.currentmenuname);
+        }
+        EXPECT_EQ(shown, c.shown) << c.name;
+        const std::vector<bool> stored =
+            run.host.stores.open("qopple_unlock").getboolarray("unlock");
+        for (int index = UNLOCK_SECRETLAB + 1; index < NUM_UNLOCKS; index++)
+        {
+            const bool granted =
+                std::find(c.granted.begin(), c.granted.end(), index) != c.granted.end();
+            EXPECT_EQ(g.unlock[index], granted) << c.name << " " << index;
+            EXPECT_EQ(g.unlocknotify[index], granted) << c.name << " " << index;
+            if (c.shown.size() > 1)
+            {
+                EXPECT_EQ(stored[index], granted) << c.name << " " << index;
+            }
+        }
+    }
+}
+
+TEST(listmenus, amodetakenawayisannouncedagainwhileitisstillearned)
+{
+    titlefixture f;
+    headlessgame& run = *f.run;
+    gameclass& g = f.game();
+    g.unlock[UNLOCK_DONE_STATION1] = true;
+    g.unlock[UNLOCK_GAMECOMPLETE] = true;
+    g.stat_trinkets = 3;
+    f.open("play");
+    tap(run, ACTION);
+    tap(run, ACTION);
+    ASSERT_EQ(g.currentmenuname, "play");
+
+    f.open("unlockmenutrials");
+    tap(run, ACTION); // space station 1 taken away
+    EXPECT_FALSE(g.unlock[UNLOCK_TRIAL_STATION1]);
+    f.open("unlockmenu");
+    choose(run, 3); // flip mode taken away
+    EXPECT_FALSE(g.unlock[UNLOCK_FLIPMODE]);
+    f.open("play");
+    EXPECT_EQ(g.currentmenuname, "unlocktimetrial");
+    tap(run, ACTION);
+    EXPECT_EQ(g.currentmenuname, "unlockflipmode");
+    EXPECT_TRUE(g.unlock[UNLOCK_TRIAL_STATION1]);
+    EXPECT_TRUE(g.unlock[UNLOCK_FLIPMODE]);
+}
+
+TEST(listmenus, anamewithoutamenukeepsthepreviousoptions)
+{
+    titlefixture f;
+    gameclass& g = f.game();
+    g.createmenu("options");
+    g.currentmenuoption = 3;
+    g.createmenu("fullscreenmenu");
+    EXPECT_EQ(g.currentmenuname, "fullscreenmenu");
+    EXPECT_EQ(g.currentmenuoption, 0);
+    EXPECT_EQ(options(g).size(), 5u);
+    EXPECT_EQ(g.menuoptions[0], "adjust tv borders");
+    EXPECT_EQ(g.menuxoff, 0);
+    // Nothing to choose there.
+    tap(*f.run, ACTION);
+    EXPECT_EQ(g.currentmenuname, "fullscreenmenu");
 }

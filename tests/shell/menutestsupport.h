@@ -37,7 +37,10 @@ inline void choose(headlessgame& run, int n)
     tap(run, ACTION);
 }
 
-inline gameclass& record(headlessgame& run) { return *run.game->game; }
+inline gameclass& record(headlessgame& run)
+{
+    return *run.game->game;
+}
 
 inline std::vector<std::string> options(const gameclass& game)
 {

@@ -1,6 +1,7 @@
 // The options menus through the real game: the picture height, accessibility switches, clearing
 // the data and the unlock menus, each checked against the settings store.
 #include "game/gameconstants.h"
+#include "graphics/graphicsconstants.h"
 #include "menutestsupport.h"
 #include "platform/device.h"
 
@@ -10,7 +11,10 @@ using namespace menutest;
 
 namespace
 {
-hoststore& settings(headlessgame& run) { return run.host.stores.open("qopple_unlock"); }
+hoststore& settings(headlessgame& run)
+{
+    return run.host.stores.open("qopple_unlock");
+}
 
 // Holds a control for n frames, then lets go of it.
 void hold(headlessgame& run, const std::string& control, int frames, double value = 1)
@@ -29,10 +33,33 @@ TEST(optionsmenus, thepicturemenuonthefirstrunshowsitsframeandresizeswiththepad)
     {
         headlessgame run(folder.path);
         Main& m = *run.game;
+        record(run).colourblindmode = true; // the words alone on black
         run.step();
         ASSERT_EQ(record(run).currentmenuname, "tvoverlay");
         EXPECT_EQ(options(record(run)), (std::vector<std::string>{"press O when ready"}));
         const surface& shown = m.gxgfx.screenbuffer;
+        // Inside the frame: the two lines at 100 and 110 and the option row at 160.
+        std::vector<int> litrows;
+        for (int y = 1; y < 239; y++)
+        {
+            for (int x = 1; x < 319; x++)
+            {
+                if ((shown.get(x, y) & 0xFFFFFF) != 0)
+                {
+                    litrows.push_back(y);
+                    break;
+                }
+            }
+        }
+        ASSERT_FALSE(litrows.empty());
+        for (int y : litrows)
+        {
+            EXPECT_TRUE((y >= 100 && y < 118) || (y >= 160 && y < 168)) << y;
+        }
+        EXPECT_TRUE(std::count_if(litrows.begin(), litrows.end(), [](int y) { return y < 108; }));
+        EXPECT_TRUE(std::count_if(litrows.begin(), litrows.end(),
+                                  [](int y) { return y >= 110 && y < 118; }));
+        record(run).colourblindmode = false;
         for (int x = 0; x < 320; x++)
         {
             ASSERT_EQ(shown.get(x, 0) & 0xFFFFFF, 0xFFFFFFu) << x;
@@ -133,36 +160,38 @@ TEST(optionsmenus, screeneffectsoffholdtheflashandshakecounters)
 
 TEST(optionsmenus, deleteeverythingclearsprogressandkeepstherest)
 {
-    titlefixture f(true, [](hoststores& stores) {
-        putsave(stores, "qopple_quicksave");
-        putsave(stores, "qopple_telesave");
-        putsave(stores, "qopple_custom_3");
-        hoststore& scores = stores.open("qopple_levelstats");
-        scores.setint("num", 1);
-        scores.settext("customlevelscore", "3,");
-        scores.settext("customlevelstats", "4|");
-        scores.flush();
-        hoststore& s = stores.open("qopple_unlock");
-        s.setboolarray("unlock", std::vector<bool>(25, true));
-        s.setboolarray("unlocknotify", std::vector<bool>(25, true));
-        s.setintarray("besttimes", std::vector<int>(6, 70));
-        s.setintarray("besttrinkets", std::vector<int>(6, 2));
-        s.setintarray("bestlives", std::vector<int>(6, 0));
-        s.setintarray("bestrank", std::vector<int>(6, 3));
-        s.setbool("flipmode", true);
-        s.setint("stattrinkets", 20);
-        s.setint("controlstyle", 2);
-        s.setint("controlsensitivity", 80);
-        s.setbool("backgrounds", true);
-        s.setbool("screenshakes", true);
-        s.setint("ouyazoom_fix", 900);
-        s.setint("slowdown", 24);
-        s.setbool("invincibility", true);
-        s.setint("swnrecord", 1234);
-        s.setint("swnbestrank", 4);
-        s.setint("bestgamedeaths", 17);
-        s.flush();
-    });
+    titlefixture f(true,
+                   [](hoststores& stores)
+                   {
+                       putsave(stores, "qopple_quicksave");
+                       putsave(stores, "qopple_telesave");
+                       putsave(stores, "qopple_custom_3");
+                       hoststore& scores = stores.open("qopple_levelstats");
+                       scores.setint("num", 1);
+                       scores.settext("customlevelscore", "3,");
+                       scores.settext("customlevelstats", "4|");
+                       scores.flush();
+                       hoststore& s = stores.open("qopple_unlock");
+                       s.setboolarray("unlock", std::vector<bool>(25, true));
+                       s.setboolarray("unlocknotify", std::vector<bool>(25, true));
+                       s.setintarray("besttimes", std::vector<int>(6, 70));
+                       s.setintarray("besttrinkets", std::vector<int>(6, 2));
+                       s.setintarray("bestlives", std::vector<int>(6, 0));
+                       s.setintarray("bestrank", std::vector<int>(6, 3));
+                       s.setbool("flipmode", true);
+                       s.setint("stattrinkets", 20);
+                       s.setint("controlstyle", 2);
+                       s.setint("controlsensitivity", 80);
+                       s.setbool("backgrounds", true);
+                       s.setbool("screenshakes", true);
+                       s.setint("ouyazoom_fix", 900);
+                       s.setint("slowdown", 24);
+                       s.setbool("invincibility", true);
+                       s.setint("swnrecord", 1234);
+                       s.setint("swnbestrank", 4);
+                       s.setint("bestgamedeaths", 17);
+                       s.flush();
+                   });
     headlessgame& run = *f.run;
     f.open("cleardatamenu");
     EXPECT_EQ(options(f.game()),
@@ -201,8 +230,10 @@ TEST(optionsmenus, deleteeverythingclearsprogressandkeepstherest)
     EXPECT_EQ(f.game().currentmenuname, "mainmenu");
     // Back on the main menu with no save, "start game" starts a new game at once.
     run.run(20);
+    f.game().mainmenu = -1;
     tap(run, ACTION);
     EXPECT_EQ(f.game().mainmenu, STARTMODE_NEWGAME);
+    EXPECT_EQ(f.main().gxgfx.fademode, FADE_OUT);
 }
 
 TEST(optionsmenus, unlockmenutogglesandstoreswithoutmovingthecursor)
@@ -211,10 +242,10 @@ TEST(optionsmenus, unlockmenutogglesandstoreswithoutmovingthecursor)
     headlessgame& run = *f.run;
     gameclass& g = f.game();
     f.open("unlockmenu");
-    EXPECT_EQ(options(g), (std::vector<std::string>{
-                              "unlock time trials", "unlock intermissions",
-                              "unlock no death mode", "unlock flip mode", "unlock ship jukebox",
-                              "unlock secret lab", "return"}));
+    EXPECT_EQ(options(g),
+              (std::vector<std::string>{"unlock time trials", "unlock intermissions",
+                                        "unlock no death mode", "unlock flip mode",
+                                        "unlock ship jukebox", "unlock secret lab", "return"}));
     EXPECT_EQ(g.menuoptions_alt[1], "intermissions unlocked");
 
     choose(run, 1);
@@ -264,9 +295,8 @@ TEST(optionsmenus, unlocktimetrialstogglesonetrialandreturnstotheunlockmenu)
     tap(run, ACTION);
     ASSERT_EQ(g.currentmenuname, "unlockmenutrials");
     EXPECT_EQ(options(g), (std::vector<std::string>{"space station 1", "the laboratory",
-                                                    "the tower", "space station 2",
-                                                    "the warp zone", "the final level",
-                                                    "return"}));
+                                                    "the tower", "space station 2", "the warp zone",
+                                                    "the final level", "return"}));
     EXPECT_EQ(g.menuoptions_alt[5], "the final level unlocked");
     choose(run, 4);
     EXPECT_TRUE(settings(run).getboolarray("unlock")[UNLOCK_TRIAL_WARP]);

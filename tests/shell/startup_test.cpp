@@ -66,7 +66,9 @@ TEST(startup, laterrunwaitsforthefirstpressandappliesthestoredheight)
         run.step();
         EXPECT_TRUE(m.game->menustart);
         EXPECT_EQ(m.music.currentsong, SONG_TITLE);
-        EXPECT_EQ(m.game->screenshake, 10);
+        // Shake 10 and flash 5 are set by the press; the same frame's render counts one off each.
+        EXPECT_EQ(m.game->screenshake, 9);
+        EXPECT_EQ(m.game->flashlight, 4);
     }
 }
 

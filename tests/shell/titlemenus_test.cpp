@@ -88,13 +88,14 @@ TEST(titlemenus, cursorwrapsandmovesonceperpress)
     tap(run, DOWN);
     EXPECT_EQ(g.currentmenuoption, 2);
 
-    // The map button held all along blocks nothing.
-    run.schedule({run.frame, MAPBUTTON, 1});
-    run.step();
-    run.schedule({run.frame, MAPBUTTON, 0});
-    run.step();
+    // The map button counts as a press of its own: while it is held, every frame takes it,
+    // so no direction gets through; once it is let go the cursor moves again.
     g.currentmenuoption = 0;
     run.schedule({run.frame, MAPBUTTON, 1});
+    run.step();
+    tap(run, DOWN);
+    EXPECT_EQ(g.currentmenuoption, 0);
+    run.schedule({run.frame, MAPBUTTON, 0});
     run.step();
     tap(run, DOWN);
     tap(run, DOWN);
@@ -136,6 +137,7 @@ TEST(titlemenus, startgamewithoutasavestartsanewgamewhenthefadeisblack)
     headlessgame& run = *f.run;
     Main& m = f.main();
     const int request = run.frame;
+    f.game().mainmenu = -1;
     tap(run, ACTION);
     EXPECT_EQ(f.game().mainmenu, STARTMODE_NEWGAME);
     EXPECT_TRUE(soundsat(run, request).empty());
@@ -160,16 +162,18 @@ TEST(titlemenus, continuepicksthesavebywhichstoresholdone)
                  {true, true, STARTMODE_LOADQUICK}};
     for (const auto& c : cases)
     {
-        titlefixture f(true, [&](hoststores& stores) {
-            if (c.quick)
-            {
-                putsave(stores, "qopple_quicksave");
-            }
-            if (c.tele)
-            {
-                putsave(stores, "qopple_telesave");
-            }
-        });
+        titlefixture f(true,
+                       [&](hoststores& stores)
+                       {
+                           if (c.quick)
+                           {
+                               putsave(stores, "qopple_quicksave");
+                           }
+                           if (c.tele)
+                           {
+                               putsave(stores, "qopple_telesave");
+                           }
+                       });
         headlessgame& run = *f.run;
         tap(run, ACTION);
         ASSERT_EQ(f.game().currentmenuname, "play");
@@ -179,19 +183,31 @@ TEST(titlemenus, continuepicksthesavebywhichstoresholdone)
         EXPECT_EQ(f.game().mainmenu, c.mode) << c.quick << c.tele;
         EXPECT_EQ(f.main().gxgfx.fademode, FADE_OUT);
     }
+
+    // Pages after play lead to "play" whatever the stores hold; with no save there is nothing
+    // to load and a new game starts.
+    titlefixture f;
+    f.open("play");
+    f.game().mainmenu = -1;
+    tap(*f.run, ACTION);
+    EXPECT_EQ(f.game().mainmenu, STARTMODE_NEWGAME);
+    EXPECT_EQ(f.main().gxgfx.fademode, FADE_OUT);
 }
 
 TEST(titlemenus, startnewgamedeletesbothsavesatonce)
 {
-    titlefixture f(true, [](hoststores& stores) {
-        putsave(stores, "qopple_quicksave");
-        putsave(stores, "qopple_telesave");
-    });
+    titlefixture f(true,
+                   [](hoststores& stores)
+                   {
+                       putsave(stores, "qopple_quicksave");
+                       putsave(stores, "qopple_telesave");
+                   });
     headlessgame& run = *f.run;
     tap(run, ACTION); // play
     choose(run, 2);   // new game
     ASSERT_EQ(f.game().currentmenuname, "newgamewarning");
     EXPECT_EQ(options(f.game()), (std::vector<std::string>{"start new game", "return"}));
+    f.game().mainmenu = -1;
     tap(run, ACTION);
     EXPECT_EQ(f.game().mainmenu, STARTMODE_NEWGAME);
     EXPECT_EQ(f.game().quicksummary, "");
@@ -234,8 +250,8 @@ TEST(titlemenus, alockedtimetrialshowsquestionmarksandisrefused)
     f.game().unlock[UNLOCK_TRIAL_TOWER] = true;
     f.open("timetrials");
     const gameclass& g = f.game();
-    EXPECT_EQ(options(g), (std::vector<std::string>{"???", "???", "the tower", "???", "???",
-                                                    "???", "return"}));
+    EXPECT_EQ(options(g),
+              (std::vector<std::string>{"???", "???", "the tower", "???", "???", "???", "return"}));
     EXPECT_FALSE(g.menuoptionsactive[0]);
     EXPECT_TRUE(g.menuoptionsactive[2]);
 
@@ -286,8 +302,8 @@ TEST(titlemenus, intermissionsaskforthetitlesongandtheplayreturnsgothroughplay)
     EXPECT_EQ(f.main().music.currentsong, SONG_TITLE);
     choose(run, 4); // return: play, which becomes the secret-lab menu
     EXPECT_EQ(f.game().currentmenuname, "playsecretlab");
-    EXPECT_EQ(options(f.game()), (std::vector<std::string>{"continue", "secret lab",
-                                                           "play modes", "new game", "return"}));
+    EXPECT_EQ(options(f.game()), (std::vector<std::string>{"continue", "secret lab", "play modes",
+                                                           "new game", "return"}));
     choose(run, 4);
     EXPECT_EQ(f.game().currentmenuname, "mainmenu");
 }
@@ -312,4 +328,42 @@ TEST(titlemenus, flipmodetoggleswhenunlockedandisstoredattheendoftheframe)
     EXPECT_EQ(soundsat(run, frame), (std::vector<std::string>{"gamesaved"}));
     EXPECT_EQ(f.game().screenshake, 9);
     EXPECT_EQ(f.game().currentmenuname, "flipmode_mobile");
+}
+
+TEST(titlemenus, thebackdropscrollsdowntwoaframeandeachopenedmenustepsitscolour)
+{
+    titlefixture f;
+    headlessgame& run = *f.run;
+    Main& m = f.main();
+    run.run(15);
+    const int bypos = m.map.bypos;
+    run.step();
+    const surface before = m.gxgfx.screenbuffer;
+    run.step();
+    EXPECT_EQ(m.map.bypos, bypos - 4);
+    // Left of the menu only the backdrop shows; it has moved two rows down.
+    const surface& after = m.gxgfx.screenbuffer;
+    for (int y = 0; y < 200; y++)
+    {
+        for (int x = 0; x < 40; x++)
+        {
+            ASSERT_EQ(after.get(x, y + 2), before.get(x, y)) << x << "," << y;
+        }
+    }
+
+    // Each open moves the colour on by one base colour and wraps after six; a rebuild of the
+    // same menu does not.
+    std::vector<int> colours;
+    for (int n = 0; n < 7; n++)
+    {
+        choose(run, 2); // options
+        colours.push_back(m.map.colstate);
+        choose(run, 4); // return
+        colours.push_back(m.map.colstate);
+    }
+    EXPECT_EQ(colours, (std::vector<int>{20, 25, 0, 5, 10, 15, 20, 25, 0, 5, 10, 15, 20, 25}));
+    f.open("unlockmenu");
+    const int colour = m.map.colstate;
+    choose(run, 2);
+    EXPECT_EQ(m.map.colstate, colour);
 }

@@ -2,6 +2,7 @@
 // events, and prints traces, screenshots and the audio log.
 #include "dumproom.h"
 #include "host/pngcodec.h"
+#include "playstart.h"
 #include "runneroptions.h"
 #include "traceregistry.h"
 
@@ -63,7 +64,24 @@ int main(int argc, char** argv)
         return fail("cannot make a temporary folder for the stores");
     }
 
+    fixtureroom room;
+    if (!options.room.empty())
+    {
+        if (auto error = readfixtureroom(options.room, room))
+        {
+            return fail(*error);
+        }
+    }
+
     headlessgame run(storedir, options.displaywidth, options.displayheight, options.seed);
+    if (!options.room.empty())
+    {
+        enterfixtureroom(*run.game, room);
+    }
+    if (options.loadquick)
+    {
+        continuefromquicksave(*run.game);
+    }
     const traceregistry& registry = gametraceregistry();
     std::vector<traceregistry::binding> traced;
     for (const std::string& name : options.trace)
@@ -132,6 +150,11 @@ int main(int argc, char** argv)
             }
             std::cout << "\n";
         }
+        if (frame == options.quicksaveat)
+        {
+            Main& m = *run.game;
+            m.game->savequick(m.map, m.obj, m.music, m.help);
+        }
         for (const auto& [shotframe, file] : options.screenshots)
         {
             if (shotframe == frame && !writepng(run.game->gxgfx.screenbuffer, file))
@@ -139,6 +162,13 @@ int main(int argc, char** argv)
                 return fail("cannot write screenshot " + file);
             }
         }
+    }
+    if (options.digest)
+    {
+        char text[17];
+        std::snprintf(text, sizeof text, "%016llx",
+                      static_cast<unsigned long long>(gamedigest(*run.game)));
+        std::cout << "digest " << text << "\n";
     }
     std::cout.flush();
     return 0;

@@ -117,10 +117,13 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
                            option == "--display" || option == "--seed" || option == "--input" ||
                            option == "--trace" || option == "--trace-every" ||
                            option == "--screenshot" || option == "--focus" || option == "--set" ||
+                           option == "--room" || option == "--quicksave-at" ||
                            option == "--dump-room";
-        if (option == "--audio-log")
+        if (option == "--audio-log" || option == "--load-quick" || option == "--digest")
         {
-            out.audiolog = true;
+            (option == "--audio-log" ? out.audiolog
+             : option == "--digest"  ? out.digest
+                                     : out.loadquick) = true;
             continue;
         }
         if (!known)
@@ -206,6 +209,17 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
             }
             out.focus.emplace_back(frame, state == "1");
         }
+        else if (option == "--room")
+        {
+            out.room = *v;
+        }
+        else if (option == "--quicksave-at")
+        {
+            if (!parseframe(*v, out.quicksaveat))
+            {
+                return "bad --quicksave-at '" + *v + "'";
+            }
+        }
         else if (option == "--set")
         {
             const size_t eq = v->find('=');
@@ -232,6 +246,10 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
             }
             out.dumproom = std::pair(x, y);
         }
+    }
+    if (out.loadquick && !out.room.empty())
+    {
+        return "--load-quick and --room both choose where play starts";
     }
     return std::nullopt;
 }

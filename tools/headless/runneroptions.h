@@ -22,6 +22,10 @@ struct runneroptions
     bool audiolog = false;
     std::vector<std::pair<int, bool>> focus;
     std::vector<std::pair<std::string, std::string>> sets;
+    std::string room;    // a fixture room to play in, empty for none
+    int quicksaveat = 0; // write the game save after this frame, 0 for never
+    bool loadquick = false;
+    bool digest = false;
     // --dump-room X,Y: print that room as JSON after start-up and the sets, then exit.
     std::optional<std::pair<int, int>> dumproom;
 };

@@ -1,7 +1,10 @@
 // Traced fields of the game-state record.
 #include "tracefields.h"
 
+#include "game/gameconstants.h"
 #include "shell/main.h"
+
+#include <string>
 
 void registergamefields(traceregistry& reg)
 {
@@ -370,4 +373,14 @@ void registergamefields(traceregistry& reg)
         "game.temp", [](Main & m) -> auto& { return (*m.game).temp; });
     reg.add(
         "game.tempstring", [](Main & m) -> auto& { return (*m.game).tempstring; });
+    // The unlocks are traced one by one: game.unlock[8], game.unlocknotify[17].
+    for (int k = 0; k < NUM_UNLOCKS; k++)
+    {
+        const std::string index = "[" + std::to_string(k) + "]";
+        reg.addbit(
+            "game.unlock" + index, [](Main & m) -> auto& { return (*m.game).unlock; }, k);
+        reg.addbit(
+            "game.unlocknotify" + index, [](Main & m) -> auto& { return (*m.game).unlocknotify; },
+            k);
+    }
 }

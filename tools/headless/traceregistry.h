@@ -54,6 +54,25 @@ public:
         plain[name] = makefield([ref](Main & m, int) -> auto& { return ref(m); });
     }
 
+    // One element of a list of truth values (which hands out no plain references):
+    // list(main) gives the list, k the element.
+    template <typename F> void addbit(const std::string& name, F list, int k)
+    {
+        field f;
+        f.get = [list, k](Main& m, int) { return tracevalue(bool(list(m)[k])); };
+        f.set = [list, k](Main& m, int, const std::string& text)
+        {
+            bool value = false;
+            if (!parsetracevalue(text, value))
+            {
+                return false;
+            }
+            list(m)[k] = value;
+            return true;
+        };
+        plain[name] = f;
+    }
+
     // A field of a numbered family: ref(main, n) gives the reference for slot n.
     template <typename F>
     void addindexed(const std::string& familyname, const std::string& name, F ref)

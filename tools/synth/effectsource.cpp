@@ -117,7 +117,7 @@ stereobuffer effectsource::render() const
         for (int k = 0; k < tone.count; ++k)
         {
             noteplay note = tone.note;
-            note.start += tone.every * k;
+            note.start += EFFECT_LEAD + tone.every * k;
             note.frequency *= std::pow(2.0, tone.step * k / 12.0);
             note.seed = ++seed;
             rendernote(tone.sound, note, out);

@@ -29,8 +29,11 @@ void save(const std::string& path, const std::vector<uint8_t>& bytes)
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        out.close();
         if (!out)
         {
+            std::error_code ignored;
+            std::filesystem::remove(partial, ignored);
             throw std::runtime_error(path + ": cannot write the file");
         }
     }

@@ -18,7 +18,7 @@ constexpr int OGG_BLOCK = 1024;
 
 // Every song is brought to the same loudness; effects to a peak that sits above the music. Both
 // stay clear of full scale: Vorbis overshoots on the sharp edges of square waves.
-constexpr double SONG_TARGET_RMS = 0.14;
+constexpr double SONG_TARGET_RMS = 0.13;
 constexpr double SONG_PEAK_LIMIT = 0.89;
 constexpr double EFFECT_PEAK = 0.8;
 constexpr double SILENCE = 1e-4;
@@ -26,6 +26,9 @@ constexpr double SILENCE = 1e-4;
 // Shortest fades, so no note starts or stops with a click.
 constexpr double MIN_ATTACK = 0.001;
 constexpr double MIN_RELEASE = 0.004;
+// The game starts nearly every effect 10 ms into its sound; effects open with that much
+// silence, so they are heard from their first note and start without a click.
+constexpr double EFFECT_LEAD = 0.01;
 // A jingle ends with this fade once its tail has died away.
 constexpr double END_FADE = 0.01;
 

@@ -2,6 +2,7 @@
 // instead of writing a sound.
 #include "synth/renderer.h"
 #include "synth/sourceerror.h"
+#include "testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -103,8 +104,8 @@ TEST(synthformat, faultsnamefileandline)
 
 TEST(synthformat, faultinsharedfilenamesthatfile)
 {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "qopple_synth_use";
-    std::filesystem::create_directories(dir);
+    tempfolder folder;
+    std::filesystem::path dir = folder.path;
     std::ofstream(dir / "kit.inst") << "instrument a\n  wave pulse\n  pan 3\nend\n";
     try
     {
@@ -116,7 +117,6 @@ TEST(synthformat, faultinsharedfilenamesthatfile)
         EXPECT_EQ(fault.file, (dir / "kit.inst").string());
         EXPECT_EQ(fault.line, 3);
     }
-    std::filesystem::remove_all(dir);
 }
 
 // The sharp in C#5 is part of the note, while a word that starts with # begins a comment.
@@ -130,10 +130,9 @@ TEST(synthformat, sharpsarenotcomments)
 class synthtool : public ::testing::Test
 {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "qopple_synth_tool";
-
-    void SetUp() override { std::filesystem::create_directories(dir); }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    // Each test has a folder of its own, so tests running side by side share no files.
+    tempfolder folder;
+    std::filesystem::path dir = folder.path;
 
     int run(const std::string& arguments)
     {
@@ -166,6 +165,13 @@ TEST_F(synthtool, missingsourceandbadusagefail)
     EXPECT_NE(errors().find("none.sfx: cannot read the file"), std::string::npos) << errors();
     EXPECT_EQ(run("mp3 a.sfx b.mp3"), 2);
     EXPECT_EQ(run("ogg a.sfx"), 2);
+    // A good source with nowhere to write it: an error, and no partial file left behind.
+    std::string source = (dir / "good.sfx").string();
+    std::ofstream(source) << TONE << "tone a at 0 note A4 length 0.1\n";
+    std::string out = (dir / "missing" / "good.ogg").string();
+    EXPECT_EQ(run("ogg " + source + " " + out), 1);
+    EXPECT_NE(errors().find(out + ": cannot write the file"), std::string::npos) << errors();
+    EXPECT_FALSE(std::filesystem::exists(out + ".part"));
 }
 
 TEST_F(synthtool, writeswavthatholdstherender)

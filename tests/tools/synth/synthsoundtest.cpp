@@ -78,6 +78,17 @@ size_t silentrun(const synth::stereobuffer& sound, bool fromend)
     return count;
 }
 
+// The loudest sample in the first frames of a sound.
+double peakbefore(const synth::stereobuffer& sound, size_t frames)
+{
+    double peak = 0.0;
+    for (size_t at = 0; at < std::min(frames, sound.frames()); ++at)
+    {
+        peak = std::max<double>({peak, std::abs(sound.left[at]), std::abs(sound.right[at])});
+    }
+    return peak;
+}
+
 TEST(synthsounds, songsfittheirusesandlevels)
 {
     std::vector<double> levels;
@@ -90,6 +101,8 @@ TEST(synthsounds, songsfittheirusesandlevels)
         {
             EXPECT_GT(length, 2.0);
             EXPECT_LT(length, 20.0);
+            // Played once: it dies away to silence instead of running on into a loop.
+            EXPECT_GT(silentrun(sound, true), 0u);
         }
         else
         {
@@ -135,8 +148,11 @@ TEST(synthsounds, effectsareshortandclean)
         EXPECT_LT(seconds(sound), 3.0);
         EXPECT_LT(sound.peak(), 0.99);
         EXPECT_GT(sound.peak(), 0.3);
-        // Heard at once: effects start with sound, not silence.
-        EXPECT_LT(silentrun(sound, false), size_t(synth::SAMPLE_RATE / 100));
+        // The game starts effects 10 ms in: quiet up to there, so starting there cannot click,
+        // and sounding at once from there on.
+        const size_t lead = size_t(synth::EFFECT_LEAD * synth::SAMPLE_RATE);
+        EXPECT_LT(peakbefore(sound, lead), 0.06);
+        EXPECT_LT(silentrun(sound, false), lead + size_t(synth::SAMPLE_RATE / 200));
     }
 }
 

@@ -1,0 +1,38 @@
+// Shared numbers of play: the Zuviridoz states, the pause-screen pages the game input opens, the
+// event states it starts and the story flags it sets.
+#pragma once
+
+// The Zuviridoz state (swngame).
+enum
+{
+    SWN_SURVIVE = 0,
+    SWN_SUPERZUVIRIDOZ = 1,
+    SWN_SURVIVEINTRO = 2,
+    SWN_LINEGROW = 3,
+    SWN_SURVIVESTART = 4,
+    SWN_LINEEXIT = 5,
+    SWN_SUPERSTART = 6,
+    SWN_SUPERINTRO = 7
+};
+
+// Pages of the pause screen (menupage) that play opens.
+enum
+{
+    MAPPAGE_MAP = 0,
+    MAPPAGE_QUITCONFIRM = 10,
+    MAPPAGE_ZUVIRIDOZQUIT = 20
+};
+
+// Event states the game input starts at a teleporter.
+enum
+{
+    STATE_TELEPORT_COMPANION = 3000,
+    STATE_TELEPORT_OUT = 4000
+};
+
+// Story flags play sets itself.
+enum
+{
+    FLAG_INT2_PARTNER_DROPPED = 59,
+    FLAG_TELEPORTED_UNFLIPPED = 73
+};

@@ -1,0 +1,140 @@
+// The tower and the minitowers seen through their scrolling camera: the visible tiles, the spike
+// rows at the edges of the view and the entities, all in the tower's current colour.
+#include "graphics/gxgraphicsclass.h"
+
+#include "entities/entityclass.h"
+#include "entities/entityconstants.h"
+#include "platform/helpclass.h"
+#include "world/mapclass.h"
+#include "world/worldconstants.h"
+
+#include <array>
+
+namespace
+{
+constexpr int VIEW_ROWS = 30;
+constexpr int FLOOR_SPIKE = 8;
+constexpr int CEILING_SPIKE = 9;
+constexpr int BOTTOM_SPIKE_ROW = 230;
+// Entities are carried round the tower's sides only where the tower frame wraps them.
+constexpr int WRAP_FROM = 500;
+constexpr int WRAP_TO = 5000;
+constexpr int LINE_STATES = 10;
+constexpr int LINE_DELAY = 2;
+
+} // namespace
+
+void gxgraphicsclass::drawtowertiles(mapclass& map, int lasttile)
+{
+    const int camera = int(map.ypos);
+    const int shift = camera % 8;
+    for (int j = 0; j < VIEW_ROWS; j++)
+    {
+        for (int i = 0; i < ROOM_COLUMNS; i++)
+        {
+            const int t = map.tower.at(i, j, camera);
+            if (t > 0 && t <= lasttile)
+            {
+                drawtile3(8 * i, 8 * j - shift, t, map.colstate);
+            }
+        }
+    }
+}
+
+void gxgraphicsclass::drawtowermap(mapclass& map) { drawtowertiles(map, TILE_TOWER_DECOR); }
+
+// Without backgrounds the view shows walls and spikes on black, no decoration.
+void gxgraphicsclass::drawtowermap_nobackground(mapclass& map)
+{
+    drawtowertiles(map, TILE_TOWER_SOLID_LAST);
+}
+
+void gxgraphicsclass::drawtowerspikes(mapclass& map)
+{
+    for (int i = 0; i < ROOM_COLUMNS; i++)
+    {
+        drawtile3(8 * i, map.spikeleveltop - 8, CEILING_SPIKE, map.colstate);
+        drawtile3(8 * i, BOTTOM_SPIKE_ROW - map.spikelevelbottom, FLOOR_SPIKE, map.colstate);
+    }
+}
+
+void gxgraphicsclass::drawtowerentity(const mapclass& map, int t, entityclass& obj,
+                                      helpclass& help)
+{
+    const entclass& e = obj.entities[t];
+    const int x = int(e.xp);
+    const int y = int(e.yp - map.ypos);
+    switch (e.size)
+    {
+    case DRAW_SPRITE:
+    {
+        // The tower has no upside-down sheet of its own: flip mode turns the whole picture.
+        drawspritesetcol(x, y, e.drawframe, e.colour, help);
+        const bool wraps = !map.minitowermode && map.ypos >= WRAP_FROM && map.ypos <= WRAP_TO;
+        if (wraps && x < 0)
+        {
+            drawtinted(sprites, e.drawframe, x + 320, y);
+        }
+        else if (wraps && x > 300)
+        {
+            drawtinted(sprites, e.drawframe, x - 320, y);
+        }
+        break;
+    }
+    case DRAW_TILE:
+        drawtile(x, y, e.drawframe);
+        break;
+    case DRAW_PLATFORM4:
+        for (int k = 0; k < 4; k++)
+        {
+            drawtile(x + 8 * k, y, e.drawframe);
+        }
+        break;
+    case DRAW_PARTICLE:
+        if (e.colour == 1)
+        {
+            backbuffer.fill({x, y, 4, 4}, RGB(196 - random01() * 64, 10, 10));
+        }
+        else if (e.colour == 2)
+        {
+            backbuffer.fill({x, y, 4, 4}, RGB(160 - help.glow / 2 - random01() * 20,
+                                              200 - help.glow / 2, 220 - help.glow));
+        }
+        break;
+    case DRAW_HUETILE:
+        drawhuetile(x, y, e.tile, e.colour);
+        break;
+    case DRAW_HLINE:
+        line_rect = {x, y, e.w, 1};
+        drawgravityline(t, obj);
+        break;
+    case DRAW_VLINE:
+        line_rect = {x, y, 1, e.h};
+        drawgravityline(t, obj);
+        break;
+    default:
+        break;
+    }
+}
+
+void gxgraphicsclass::drawtowerentities(mapclass& map, entityclass& obj, helpclass& help)
+{
+    if (linedelay <= 0)
+    {
+        linestate = (linestate + 1) % LINE_STATES;
+        linedelay = LINE_DELAY;
+    }
+    else
+    {
+        linedelay--;
+    }
+    // Higher slots lie over lower ones here.
+    for (int t = 0; t < obj.nentity; t++)
+    {
+        const entclass& e = obj.entities[t];
+        if (e.active && !e.invis)
+        {
+            drawtowerentity(map, t, obj, help);
+        }
+    }
+}

@@ -1,0 +1,247 @@
+// The saved games: every key round-trips through the stores into a fresh run, damaged saves
+// load what they can, and the end of the game replaces the save in one step.
+#include "host/hosttestsupport.h"
+#include "shell/playfixture.h"
+
+#include <filesystem>
+
+namespace
+{
+// A game booted on stores kept in a folder, so that a second boot reads what the first wrote.
+class savedgame : public gamemodes
+{
+public:
+    explicit savedgame(const std::string& dir) : run(dir) {}
+    headlessgame run;
+    Main& m = *run.game;
+    gameclass& game = *m.game;
+    hoststore& quick() { return run.host.stores.open("qopple_quicksave"); }
+    void save() { game.savequick(m.map, m.obj, m.music, m.help); }
+    void load() { game.loadquick(m.map, m.obj, m.music); }
+};
+
+// Distinct values in every field that a save holds.
+void fillplay(savedgame& s)
+{
+    gameclass& g = s.game;
+    s.m.map.explored.assign(400, 0);
+    s.m.map.explored[7] = 1;
+    s.m.obj.flags[12] = 1;
+    s.m.obj.flags[42] = 1;
+    s.m.obj.flags[99] = 5;
+    s.m.obj.collect[3] = 1;
+    g.crewstats = {true, false, true, false, false, true};
+    s.m.map.finalmode = false;
+    s.m.map.finalstretch = false;
+    s.m.map.finalx = 46;
+    s.m.map.finaly = 52;
+    g.savex = 123;
+    g.savey = 45;
+    g.saverx = 111;
+    g.savery = 107;
+    g.savegc = 1;
+    g.savedir = 0;
+    g.savepoint = 9;
+    g.trinkets = 4;
+    s.m.music.play(SONG_LAB);
+    g.teleportscript = "gohome";
+    g.companion = 8;
+    g.lastsaved = 3;
+    g.supercrewmate = true;
+    g.scmprogress = 6;
+    g.scmmoveme = true;
+    g.frames = 17;
+    g.seconds = 7;
+    g.minutes = 5;
+    g.hours = 0;
+    g.deathcounts = 33;
+    g.totalflips = 210;
+    g.hardestroom = "The Long Fall";
+    g.hardestroomdeaths = 12;
+    g.roomx = 111;
+    g.roomy = 107;
+}
+} // namespace
+
+TEST(gamesaves, everykeywrittenatacheckpointreadsbackequalinafreshrun)
+{
+    tempfolder dir;
+    std::map<std::string, storevalue> written;
+    {
+        savedgame a(dir.path);
+        fillplay(a);
+        a.game.gamestate = gamemodes::GAMEMODE;
+        a.game.autoquicksave = true;
+        a.game.deathseq = -1;
+        // The checkpoint's request is carried out first thing in the next frame; the clock
+        // ticks in that frame's tail, after the save.
+        a.run.step();
+        EXPECT_FALSE(a.game.autoquicksave);
+        written = a.quick().data;
+        ASSERT_EQ(written.size(), 32u);
+        EXPECT_EQ(std::get<std::string>(written["summary"]), "Space Station, 05:07");
+    }
+    savedgame b(dir.path);
+    EXPECT_EQ(b.game.quicksummary, std::optional<std::string>("Space Station, 05:07"));
+    b.load();
+    EXPECT_EQ(b.game.savex, 123);
+    EXPECT_EQ(b.game.teleportscript, "gohome");
+    EXPECT_EQ(b.m.music.currentsong, SONG_LAB);
+    EXPECT_TRUE(b.m.map.showtargets);
+    EXPECT_TRUE(b.m.map.showtrinkets);
+    EXPECT_TRUE(b.m.map.showteleporters);
+    // Saving the loaded game again writes the same store, key for key.
+    b.game.roomx = 111;
+    b.game.roomy = 107;
+    b.save();
+    EXPECT_EQ(b.quick().data, written);
+}
+
+TEST(gamesaves, adamagedsaveloadswhatitholdsandkeepsthenewgamesvaluesfortherest)
+{
+    tempfolder dir;
+    {
+        savedgame a(dir.path);
+        fillplay(a);
+        a.save();
+        hoststore& s = a.quick();
+        s.remove("savey");
+        s.settext("totalflips", "many"); // the wrong kind counts as missing
+        s.setintarray("flags", {0, 0, 0, 0, 7});
+        s.data["crewstats"] = std::vector<storescalar>{true, 0, 1, false};
+        std::vector<int> longer(30, 0);
+        longer[25] = 1;
+        s.setintarray("collect", longer);
+        s.setboolarray("worldmap", {}); // an empty array is kept at its length as well
+        s.flush();
+    }
+    tracecapture trace;
+    savedgame b(dir.path);
+    const int newgamey = b.game.savey;
+    const int newgameflips = b.game.totalflips;
+    b.m.obj.flags[50] = 3; // a new game's own flag beyond the stored five
+    b.load();
+    EXPECT_EQ(b.game.savex, 123);
+    EXPECT_EQ(b.game.savey, newgamey);
+    EXPECT_EQ(b.game.totalflips, newgameflips);
+    ASSERT_EQ(b.m.obj.flags.size(), 100u);
+    EXPECT_EQ(b.m.obj.flags[4], 7);
+    EXPECT_EQ(b.m.obj.flags[50], 3);
+    EXPECT_EQ(b.game.crewstats, (std::vector<bool>{true, false, true, false, false, false}));
+    ASSERT_EQ(b.m.obj.collect.size(), 30u);
+    EXPECT_EQ(b.m.obj.collect[25], 1);
+    EXPECT_EQ(b.m.map.explored.size(), 400u);
+    int traced = 0;
+    for (const std::string& line : trace.lines)
+    {
+        traced += line.find("qopple_quicksave") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(traced, 5); // savey, totalflips, and the short flags, crewstats and worldmap
+}
+
+TEST(gamesaves, theshipstartoftheteleportersaveloadsitselevenkeys)
+{
+    tempfolder dir;
+    savedgame a(dir.path);
+    a.game.telegotoship();
+    EXPECT_FALSE(a.run.host.stores.open("qopple_telesave").has("summary"));
+    EXPECT_EQ(a.game.telesummary, std::optional<std::string>(""));
+    tracecapture trace;
+    const int flips = a.game.totalflips;
+    a.game.loadtele(a.m.map, a.m.obj, a.m.music);
+    EXPECT_EQ(a.game.savex, 104);
+    EXPECT_EQ(a.game.savey, 129);
+    EXPECT_EQ(a.game.saverx, 102);
+    EXPECT_EQ(a.game.savery, 111);
+    EXPECT_EQ(a.game.savedir, 1);
+    EXPECT_EQ(a.m.music.currentsong, SONG_OVERWORLD);
+    EXPECT_EQ(a.game.totalflips, flips);
+    EXPECT_FALSE(trace.lines.empty());
+}
+
+TEST(gamesaves, theendofthegamereplacesthesaveinonestep)
+{
+    tempfolder dir;
+    savedgame a(dir.path);
+    fillplay(a);
+    a.quick().settext("stale", "from an older build");
+    a.save();
+    const std::string path = a.quick().path;
+    ASSERT_TRUE(std::filesystem::exists(path));
+
+    a.game.gamestate = gamemodes::GAMECOMPLETE2;
+    a.game.deletequick();
+    EXPECT_EQ(a.game.quicksummary, std::optional<std::string>(""));
+    EXPECT_TRUE(std::filesystem::exists(path)); // the old save stays on disk until replaced
+    a.game.hours = 1;
+    a.game.minutes = 2;
+    a.game.seconds = 3;
+    a.game.savetele(a.m.map, a.m.obj, a.m.music, a.m.help);
+    a.game.telegotoship();
+    EXPECT_EQ(a.game.quicksummary, std::optional<std::string>("Space Station, 1:02:03"));
+
+    savedgame b(dir.path);
+    EXPECT_EQ(b.game.quicksummary, std::optional<std::string>("Space Station, 1:02:03"));
+    EXPECT_FALSE(b.quick().has("stale"));
+    EXPECT_EQ(b.quick().data.size(), 32u);
+}
+
+TEST(gamesaves, startinganewgameclearsthesaveondisk)
+{
+    tempfolder dir;
+    {
+        savedgame a(dir.path);
+        fillplay(a);
+        a.save();
+        a.game.gamestate = gamemodes::TITLEMODE;
+        a.game.deletequick();
+        a.game.deletetele();
+    }
+    savedgame b(dir.path);
+    EXPECT_EQ(b.game.quicksummary, std::optional<std::string>(""));
+    EXPECT_FALSE(b.quick().has("savex"));
+}
+
+TEST(gamesaves, aplayerlevelsavetouchesonlyitsownstore)
+{
+    tempfolder dir;
+    savedgame a(dir.path);
+    fillplay(a);
+    a.m.obj.customcollect[2] = 1;
+    a.game.crewmates = 2;
+    a.m.map.customshowmm = true;
+    a.game.customsavequick(3, a.m.map, a.m.obj, a.m.music, a.m.help);
+    EXPECT_TRUE(a.game.customcookieexists[3]);
+    EXPECT_FALSE(a.game.customcookieexists[2]);
+    EXPECT_EQ(a.run.host.stores.open("qopple_custom_3").data.size(), 36u);
+    EXPECT_FALSE(a.quick().has("savex"));
+    EXPECT_EQ(a.game.quicksummary, std::optional<std::string>(""));
+
+    tracecapture trace;
+    a.game.customsavequick(99, a.m.map, a.m.obj, a.m.music, a.m.help);
+    EXPECT_FALSE(trace.lines.empty());
+
+    a.m.obj.customcollect[2] = 0;
+    a.game.crewmates = 0;
+    a.m.map.customshowmm = false;
+    a.game.customloadquick(3, a.m.map, a.m.obj, a.m.music);
+    EXPECT_EQ(a.m.obj.customcollect[2], 1);
+    EXPECT_EQ(a.game.crewmates, 2);
+    EXPECT_TRUE(a.m.map.customshowmm);
+}
+
+TEST(gamesaves, aloadinthefinalstretchrestoresitscolourcycle)
+{
+    savedgame a("");
+    a.m.map.finalmode = true;
+    a.m.map.finalstretch = true;
+    a.save();
+    a.m.map.finalmode = false;
+    a.m.map.finalstretch = false;
+    a.m.map.final_colormode = false;
+    a.m.map.final_colorframe = 0;
+    a.load();
+    EXPECT_TRUE(a.m.map.final_colormode);
+    EXPECT_EQ(a.m.map.final_colorframe, 1);
+    EXPECT_EQ(a.m.map.final_mapcol, 0);
+}

@@ -1,0 +1,130 @@
+// Drawing a frame allocates nothing: every drawing operation of the engine is run over a busy
+// frame while the global allocator counts. This file replaces operator new for the whole test
+// binary; other tests that want to count allocations use allocationcount below.
+#include "game/gameclass.h"
+#include "graphics/graphicsconstants.h"
+#include "graphicstestsupport.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace
+{
+bool counting = false;
+long allocations = 0;
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    if (counting)
+    {
+        allocations++;
+    }
+    if (void* p = std::malloc(size != 0 ? size : 1))
+    {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+namespace
+{
+// How many allocations f makes.
+template <typename F> long allocationcount(F&& f)
+{
+    allocations = 0;
+    counting = true;
+    f();
+    counting = false;
+    return allocations;
+}
+
+class allocation : public enginetest
+{
+protected:
+    void SetUp() override
+    {
+        gameclass& game = *m.game;
+        game.menuoptions = {"start game", "options", "0"};
+        game.menuoptions_alt = {"", "", "3"};
+        game.menuoptionsactive = {true, false, true};
+        game.menuoptionslayout = {MENU_LAYOUT_BUTTON, MENU_LAYOUT_BUTTON, MENU_LAYOUT_LEVELCARD};
+        game.nummenuoptions = 3;
+        game.currentmenuoption = 0;
+
+        gfx.createtextbox("Vozovada, is that you?", -1, 88, TEXTBOX_FACE_RED.r, TEXTBOX_FACE_RED.g,
+                          TEXTBOX_FACE_RED.b);
+        gfx.addline("");
+        gfx.textboxcenterx();
+        gfx.createtextbox("", -1, 12, TEXTBOX_LEVELCOMPLETE.r, TEXTBOX_LEVELCOMPLETE.g,
+                          TEXTBOX_LEVELCOMPLETE.b);
+        gfx.addline(std::string(35, ' '));
+        gfx.textboxcenterx();
+        gfx.createtextbox("statistics", 10, 200, 0, 0, 0);
+        gfx.showcutscenebars = true;
+    }
+
+    // Every drawing the screens ask of the engine, once each, ending with the presents.
+    void busyframe(int background)
+    {
+        gfx.drawbackground(background, m.map);
+        gfx.drawtowerbackground(m.map);
+        gfx.drawtowerbackgroundsolo(m.map);
+        gfx.print(10, 10, "- Press O to advance text -", 220, 220, 255, true);
+        gfx.bprint(10, 20, "Outlined \xE2\x82\xAC", 255, 255, 255, true);
+        gfx.bigprint(10, 30, "BIG", 255, 0, 0, true, 3);
+        gfx.bigrprint(300, 60, "12:34", 255, 255, 255, false, 2);
+        gfx.printcrewname(10, 100, 2);
+        gfx.printcrewnamestatus(10, 110, 2);
+        gfx.printcrewnamedark(10, 120, 3);
+        gfx.drawmobilebutton(*m.game, 140, 110, 48, gfx.b_size, "QUIT", 65, 185, 207);
+        gfx.drawmenu(*m.game, 200, 100, 40, help, 15);
+        gfx.drawtextbox(16, 4, 36, 3, 100, 100, 100);
+        gfx.drawcustompixeltextbox(35, 16, 251, 190, 31, 23, 65, 185, 207, 4, 0);
+        gfx.drawpartimage(12, 40, 21, 100, 80);
+        gfx.drawimagecol(8, 0, 100, 120, 90, 60, true);
+        gfx.drawspritesetcol(30, 30, 22, 3, help);
+        gfx.drawhuetile(50, 50, 48, 0);
+        gfx.drawcrewman(60, 60, 1, true, help);
+        gfx.cutscenebars();
+        gfx.drawgui(help);
+        gfx.fademode = FADE_OUT;
+        gfx.fadeamount = 200;
+        gfx.drawfade();
+        gfx.processfade();
+        gfx.flashlight();
+        gfx.screenshake();
+        gfx.menuoffrender();
+        gfx.render();
+    }
+};
+} // namespace
+
+TEST_F(allocation, drawingaframeallocatesnothing)
+{
+    // The counter itself works.
+    static int* volatile kept = nullptr;
+    EXPECT_EQ(allocationcount([] { kept = new int(1); }), 1);
+    delete kept;
+
+    for (int background = 0; background <= 9; background++)
+    {
+        m.gxgfx.backgrounddrawn = false;
+        m.map.tdrawback = true;
+        busyframe(background); // the first frame may size the scratch text once
+        EXPECT_EQ(allocationcount([&] { busyframe(background); }), 0)
+            << "background " << background;
+        gfx.flipmode = !gfx.flipmode;
+        EXPECT_EQ(allocationcount([&] { busyframe(background); }), 0)
+            << "background " << background << " in flip mode";
+    }
+}

@@ -1,0 +1,364 @@
+// The core game frame and the player's controls, frame by frame in rooms of our own.
+#include "game/playconstants.h"
+#include "playfixture.h"
+
+#include <cmath>
+
+namespace
+{
+const char* const O = "BUTTON_96";
+const char* const Y = "BUTTON_100";
+const char* const RIGHT = "BUTTON_22";
+} // namespace
+
+TEST_F(playtest, afreshpressonthefloorflips)
+{
+    play(corridor(), 100, FLOOR_Y);
+    settle();
+    ASSERT_GT(player().onground, 0);
+    const int flips = game.totalflips;
+    const int from = run.frame;
+    pad(O, 1);
+    run.step();
+    EXPECT_EQ(game.gravitycontrol, 1);
+    EXPECT_EQ(game.totalflips, flips + 1);
+    EXPECT_EQ(effectframes(SFX_JUMP, from), std::vector<int>{1});
+    // Holding the button does not flip again on the ceiling.
+    run.run(20);
+    EXPECT_EQ(game.gravitycontrol, 1);
+    EXPECT_EQ(game.totalflips, flips + 1);
+    // A release and a new press flip back down.
+    pad(O, 0);
+    run.step();
+    pad(O, 1);
+    run.step();
+    EXPECT_EQ(game.gravitycontrol, 0);
+    EXPECT_EQ(game.totalflips, flips + 2);
+}
+
+TEST(playcontrols, apressheldfromtwoframesbeforelandingflipsonlanding)
+{
+    // Drops the player onto the floor with the action button pressed and released on the given
+    // frames (0: never); gives the frame of the flip, -1 for none, and the frame after the one
+    // whose render first counts the floor touched.
+    struct outcome
+    {
+        int flipped = -1;
+        int landing = -1;
+    };
+    auto drop = [](int pressat, int releaseat)
+    {
+        playsession s;
+        s.play(corridor(), 100, 120);
+        outcome o;
+        for (int n = 1; n <= 60; n++)
+        {
+            if (n == pressat)
+            {
+                s.pad(O, 1);
+            }
+            if (n == releaseat)
+            {
+                s.pad(O, 0);
+            }
+            s.run.step();
+            if (o.flipped < 0 && s.game.gravitycontrol == 1)
+            {
+                o.flipped = n;
+            }
+            if (o.landing < 0 && s.player().onground > 0)
+            {
+                o.landing = n + 1;
+            }
+        }
+        return o;
+    };
+    const int landing = drop(0, 0).landing;
+    ASSERT_GT(landing, 3);
+    EXPECT_EQ(drop(landing - 2, 0).flipped, landing);
+    EXPECT_EQ(drop(landing - 2, landing - 1).flipped, -1);
+    // Three frames early the request has run out before the floor is reached.
+    EXPECT_EQ(drop(landing - 5, 0).flipped, -1);
+}
+
+TEST_F(playtest, athreeframetapmovesthreeandahalftilesandstopsdead)
+{
+    play(corridor(), 100, FLOOR_Y);
+    settle();
+    const double start = player().xp;
+    pad(RIGHT, 1);
+    run.run(3);
+    pad(RIGHT, 0);
+    run.step();
+    EXPECT_DOUBLE_EQ(player().vx, 0);
+    run.run(5);
+    EXPECT_NEAR(player().xp - start, 11.4, 1e-9);
+
+    // A five-frame press slides on after the release.
+    const double before = player().xp;
+    pad(RIGHT, 1);
+    run.run(5);
+    pad(RIGHT, 0);
+    run.step();
+    EXPECT_GT(player().vx, 0);
+    EXPECT_GT(player().xp - before, 11.4);
+}
+
+TEST_F(playtest, bothdirectionsheldacceleratesleft)
+{
+    play(corridor(), 160, FLOOR_Y);
+    settle();
+    pad(RIGHT, 1);
+    pad("BUTTON_21", 1);
+    run.run(3);
+    EXPECT_LT(player().vx, 0);
+    EXPECT_EQ(player().dir, 0);
+    EXPECT_EQ(game.tapleft, 3);
+    EXPECT_EQ(game.tapright, 3);
+}
+
+TEST_F(playtest, ahitcountsthedeathnextframeandrespawnsthirtyframeslater)
+{
+    // Spikes along the floor: the player falls onto them from the save point's left.
+    play(bandedroom({{0, 1, 1}, {26, 26, 6}, {27, 29, 1}}), 100, 60);
+    game.savex = 100;
+    game.savey = 60;
+    int hit = 0;
+    for (int n = 1; n <= 60 && hit == 0; n++)
+    {
+        run.step();
+        hit = game.deathseq == 30 ? n : 0;
+    }
+    ASSERT_GT(hit, 0);
+    const int from = run.frame;
+    EXPECT_EQ(game.deathcounts, 0);
+    run.step(); // H + 1
+    EXPECT_EQ(game.deathcounts, 1);
+    EXPECT_EQ(game.currentroomdeaths, 1);
+    EXPECT_EQ(effectframes(SFX_HURT, from), std::vector<int>{1});
+    EXPECT_TRUE(player().invis);
+    run.run(28); // H + 29
+    EXPECT_EQ(game.deathseq, 1);
+    run.step(); // H + 30
+    EXPECT_EQ(game.deathseq, -1);
+    EXPECT_EQ(game.lifeseq, 10);
+    EXPECT_DOUBLE_EQ(player().xp, 100);
+    EXPECT_DOUBLE_EQ(player().yp, 60);
+    EXPECT_EQ(game.deathcounts, 1);
+    // Control is back from the sixth frame after the respawn.
+    run.run(5);
+    EXPECT_EQ(game.lifeseq, 5);
+}
+
+TEST_F(playtest, nodeathmodefadestothetitlefromthe70thdyingframe)
+{
+    play(corridor(), 100, FLOOR_Y);
+    game.nodeathmode = true;
+    settle();
+    game.deathseq = 30; // a hit in the frame before
+    run.run(69);
+    EXPECT_EQ(game.deathseq, 1);
+    EXPECT_EQ(m.gxgfx.fademode, FADE_NONE);
+    EXPECT_TRUE(player().invis);
+    run.step();
+    EXPECT_EQ(m.gxgfx.fademode, FADE_OUT);
+    EXPECT_EQ(game.gameoverdelay, -10);
+    EXPECT_EQ(game.deathcounts, 1);
+}
+
+TEST_F(playtest, teleporterreadinessrisesinthezoneandfallsoutside)
+{
+    play(corridor(), 100, FLOOR_Y);
+    settle();
+    game.activetele = true;
+    game.teleblock = {40, 120, 160, 160};
+    std::vector<int> seen;
+    for (int n = 0; n < 11; n++)
+    {
+        run.step();
+        seen.push_back(game.readytotele);
+    }
+    EXPECT_EQ(seen[4], 125);
+    EXPECT_EQ(seen[9], 250);
+    EXPECT_EQ(seen[10], 255);
+    game.teleblock = {200, 0, 10, 10};
+    run.run(5);
+    EXPECT_EQ(game.readytotele, 5);
+    run.step();
+    EXPECT_EQ(game.readytotele, 0);
+}
+
+TEST_F(playtest, themappressteleportsonlyastillplayer)
+{
+    play(corridor(), 100, FLOOR_Y);
+    settle();
+    game.activetele = true;
+    game.readytotele = 255;
+    game.teleblock = {40, 120, 160, 160};
+    player().vx = 3; // moving: the press is used up, flag 73 is still set
+    pad(Y, 1);
+    run.step();
+    EXPECT_EQ(game.gamestate, GAMEMODE);
+    EXPECT_EQ(obj.flags[FLAG_TELEPORTED_UNFLIPPED], 1);
+    pad(Y, 0);
+    run.run(10);
+    pad(Y, 1);
+    run.step();
+    EXPECT_EQ(game.gamestate, TELEPORTERMODE);
+    EXPECT_TRUE(game.useteleporter);
+    EXPECT_EQ(m.gxgfx.menuoffset, 230);
+}
+
+TEST_F(playtest, themappressopensthepausescreenunlessafaderuns)
+{
+    play(corridor(), 100, FLOOR_Y);
+    settle();
+    m.gxgfx.fademode = FADE_OUT;
+    pad(Y, 1);
+    run.step();
+    EXPECT_EQ(game.gamestate, GAMEMODE);
+    EXPECT_TRUE(game.mapheld);
+    pad(Y, 0);
+    m.gxgfx.fademode = FADE_NONE;
+    run.step();
+    pad(Y, 1);
+    run.step();
+    EXPECT_EQ(game.gamestate, MAPMODE);
+    EXPECT_EQ(game.menupage, MAPPAGE_MAP);
+}
+
+TEST_F(playtest, roomexitsshiftthepositionandenterthenextroom)
+{
+    struct exitcase
+    {
+        double x;
+        double y;
+        int dx;
+        int dy;
+        double newx;
+        double newy;
+    };
+    const exitcase cases[] = {{100, 238, 0, 1, 100, -2},
+                              {100, -3, 0, -1, 100, 237},
+                              {-15, 100, -1, 0, 305, 100},
+                              {308, 100, 1, 0, -12, 100},
+                              {308, 238, 1, 1, -12, -2}}; // the corner: down, then right
+    for (const exitcase& c : cases)
+    {
+        play(bandedroom({}), c.x, c.y);
+        // The world stands still, so the exit tests see the position as placed.
+        game.completestop = true;
+        run.step();
+        EXPECT_EQ(game.roomx, 110 + c.dx) << c.x << "," << c.y;
+        EXPECT_EQ(game.roomy, 110 + c.dy) << c.x << "," << c.y;
+        EXPECT_DOUBLE_EQ(player().xp, c.newx);
+        EXPECT_DOUBLE_EQ(player().yp, c.newy);
+        game.completestop = false;
+    }
+}
+
+TEST_F(playtest, aroomthatwrapsleftrightbringstheplayerbackinsteadofleaving)
+{
+    play(bandedroom({}), -11, 100);
+    game.completestop = true;
+    map.warpx = true;
+    player().xp = -10;
+    run.step();
+    EXPECT_EQ(game.roomx, 110);
+    EXPECT_DOUBLE_EQ(player().xp, 310);
+    player().yp = 239;
+    run.step();
+    EXPECT_EQ(game.roomy, 111); // falling out of the bottom still leaves
+    EXPECT_DOUBLE_EQ(player().yp, -1);
+}
+
+TEST_F(playtest, acheckpointsaverequestisskippedintimedandspecialplay)
+{
+    const char* const modes[] = {"none", "trial", "nodeath", "secretlab", "intermission"};
+    for (const char* mode : modes)
+    {
+        play(corridor(), 100, FLOOR_Y);
+        run.host.stores.open("qopple_quicksave").clear();
+        game.intimetrial = std::string(mode) == "trial";
+        game.nodeathmode = std::string(mode) == "nodeath";
+        game.insecretlab = std::string(mode) == "secretlab";
+        game.inintermission = std::string(mode) == "intermission";
+        game.autoquicksave = true;
+        run.step();
+        EXPECT_FALSE(game.autoquicksave);
+        EXPECT_EQ(run.host.stores.open("qopple_quicksave").has("savex"),
+                  std::string(mode) == "none")
+            << mode;
+    }
+}
+
+TEST_F(playtest, thetimetrialcountdownbeepsthreetimesthengoes)
+{
+    play(corridor(), 100, FLOOR_Y);
+    game.intimetrial = true;
+    game.timetriallevel = TRIAL_LAB;
+    game.timetrialcountdown = 150;
+    game.timetrialpar = 75;
+    const int from = run.frame;
+    std::vector<bool> control;
+    for (int n = 1; n <= 150; n++)
+    {
+        run.step();
+        control.push_back(game.hascontrol);
+    }
+    EXPECT_EQ(effectframes(SFX_COUNTDOWN, from), (std::vector<int>{30, 60, 90}));
+    EXPECT_EQ(effectframes(SFX_GO, from), std::vector<int>{120});
+    EXPECT_EQ(m.music.currentsong, SONG_LAB);
+    EXPECT_FALSE(control[118]); // countdown 31
+    EXPECT_TRUE(control[119]);  // countdown 30
+    // The clock was held at zero through "Go!" and runs from the countdown's end.
+    EXPECT_EQ(game.seconds, 0);
+    EXPECT_EQ(game.frames, 1);
+}
+
+TEST_F(playtest, thetimetriallosesitsparoncewhentheclockpassesit)
+{
+    play(corridor(), 100, FLOOR_Y);
+    game.intimetrial = true;
+    game.timetrialpar = 75;
+    game.minutes = 1;
+    game.seconds = 15;
+    game.frames = 29;
+    const int from = run.frame;
+    run.step();
+    EXPECT_FALSE(game.timetrialparlost);
+    run.step(); // the clock reached 1:16 in the last frame's tail
+    EXPECT_TRUE(game.timetrialparlost);
+    EXPECT_EQ(player().tile, 144);
+    run.run(40);
+    EXPECT_EQ(effectframes(SFX_HURT, from), std::vector<int>{2});
+}
+
+TEST_F(playtest, thealarmsoundsevery20frames)
+{
+    play(corridor(), 100, FLOOR_Y);
+    game.alarmon = true;
+    game.alarmdelay = 0;
+    const int from = run.frame;
+    run.run(45);
+    EXPECT_EQ(effectframes(SFX_CRASHING, from), (std::vector<int>{1, 21, 41}));
+}
+
+TEST_F(playtest, besidetheelephanttheplayergetssadafter300frames)
+{
+    play(corridor(), 100, FLOOR_Y);
+    obj.nearelephant = true;
+    run.run(299);
+    EXPECT_FALSE(obj.upsetmode);
+    run.step();
+    EXPECT_TRUE(obj.upsetmode);
+    EXPECT_EQ(player().tile, 144);
+    run.run(10);
+    EXPECT_EQ(obj.upset, 301);
+    obj.nearelephant = false;
+    run.run(300);
+    EXPECT_TRUE(obj.upsetmode);
+    run.step();
+    EXPECT_FALSE(obj.upsetmode);
+    EXPECT_EQ(player().tile, 0);
+}

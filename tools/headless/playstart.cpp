@@ -1,0 +1,184 @@
+#include "playstart.h"
+
+#include "graphics/graphicsconstants.h"
+#include "traceregistry.h"
+#include "world/tmap.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+void hash(uint64_t& h, const std::string& text)
+{
+    for (unsigned char c : text)
+    {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    h ^= 0xff; // a separator, so that "ab","c" and "a","bc" differ
+    h *= 1099511628211ull;
+}
+
+bool tilerowok(const std::string& row)
+{
+    int cells = 1;
+    for (char c : row)
+    {
+        if (c == ',')
+        {
+            cells++;
+        }
+        else if (c < '0' || c > '9')
+        {
+            return false;
+        }
+    }
+    return cells == 40;
+}
+
+// What every way into play sets: the player alive, in control, and the screen fading in.
+void startplay(Main& m)
+{
+    gameclass& g = *m.game;
+    g.gamestate = gamemodes::GAMEMODE;
+    g.deathseq = -1;
+    g.lifeseq = 0;
+    g.hascontrol = true;
+    g.jumpheld = true;
+    g.state = 0;
+    g.statedelay = 0;
+    g.roomchange = false;
+    m.gxgfx.fademode = FADE_IN_START;
+}
+
+int placeplayer(Main& m, double x, double y)
+{
+    int p = m.obj.getplayer();
+    if (p < 0)
+    {
+        p = m.obj.createentity(*m.game, x, y, ENTITY_PLAYER);
+    }
+    m.obj.entities[p].xp = x;
+    m.obj.entities[p].yp = y;
+    m.obj.entities[p].dir = m.game->savedir;
+    return p;
+}
+} // namespace
+
+std::optional<std::string> readfixtureroom(const std::string& path, fixtureroom& out)
+{
+    std::ifstream in(path);
+    if (!in)
+    {
+        return "cannot read room file " + path;
+    }
+    std::string line;
+    int number = 0;
+    bool placed = false;
+    while (std::getline(in, line))
+    {
+        number++;
+        if (const size_t hashmark = line.find('#'); hashmark != std::string::npos)
+        {
+            line.resize(hashmark);
+        }
+        std::istringstream words(line);
+        std::string first;
+        if (!(words >> first))
+        {
+            continue;
+        }
+        const std::string where = path + ":" + std::to_string(number) + ": ";
+        if (first == "player")
+        {
+            if (!(words >> out.playerx >> out.playery))
+            {
+                return where + "expected player X Y";
+            }
+            placed = true;
+        }
+        else if (first == "room")
+        {
+            if (!(words >> out.roomx >> out.roomy))
+            {
+                return where + "expected room RX RY";
+            }
+        }
+        else if (tilerowok(first))
+        {
+            out.rows.push_back(first);
+        }
+        else
+        {
+            return where + "expected a row of 40 tile numbers";
+        }
+    }
+    if (!placed || out.rows.size() != 30)
+    {
+        return path + ": a room needs a player line and 30 tile rows";
+    }
+    return std::nullopt;
+}
+
+void enterfixtureroom(Main& m, const fixtureroom& room)
+{
+    gameclass& g = *m.game;
+    m.map.gotoroom(room.roomx, room.roomy, m.gxgfx, g, m.obj, m.music);
+    tmap::reset();
+    for (const std::string& r : room.rows)
+    {
+        tmap::push(r);
+    }
+    m.map.tileset = 0;
+    m.map.extrarow = 1;
+    m.map.fillcontent();
+    m.map.initspikes(g, m.obj);
+    placeplayer(m, room.playerx, room.playery);
+    g.gravitycontrol = 0;
+    g.savex = int(room.playerx);
+    g.savey = int(room.playery);
+    g.saverx = room.roomx;
+    g.savery = room.roomy;
+    g.savegc = 0;
+    startplay(m);
+    m.gxgfx.fademode = FADE_NONE;
+}
+
+void continuefromquicksave(Main& m)
+{
+    gameclass& g = *m.game;
+    g.loadquick(m.map, m.obj, m.music);
+    g.gravitycontrol = g.savegc;
+    placeplayer(m, g.savex, g.savey);
+    m.map.gotoroom(g.saverx, g.savery, m.gxgfx, g, m.obj, m.music);
+    startplay(m);
+}
+
+uint64_t gamedigest(Main& m)
+{
+    const traceregistry& registry = gametraceregistry();
+    uint64_t h = 14695981039346656037ull;
+    for (const std::string& name : registry.names())
+    {
+        const bool entity = name.rfind("ent[N].", 0) == 0;
+        if (name.rfind("game.", 0) != 0 && !entity)
+        {
+            continue;
+        }
+        for (int n = 0; n < (entity ? m.obj.nentity : 1); n++)
+        {
+            std::string resolved = name;
+            if (entity)
+            {
+                resolved = "ent[" + std::to_string(n) + "]." + name.substr(7);
+            }
+            traceregistry::binding b;
+            if (!registry.resolve(resolved, b))
+            {
+                hash(h, resolved + "=" + registry.get(m, b));
+            }
+        }
+    }
+    return h;
+}
