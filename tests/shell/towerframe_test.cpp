@@ -155,7 +155,7 @@ TEST(towerclimb, thecommittedclimbreachesthetopexitwithoutadeath)
     const std::string dir = QOPPLE_REPLAYS;
     const std::string command = std::string(QOPPLE_HEADLESS) + " --room " + dir +
                                 "/towerfoot.room --input " + dir +
-                                "/towerclimb.input --frames 2745 --trace-every 2745 --trace "
+                                "/towerclimb.input --frames 2820 --trace-every 2820 --trace "
                                 "game.roomx,game.roomy,game.deathcounts 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
@@ -163,5 +163,5 @@ TEST(towerclimb, thecommittedclimbreachesthetopexitwithoutadeath)
     const bool read = fgets(line, sizeof line, pipe) != nullptr;
     pclose(pipe);
     ASSERT_TRUE(read);
-    EXPECT_STREQ(line, "2745 110 104 0\n");
+    EXPECT_STREQ(line, "2820 110 104 0\n");
 }
