@@ -521,3 +521,32 @@ TEST_F(playtest, thesurvivalgameslinesgrowandleave)
     EXPECT_EQ(player().w, w);
     EXPECT_DOUBLE_EQ(player().xp, x);
 }
+
+TEST_F(playtest, touchingfloorandceilingatoncefliptwicewithgravitydown)
+{
+    struct bothcase
+    {
+        int gravity;
+        int flips;
+        int endgravity;
+    };
+    const bothcase cases[] = {{0, 2, 0}, {1, 1, 0}};
+    for (const bothcase& c : cases)
+    {
+        play(corridor(), 100, 193);
+        settle();
+        game.gravitycontrol = c.gravity;
+        player().onground = 2;
+        player().onroof = 2;
+        const int from = run.frame;
+        const int before = game.totalflips;
+        pad(O, 1);
+        run.step();
+        pad(O, 0);
+        EXPECT_EQ(game.totalflips - before, c.flips) << c.gravity;
+        EXPECT_EQ(game.gravitycontrol, c.endgravity);
+        EXPECT_EQ(effectframes(SFX_JUMP2, from).size(), 1u);
+        EXPECT_EQ(effectframes(SFX_JUMP, from).size(), c.gravity == 0 ? 1u : 0u);
+        run.step();
+    }
+}
