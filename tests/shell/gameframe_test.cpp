@@ -164,6 +164,17 @@ TEST_F(playtest, nodeathmodefadestothetitlefromthe70thdyingframe)
     EXPECT_EQ(m.gxgfx.fademode, FADE_OUT);
     EXPECT_EQ(game.gameoverdelay, -10);
     EXPECT_EQ(game.deathcounts, 1);
+    // Black at the end of the 18th frame after; the next frame's logic goes back to the title,
+    // fading in on the game-over menu.
+    run.run(18);
+    EXPECT_EQ(m.gxgfx.fademode, FADE_BLACK);
+    EXPECT_EQ(game.gamestate, GAMEMODE);
+    run.step();
+    EXPECT_EQ(game.gamestate, TITLEMODE);
+    EXPECT_EQ(game.currentmenuname, "gameover");
+    EXPECT_EQ(m.gxgfx.fademode, FADE_IN);
+    EXPECT_EQ(m.obj.nentity, 0);
+    EXPECT_FALSE(m.gxgfx.flipmode);
 }
 
 TEST_F(playtest, teleporterreadinessrisesinthezoneandfallsoutside)
