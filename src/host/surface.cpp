@@ -69,21 +69,55 @@ inline uint32_t overalpha(uint32_t s, uint32_t d)
     return out;
 }
 
-inline void overpixel(uint32_t& d, uint32_t s)
+// Over an opaque pixel. Full alpha and none come out of the blend exactly, so every pixel
+// takes the same arithmetic and a row of them has no branch to stall on; only a clear source
+// pixel must leave the destination as it was, alpha included.
+inline uint32_t overpixel(uint32_t s, uint32_t d)
 {
-    const uint32_t a = s >> 24;
-    if (a == 255)
-    {
-        d = s;
-    }
-    else if (a != 0)
-    {
-        d = overopaque(s, d);
-    }
+    const uint32_t blended = overopaque(s, d);
+    return s > HOST_RGBMASK ? blended : d;
 }
 
+#if defined(__GNUC__)
+// Four pixels at once in the compiler's portable vectors (plain code where there is no vector
+// unit), by the same rule as overopaque: red and blue, then green and alpha, side by side in
+// 16-bit lanes, which hold the largest sum the blend makes (255 * 255 + 128 + 255).
+typedef uint32_t pixels4 __attribute__((vector_size(16)));
+typedef uint16_t lanes8 __attribute__((vector_size(16)));
+
+inline pixels4 mixlanes(pixels4 s, pixels4 d, lanes8 a)
+{
+    const lanes8 t = (lanes8)s * a + (lanes8)d * (255 - a) + 128;
+    return (pixels4)((t + (t >> 8)) >> 8);
+}
+
+inline void overfour(uint32_t* d, const uint32_t* s)
+{
+    pixels4 sv;
+    pixels4 dv;
+    std::memcpy(&sv, s, sizeof sv);
+    std::memcpy(&dv, d, sizeof dv);
+    const pixels4 alpha = sv >> 24;
+    const lanes8 a = (lanes8)(alpha | alpha << 16);
+    const pixels4 rb = mixlanes(sv & 0xFF00FFu, dv & 0xFF00FFu, a);
+    const pixels4 g = mixlanes(sv >> 8 & 0xFFu, dv >> 8 & 0xFFu, a);
+    const pixels4 blended = rb | g << 8 | HOST_ALPHAMASK;
+    const pixels4 shows = (pixels4)(alpha != 0);
+    const pixels4 out = (blended & shows) | (dv & ~shows);
+    std::memcpy(d, &out, sizeof out);
+}
+#else
+inline void overfour(uint32_t* d, const uint32_t* s)
+{
+    for (int k = 0; k < 4; k++)
+    {
+        d[k] = overpixel(s[k], d[k]);
+    }
+}
+#endif
+
 // Sprites and layers are mostly runs of solid or of clear pixels: test eight at a time and copy
-// or skip the whole group, blending pixel by pixel only where a group is mixed.
+// or skip the whole group, blending the group together only where it is mixed.
 void overrow(uint32_t* d, const uint32_t* s, int n)
 {
     constexpr int GROUP = 8;
@@ -103,40 +137,43 @@ void overrow(uint32_t* d, const uint32_t* s, int n)
         }
         else if (any > HOST_RGBMASK)
         {
-            for (int k = 0; k < GROUP; k++)
-            {
-                overpixel(d[i + k], s[i + k]);
-            }
+            overfour(d + i, s + i);
+            overfour(d + i + 4, s + i + 4);
         }
+    }
+    for (; i + 4 <= n; i += 4)
+    {
+        overfour(d + i, s + i);
     }
     for (; i < n; i++)
     {
-        overpixel(d[i], s[i]);
+        d[i] = overpixel(s[i], d[i]);
     }
 }
 
-void copyrow(uint32_t* d, const uint32_t* s, int n, rowmode mode)
+template <rowmode mode> void copyrow(uint32_t* d, const uint32_t* s, int n)
 {
-    switch (mode)
+    if constexpr (mode == rowmode::opaquesource)
     {
-    case rowmode::opaquesource:
         for (int i = 0; i < n; i++)
         {
             d[i] = s[i] | HOST_ALPHAMASK;
         }
-        break;
-    case rowmode::replace:
+    }
+    else if constexpr (mode == rowmode::replace)
+    {
         std::memcpy(d, s, size_t(n) * sizeof(uint32_t));
-        break;
-    case rowmode::over:
+    }
+    else if constexpr (mode == rowmode::over)
+    {
         overrow(d, s, n);
-        break;
-    case rowmode::overalpha:
+    }
+    else
+    {
         for (int i = 0; i < n; i++)
         {
             d[i] = overalpha(s[i], d[i]);
         }
-        break;
     }
 }
 
@@ -189,45 +226,123 @@ area place(const surface& dst, const surface& src, const rect& r, int factor, in
     return out;
 }
 
-void blit(surface& dst, const surface& from, const rect& r, int factor, int dx, int dy,
-          bool flipped, bool blend)
+// Everything a copy needs once it has been placed: the rows are then walked by pointer, with
+// no division or bounds arithmetic per row.
+struct placedcopy
 {
-    // Copying a surface onto itself reads pixels the copy has already changed; work from a
-    // snapshot instead.
-    const surface snapshot = &from == &dst ? from : surface();
-    const surface& src = &from == &dst ? snapshot : from;
+    uint32_t* drow;
+    const uint32_t* srow; // the source pixel that lands on the first destination row's start
+    long long sstep;      // from one source row to the next one drawn
+    int dstep;
+    int n;
+    int rows;
+};
 
-    const area s = place(dst, src, r, factor, dx, dy, flipped);
-    if (s.empty())
+template <rowmode mode> void copyrows(const placedcopy& c)
+{
+    uint32_t* d = c.drow;
+    const uint32_t* s = c.srow;
+    for (int y = 0; y < c.rows; y++, d += c.dstep, s += c.sstep)
+    {
+        copyrow<mode>(d, s, c.n);
+    }
+}
+
+// Enlarged rows are stretched a piece at a time on the stack, once for all the destination rows
+// each source row covers: drawing allocates nothing.
+template <rowmode mode>
+void copyrowsscaled(const placedcopy& c, int factor, int firstrepeat, int firstcolumnrepeat)
+{
+    constexpr int PIECE = 64;
+    uint32_t stretched[PIECE];
+    uint32_t* d = c.drow;
+    const uint32_t* s = c.srow;
+    int y = 0;
+    for (int repeat = firstrepeat; y < c.rows; s += c.sstep, repeat = 0)
+    {
+        const int copies = std::min(factor - repeat, c.rows - y);
+        const uint32_t* from = s;
+        int column = firstcolumnrepeat;
+        for (int x0 = 0; x0 < c.n; x0 += PIECE)
+        {
+            const int count = std::min(PIECE, c.n - x0);
+            for (int k = 0; k < count; k++)
+            {
+                stretched[k] = *from;
+                if (++column == factor)
+                {
+                    column = 0;
+                    from++;
+                }
+            }
+            for (int r = 0; r < copies; r++)
+            {
+                copyrow<mode>(d + size_t(r) * c.dstep + x0, stretched, count);
+            }
+        }
+        d += size_t(copies) * c.dstep;
+        y += copies;
+    }
+}
+
+template <rowmode mode>
+void copyplaced(const placedcopy& c, int factor, int firstrepeat, int firstcolumnrepeat)
+{
+    if (factor == 1)
+    {
+        copyrows<mode>(c);
+    }
+    else
+    {
+        copyrowsscaled<mode>(c, factor, firstrepeat, firstcolumnrepeat);
+    }
+}
+
+void blit(surface& dst, const surface& src, const rect& r, int factor, int dx, int dy, bool flipped,
+          bool blend)
+{
+    if (&src == &dst)
+    {
+        // Copying a surface onto itself reads pixels the copy has already changed; work from a
+        // snapshot instead.
+        const surface snapshot = src;
+        blit(dst, snapshot, r, factor, dx, dy, flipped, blend);
+        return;
+    }
+    const area a = place(dst, src, r, factor, dx, dy, flipped);
+    if (a.empty())
     {
         return;
     }
-    const rowmode mode = modefor(dst, src, blend);
-    const int n = s.x1 - s.x0;
-    const int sx = int(r.x + ((long long)s.x0 - dx) / factor);
-    for (int y = s.y0; y < s.y1; y++)
+    // Source column and row of the first destination pixel, and how many of its enlarged
+    // copies lie before it (left of or above the destination).
+    const long long across = (long long)a.x0 - dx;
+    const long long down = (long long)a.y0 - dy;
+    const int sx = int(r.x + across / factor);
+    const int sy = int(flipped ? (long long)r.y + r.h - 1 - down : r.y + down / factor);
+    placedcopy c;
+    c.drow = dst.pixels.data() + size_t(a.y0) * dst.w + a.x0;
+    c.srow = src.pixels.data() + size_t(sy) * src.w + sx;
+    c.sstep = flipped ? -(long long)src.w : src.w;
+    c.dstep = dst.w;
+    c.n = a.x1 - a.x0;
+    c.rows = a.y1 - a.y0;
+    const int firstrepeat = int(down % factor);
+    const int firstcolumnrepeat = int(across % factor);
+    switch (modefor(dst, src, blend))
     {
-        const long long down = (long long)y - dy;
-        const int sy = int(flipped ? (long long)r.y + r.h - 1 - down : r.y + down / factor);
-        const uint32_t* srow = &src.pixels[size_t(sy) * src.w];
-        uint32_t* drow = &dst.pixels[size_t(y) * dst.w + s.x0];
-        if (factor == 1)
-        {
-            copyrow(drow, srow + sx, n, mode);
-            continue;
-        }
-        // Enlarged rows are stretched a piece at a time on the stack: drawing allocates nothing.
-        constexpr int PIECE = 64;
-        uint32_t stretched[PIECE];
-        for (int x0 = s.x0; x0 < s.x1; x0 += PIECE)
-        {
-            const int count = std::min(PIECE, s.x1 - x0);
-            for (int k = 0; k < count; k++)
-            {
-                stretched[k] = srow[r.x + ((long long)(x0 + k) - dx) / factor];
-            }
-            copyrow(drow + (x0 - s.x0), stretched, count, mode);
-        }
+    case rowmode::opaquesource:
+        copyplaced<rowmode::opaquesource>(c, factor, firstrepeat, firstcolumnrepeat);
+        break;
+    case rowmode::over:
+        copyplaced<rowmode::over>(c, factor, firstrepeat, firstcolumnrepeat);
+        break;
+    case rowmode::overalpha:
+        copyplaced<rowmode::overalpha>(c, factor, firstrepeat, firstcolumnrepeat);
+        break;
+    case rowmode::replace:
+        copyplaced<rowmode::replace>(c, factor, firstrepeat, firstcolumnrepeat);
+        break;
     }
 }
 
