@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace
 {
@@ -38,6 +39,71 @@ surface placedcopy(surface dst, const surface& src, const rect& r, int dx, int d
         }
     }
     return dst;
+}
+
+// Pixels in runs, as pictures have them: solid, clear, barely there, nearly solid and anything,
+// so every speed-up for whole groups of pixels meets every mix.
+surface randomsurface(std::mt19937& rng, int w, int h, bool transparent)
+{
+    surface s(w, h, transparent);
+    const uint32_t alphas[] = {0, 255, 1, 254};
+    size_t left = 0;
+    int kind = 0;
+    for (uint32_t& p : s.pixels)
+    {
+        if (left == 0)
+        {
+            left = 1 + rng() % 12;
+            kind = int(rng() % 5);
+        }
+        left--;
+        const uint32_t a = kind < 4 ? alphas[kind] : rng() % 256;
+        p = a << 24 | (rng() & 0xFFFFFFu);
+    }
+    return s;
+}
+
+// The copy rules pixel by pixel, written plainly.
+uint32_t combined(uint32_t s, uint32_t d, bool srcopaque, bool dstopaque, bool blend)
+{
+    const uint32_t sa = s >> 24;
+    if (srcopaque)
+    {
+        return s | 0xFF000000u;
+    }
+    if (dstopaque)
+    {
+        if (sa == 0)
+        {
+            return d;
+        }
+        uint32_t out = 0xFF000000u;
+        for (int shift = 0; shift < 24; shift += 8)
+        {
+            const uint32_t sc = s >> shift & 255;
+            const uint32_t dc = d >> shift & 255;
+            out |= (sc * sa + dc * (255 - sa) + 127) / 255 << shift;
+        }
+        return out;
+    }
+    const uint32_t da = d >> 24;
+    if (!blend || sa == 255 || da == 0)
+    {
+        return s;
+    }
+    if (sa == 0)
+    {
+        return d;
+    }
+    const uint32_t ws = sa * 255;
+    const uint32_t wd = da * (255 - sa);
+    uint32_t out = (ws + wd + 127) / 255 << 24;
+    for (int shift = 0; shift < 24; shift += 8)
+    {
+        const uint32_t mixed = (s >> shift & 255) * ws + (d >> shift & 255) * wd;
+        out |= (mixed + (ws + wd) / 2) / (ws + wd) << shift;
+    }
+    return out;
 }
 } // namespace
 
@@ -109,6 +175,89 @@ TEST(surface, longrowsblendlikesinglepixels)
             expected |= mixed << shift;
         }
         EXPECT_EQ(dst.get(x, 0), expected) << "x " << x << " alpha " << a;
+    }
+}
+
+TEST(surface, everycopymatchesthepixelbypixelrule)
+{
+    enum class copy
+    {
+        plain,
+        flipped,
+        scaled
+    };
+    struct copycase
+    {
+        bool dsttransparent;
+        bool srctransparent;
+        bool blend;
+        copy how;
+        int factor;
+    };
+    const copycase cases[] = {
+        {false, false, false, copy::plain, 1},   {false, true, false, copy::plain, 1},
+        {true, false, false, copy::plain, 1},    {true, true, false, copy::plain, 1},
+        {true, true, true, copy::plain, 1},      {false, true, false, copy::flipped, 1},
+        {false, false, false, copy::flipped, 1}, {true, true, false, copy::flipped, 1},
+        {true, true, true, copy::flipped, 1},    {false, true, true, copy::scaled, 2},
+        {false, false, true, copy::scaled, 3},   {true, true, true, copy::scaled, 6},
+        {false, true, true, copy::scaled, 7},
+    };
+    std::mt19937 rng(20261229);
+    const auto between = [&rng](int lo, int hi) { return lo + int(rng() % unsigned(hi - lo + 1)); };
+    for (const copycase& c : cases)
+    {
+        for (int round = 0; round < 300; round++)
+        {
+            const surface src =
+                randomsurface(rng, between(1, 45), between(1, 12), c.srctransparent);
+            surface dst = randomsurface(rng, between(1, 70), between(1, 20), c.dsttransparent);
+            const rect r{between(-6, src.w), between(-4, src.h), between(-1, src.w + 8),
+                         between(-1, src.h + 6)};
+            const int f = c.factor;
+            const int dx = between(-r.w * f - 4, dst.w + 2);
+            const int dy = between(-r.h * f - 4, dst.h + 2);
+
+            surface expected = dst;
+            for (int y = 0; y < dst.h; y++)
+            {
+                for (int x = 0; x < dst.w; x++)
+                {
+                    const int across = x - dx;
+                    const int down = c.how == copy::flipped ? dy + r.h - 1 - y : y - dy;
+                    if (across < 0 || down < 0 || across >= r.w * f || down >= r.h * f)
+                    {
+                        continue;
+                    }
+                    const int sx = r.x + across / f;
+                    const int sy = r.y + down / f;
+                    if (sx < 0 || sy < 0 || sx >= src.w || sy >= src.h)
+                    {
+                        continue;
+                    }
+                    const size_t at = size_t(y) * dst.w + x;
+                    expected.pixels[at] = combined(src.get(sx, sy), dst.pixels[at],
+                                                   !c.srctransparent, !c.dsttransparent, c.blend);
+                }
+            }
+
+            switch (c.how)
+            {
+            case copy::plain:
+                dst.copyfrom(src, r, dx, dy, c.blend);
+                break;
+            case copy::flipped:
+                dst.copyflipped(src, r, dx, dy, c.blend);
+                break;
+            case copy::scaled:
+                dst.copyscaled(src, r, f, dx, dy);
+                break;
+            }
+            ASSERT_EQ(dst.pixels, expected.pixels)
+                << "case " << &c - cases << " round " << round << ": " << src.w << "x" << src.h
+                << " rect " << r.x << "," << r.y << " " << r.w << "x" << r.h << " onto " << dst.w
+                << "x" << dst.h << " at " << dx << "," << dy;
+        }
     }
 }
 
