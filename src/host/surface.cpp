@@ -78,6 +78,14 @@ inline uint32_t overpixel(uint32_t s, uint32_t d)
     return s > HOST_RGBMASK ? blended : d;
 }
 
+// How a group of eight source pixels lands over an opaque destination.
+enum class group
+{
+    clear,
+    solid,
+    mixed,
+};
+
 #if defined(__GNUC__)
 // Four pixels at once in the compiler's portable vectors (plain code where there is no vector
 // unit), by the same rule as overopaque: red and blue, then green and alpha, side by side in
@@ -106,6 +114,24 @@ inline void overfour(uint32_t* d, const uint32_t* s)
     const pixels4 out = (blended & shows) | (dv & ~shows);
     std::memcpy(d, &out, sizeof out);
 }
+
+inline group groupkind(const uint32_t* s)
+{
+    typedef uint64_t halves __attribute__((vector_size(16)));
+    constexpr uint64_t ALPHAS = uint64_t(HOST_ALPHAMASK) << 32 | HOST_ALPHAMASK;
+    pixels4 lo;
+    pixels4 hi;
+    std::memcpy(&lo, s, sizeof lo);
+    std::memcpy(&hi, s + 4, sizeof hi);
+    const halves all = (halves)(lo & hi);
+    const halves any = (halves)(lo | hi);
+    if ((all[0] & all[1] & ALPHAS) == ALPHAS)
+    {
+        return group::solid;
+    }
+    return (any[0] | any[1]) & ALPHAS ? group::mixed : group::clear;
+}
+
 #else
 inline void overfour(uint32_t* d, const uint32_t* s)
 {
@@ -114,31 +140,41 @@ inline void overfour(uint32_t* d, const uint32_t* s)
         d[k] = overpixel(s[k], d[k]);
     }
 }
+
+inline group groupkind(const uint32_t* s)
+{
+    uint32_t both = ~0u;
+    uint32_t either = 0;
+    for (int k = 0; k < 8; k++)
+    {
+        both &= s[k];
+        either |= s[k];
+    }
+    return both >= HOST_ALPHAMASK  ? group::solid
+           : either > HOST_RGBMASK ? group::mixed
+                                   : group::clear;
+}
 #endif
 
 // Sprites and layers are mostly runs of solid or of clear pixels: test eight at a time and copy
-// or skip the whole group, blending the group together only where it is mixed.
+// or skip the whole group; a mixed group takes the same blend for all eight.
 void overrow(uint32_t* d, const uint32_t* s, int n)
 {
     constexpr int GROUP = 8;
     int i = 0;
     for (; i + GROUP <= n; i += GROUP)
     {
-        uint32_t all = ~0u;
-        uint32_t any = 0;
-        for (int k = 0; k < GROUP; k++)
+        switch (groupkind(s + i))
         {
-            all &= s[i + k];
-            any |= s[i + k];
-        }
-        if (all >= HOST_ALPHAMASK)
-        {
+        case group::solid:
             std::memcpy(d + i, s + i, GROUP * sizeof(uint32_t));
-        }
-        else if (any > HOST_RGBMASK)
-        {
+            break;
+        case group::mixed:
             overfour(d + i, s + i);
             overfour(d + i + 4, s + i + 4);
+            break;
+        case group::clear:
+            break;
         }
     }
     for (; i + 4 <= n; i += 4)
