@@ -43,10 +43,20 @@ std::string reachsearch::key(Main& m) const
     }
     const entclass& e = m.obj.entities[p];
     auto sign = [](double v) { return v > 0.5 ? 1 : v < -0.5 ? -1 : 0; };
-    return std::to_string(m.game->roomx) + "," + std::to_string(m.game->roomy) + ":" +
-           std::to_string(int(e.xp) / 4) + "," + std::to_string(int(e.yp) / 4) + ":" +
-           std::to_string(m.game->gravitycontrol) + std::to_string(sign(e.vx)) +
-           std::to_string(sign(e.vy));
+    std::string k = std::to_string(m.game->roomx) + "," + std::to_string(m.game->roomy) + ":" +
+                    std::to_string(int(e.xp) / 4) + "," + std::to_string(int(e.yp) / 4) + ":" +
+                    std::to_string(m.game->gravitycontrol) + std::to_string(sign(e.vx)) +
+                    std::to_string(sign(e.vy));
+    // Where the hazards are, coarsely, so that waiting for one to pass is a new state.
+    for (int i = 0; i < m.obj.nentity; i++)
+    {
+        const entclass& h = m.obj.entities[i];
+        if (h.active && h.rule == RULE_HAZARD)
+        {
+            k += ";" + std::to_string(int(h.xp) / 16) + "," + std::to_string(int(h.yp) / 16);
+        }
+    }
+    return k;
 }
 
 bool reachsearch::search(const std::function<bool(Main&)>& goal, int limit, std::vector<step>& path)
@@ -86,6 +96,38 @@ bool reachsearch::search(const std::function<bool(Main&)>& goal, int limit, std:
     }
     restore(nodes[0]);
     return false;
+}
+
+bool reachsearch::explore(const std::function<bool(Main&)>& expand,
+                          const std::function<void(Main&)>& visit, int limit)
+{
+    Main& m = *run.game;
+    std::deque<snapshot> nodes;
+    nodes.emplace_back(m, run.frame, held);
+    std::set<std::string> seen{key(m)};
+    visit(m);
+    const step steps[] = {{0, false}, {1, false}, {-1, false}, {0, true}, {1, true}, {-1, true}};
+    size_t n = 0;
+    for (; n < nodes.size() && int(nodes.size()) < limit; n++)
+    {
+        for (const step& s : steps)
+        {
+            restore(nodes[n]);
+            play(s);
+            const int p = m.obj.getplayer();
+            if (p < 0 || m.game->deathseq != -1 || !seen.insert(key(m)).second)
+            {
+                continue;
+            }
+            visit(m);
+            if (expand(m))
+            {
+                nodes.emplace_back(m, run.frame, held);
+            }
+        }
+    }
+    restore(nodes[0]);
+    return n >= nodes.size();
 }
 
 std::string reachsearch::inputlines(const std::vector<step>& path, int first)

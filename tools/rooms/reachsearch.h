@@ -29,6 +29,12 @@ public:
     // at most limit steps; the steps found are appended to path, and the game is left there.
     bool search(const std::function<bool(Main&)>& goal, int limit, std::vector<step>& path);
 
+    // Visits every state reachable from the present one, at most limit of them; states where
+    // expand is false (the player has left the room, say) are visited but not explored further.
+    // Returns false when the limit cut the search short.
+    bool explore(const std::function<bool(Main&)>& expand, const std::function<void(Main&)>& visit,
+                 int limit);
+
     // The steps as runner input lines "FRAME CONTROL VALUE", the first step on frame first.
     static std::string inputlines(const std::vector<step>& path, int first);
 

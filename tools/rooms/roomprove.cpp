@@ -1,0 +1,32 @@
+// qopple-roomprove X,Y...: for each room named, what the game's own physics cannot reach from
+// the room's entrances. Prints one line per unproved exit or figure; exits 1 when there is any.
+#include "roomproof.h"
+
+#include <chrono>
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    int unproved = 0;
+    for (int a = 1; a < argc; a++)
+    {
+        int x = 0;
+        int y = 0;
+        if (std::sscanf(argv[a], "%d,%d", &x, &y) != 2)
+        {
+            std::cerr << "bad room '" << argv[a] << "'\n";
+            return 2;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        for (const std::string& line : roomproof::prove(x, y, 20000))
+        {
+            std::cout << line << "\n";
+            unproved++;
+        }
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now() - start)
+                            .count();
+        std::cout << "(" << x << "," << y << ") searched in " << ms << " ms\n";
+    }
+    return unproved ? 1 : 0;
+}
