@@ -22,6 +22,9 @@ public:
 
     // Frames one step lasts.
     static constexpr int FRAMES = 4;
+    // The most states of one breadth the search keeps whole; beyond that it drops the rest of
+    // the breadth and says the search was cut short.
+    static constexpr int BREADTH = 1500;
 
     explicit reachsearch(headlessgame& run) : run(run) {}
 
@@ -41,10 +44,12 @@ public:
 private:
     struct snapshot
     {
+        // The tower's maps never change in the rooms searched, so a snapshot leaves them out.
         snapshot(const Main& m, int frame, int walk)
             : obj(m.obj), game(*m.game), map(m.map), help(m.help), script(m.script), frame(frame),
               walk(walk)
         {
+            map.tower = towerclass();
         }
         entityclass obj;
         gameclass game;
@@ -53,7 +58,14 @@ private:
         scriptclass script;
         int frame = 0;
         int walk = 0;
-        size_t parent = 0;
+        // Where the state is in the search's list of steps taken.
+        size_t node = 0;
+    };
+
+    // What led to a state: the state before it and the step from there.
+    struct node
+    {
+        size_t parent;
         step taken;
     };
 
@@ -64,4 +76,8 @@ private:
     void hold(int walk);
     void play(const step& s);
     std::string key(Main& m) const;
+    // Breadth-first from the present state; found stops it and returns the node of that state.
+    bool breadthfirst(const std::function<bool(Main&)>& expand,
+                      const std::function<bool(Main&)>& found, int limit, std::vector<node>& nodes,
+                      size_t& hit, bool& complete);
 };

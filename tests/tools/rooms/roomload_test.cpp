@@ -173,3 +173,17 @@ TEST(roomload, dumpprintsoneobjectwiththerowsandslots)
     EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), 1);
 }
 } // namespace
+
+namespace
+{
+// The opening room shares its title with the hardest-room record's first value.
+TEST(roomload, openingroomtitleisthehardestroomsfirstvalue)
+{
+    headlessgame run("");
+    const std::string first = run.game->game->hardestroom;
+    std::ostringstream ignored;
+    dumproom(*run.game, 113, 105, ignored);
+    EXPECT_EQ(run.game->map.roomname, first);
+    EXPECT_EQ(first, "Welcome Aboard");
+}
+} // namespace
