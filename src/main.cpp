@@ -22,5 +22,6 @@ int main()
         platform.waitframe();
         platform.pollevents();
     }
+    platform.services.stores->flushunsaved();
     return 0;
 }

@@ -175,34 +175,41 @@ std::vector<std::string> hoststore::gettextarray(const std::string& key) const
 void hoststore::setint(const std::string& key, int value)
 {
     data[key] = value;
+    unsaved = true;
 }
 void hoststore::setbool(const std::string& key, bool value)
 {
     data[key] = value;
+    unsaved = true;
 }
 void hoststore::settext(const std::string& key, const std::string& value)
 {
     data[key] = value;
+    unsaved = true;
 }
 
 void hoststore::setintarray(const std::string& key, const std::vector<int>& values)
 {
     data[key] = toarray(values);
+    unsaved = true;
 }
 
 void hoststore::setboolarray(const std::string& key, const std::vector<bool>& values)
 {
     data[key] = toarray(values);
+    unsaved = true;
 }
 
 void hoststore::settextarray(const std::string& key, const std::vector<std::string>& values)
 {
     data[key] = toarray(values);
+    unsaved = true;
 }
 
 void hoststore::remove(const std::string& key)
 {
     data.erase(key);
+    unsaved = true;
 }
 
 bool hoststore::flush()
@@ -217,16 +224,29 @@ bool hoststore::flush()
         tracestore(name, "not written: " + error);
         return false;
     }
+    unsaved = false;
     return true;
 }
 
 void hoststore::clear()
 {
     data.clear();
+    unsaved = false;
     std::string error;
     if (!path.empty() && !removefile(path, error))
     {
         tracestore(name, "not cleared on disk: " + error);
+    }
+}
+
+void hoststores::flushunsaved()
+{
+    for (auto& [storename, store] : stores)
+    {
+        if (store->unsaved)
+        {
+            store->flush();
+        }
     }
 }
 

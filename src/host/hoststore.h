@@ -18,6 +18,8 @@ public:
     std::map<std::string, storevalue> data;
     // Where the store lives on disk; empty when it is kept in memory only.
     std::string path;
+    // Set by every change, cleared once the store has reached disk.
+    bool unsaved = false;
 
     bool has(const std::string& key) const;
 
@@ -58,6 +60,10 @@ public:
     // Opening a name that is already open gives the same store. A name other than letters,
     // digits and underscores never becomes a path: such a store is kept in memory only.
     hoststore& open(const std::string& name);
+    // Writes every store changed since its last write. The game sets some keys without writing
+    // them (the ship start put into the teleporter save at the end of the game); the desktop
+    // program calls this as it closes so that they are not lost.
+    void flushunsaved();
 
 private:
     std::map<std::string, std::unique_ptr<hoststore>> stores;

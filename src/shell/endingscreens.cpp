@@ -111,7 +111,7 @@ void Main::gamecompletelogic(KeyPoll&, gxgraphicsclass& gxgfx, gameclass& game, 
 }
 
 void Main::gamecompletelogic2(KeyPoll&, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
-                              entityclass&, helpclass& help, musicclass& music)
+                              entityclass& obj, helpclass& help, musicclass& music)
 {
     map.updatetowerglow();
     help.updateglow();
@@ -131,8 +131,11 @@ void Main::gamecompletelogic2(KeyPoll&, gxgraphicsclass& gxgfx, gameclass& game,
     if (gxgfx.fademode == FADE_BLACK)
     {
         hidecutscenebars(gxgfx);
-        // The game save is rewritten here for "continue" after the end, once the game saves
-        // exist; until then the last checkpoint's save stays as it is.
+        // The finished game becomes the save to continue from, and the teleporter save waits
+        // on the ship.
+        game.deletequick();
+        game.savetele(map, obj, music, help);
+        game.telegotoship();
         map.colstate = 10;
         game.gamestate = TITLEMODE;
         gxgfx.fademode = FADE_IN_START;

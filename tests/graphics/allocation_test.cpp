@@ -1,9 +1,10 @@
-// Drawing a frame allocates nothing: every drawing operation of the engine is run over a busy
-// frame while the global allocator counts. This file replaces operator new for the whole test
-// binary; other tests that want to count allocations use allocationcount below.
+// Drawing a frame allocates nothing: every drawing operation of the engine, and the game
+// screen as a whole, run while the global allocator counts. This file replaces operator new for
+// the whole test binary, so further allocation checks belong here too.
 #include "game/gameclass.h"
 #include "graphics/graphicsconstants.h"
 #include "graphicstestsupport.h"
+#include "shell/playfixture.h"
 
 #include <cstdlib>
 #include <new>
@@ -126,5 +127,25 @@ TEST_F(allocation, drawingaframeallocatesnothing)
         gfx.flipmode = !gfx.flipmode;
         EXPECT_EQ(allocationcount([&] { busyframe(background); }), 0)
             << "background " << background << " in flip mode";
+    }
+}
+
+TEST(allocationinplay, drawingaframeofplayallocatesnothing)
+{
+    playsession s;
+    s.play(corridor(), 100, playsession::FLOOR_Y);
+    s.run.run(30);
+    s.m.gxgfx.createtextbox("Is anyone there?", -1, 50, TEXTBOX_FACE_RED.r, TEXTBOX_FACE_RED.g,
+                            TEXTBOX_FACE_RED.b);
+    s.m.gxgfx.showcutscenebars = true;
+    for (int background = 0; background <= 9; background++)
+    {
+        s.map.background = background;
+        s.m.gxgfx.backgrounddrawn = false;
+        s.run.run(2);
+        EXPECT_EQ(allocationcount(
+                      [&] { s.m.gamerender(*s.m.key, s.m.gxgfx, s.game, s.map, s.obj, s.m.help); }),
+                  0)
+            << "background " << background;
     }
 }

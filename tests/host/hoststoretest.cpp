@@ -172,6 +172,27 @@ TEST(hoststore, flushreplacesthefileandignoresastaletemp)
     EXPECT_EQ(again.open("qopple_unlock").getint("a"), 2);
 }
 
+TEST(hoststore, changesleftunwrittenreachdiskwhentheprogramcloses)
+{
+    tempfolder folder;
+    {
+        hoststores stores(folder.path);
+        hoststore& tele = stores.open("qopple_telesave");
+        tele.setint("savex", 5);
+        ASSERT_TRUE(tele.flush());
+        tele.setint("savex", 104); // set, never flushed by the game
+        hoststore& kept = stores.open("qopple_unlock");
+        kept.setint("a", 1);
+        ASSERT_TRUE(kept.flush());
+        // Written since by someone else: a store without changes must not write over it.
+        putfile(filein(folder, "qopple_unlock"), "qopple-store 1\n\"a\" = 9\nend 1\n");
+        stores.flushunsaved();
+    }
+    hoststores again(folder.path);
+    EXPECT_EQ(again.open("qopple_telesave").getint("savex"), 104);
+    EXPECT_EQ(again.open("qopple_unlock").getint("a"), 9) << "an unchanged store is not rewritten";
+}
+
 TEST(hoststore, unreadablefileismovedasideandkept)
 {
     const std::string valid = validfile();

@@ -1,5 +1,6 @@
 // The end credits and the ending picture through the real game: how long each takes left
 // alone, what a press does, and the way back to the title with its continue page.
+#include "game/gameconstants.h"
 #include "graphics/graphicsconstants.h"
 #include "menutestsupport.h"
 #include "platform/soundconstants.h"
@@ -203,14 +204,16 @@ TEST(endingscreens, thecellsafterthecursorstaycovered)
     }
 }
 
-TEST(endingscreens, leavingtheendingopensthecontinuepageonthetitle)
+TEST(endingscreens, leavingtheendingsavesthegameandopensthecontinuepage)
 {
-    titlefixture f;
+    titlefixture f(true, [](hoststores& stores) { putsave(stores, "qopple_quicksave"); });
     headlessgame& run = *f.run;
     gameclass& g = f.game();
     Main& m = f.main();
     showending(f);
     g.creditposy = 30;
+    g.savex = 212;
+    g.trinkets = 19;
     m.music.play(SONG_MAINTHEME);
     run.run(5);
     m.map.colstate = 3;
@@ -225,8 +228,19 @@ TEST(endingscreens, leavingtheendingopensthecontinuepageonthetitle)
     EXPECT_EQ(m.map.colstate, 15); // reset to 10 and stepped once
     EXPECT_EQ(soundsat(run, frame), (std::vector<std::string>{"gamesaved"}));
     EXPECT_TRUE(m.gxgfx.fademode == FADE_IN_START || m.gxgfx.fademode == FADE_IN);
+    // The game save now holds the finished game; the teleporter save a start on the ship.
+    hoststore& quick = run.host.stores.open("qopple_quicksave");
+    EXPECT_EQ(quick.getint("savex"), 212);
+    EXPECT_EQ(quick.getint("trinkets"), 19);
+    EXPECT_EQ(g.quicksummary, quick.gettext("summary"));
+    hoststore& tele = run.host.stores.open("qopple_telesave");
+    EXPECT_EQ(std::vector<int>({tele.getint("saverx"), tele.getint("savery"), tele.getint("savex"),
+                                tele.getint("savey")}),
+              (std::vector<int>{102, 111, 104, 129}));
     // The page takes presses once the fade-in is over.
     run.run(30);
     tap(run, ACTION);
     EXPECT_EQ(g.currentmenuname, "play");
+    tap(run, ACTION); // continue: the finished game
+    EXPECT_EQ(g.mainmenu, STARTMODE_LOADQUICK);
 }

@@ -149,3 +149,19 @@ TEST_F(towertest, aspikekillsonlywhilenofaderuns)
     run.step();
     EXPECT_EQ(game.deathseq, 30);
 }
+
+TEST(towerclimb, thecommittedclimbreachesthetopexitwithoutadeath)
+{
+    const std::string dir = QOPPLE_REPLAYS;
+    const std::string command = std::string(QOPPLE_HEADLESS) + " --room " + dir +
+                                "/towerfoot.room --input " + dir +
+                                "/towerclimb.input --frames 2745 --trace-every 2745 --trace "
+                                "game.roomx,game.roomy,game.deathcounts 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char line[256] = {};
+    const bool read = fgets(line, sizeof line, pipe) != nullptr;
+    pclose(pipe);
+    ASSERT_TRUE(read);
+    EXPECT_STREQ(line, "2745 110 104 0\n");
+}

@@ -6,7 +6,8 @@ from common import newrgba, put, WHITE
 
 G = {}
 
-# Punctuation and signs. Dots and commas are 2x2 so they survive the television's scaler.
+# Punctuation and signs. Full stops, colons and commas are 2x2 so they survive the television's
+# scaler.
 G[" "] = []
 G["!"] = ["..##..", "..##..", "..##..", "..##..", "..##..", "......", "..##.."]
 G['"'] = [".##.##", ".##.##", ".#..#."]

@@ -19,6 +19,17 @@ bool endswith(const std::string& text, const std::string& tail)
            text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// Ramps `count` frames from `first` on, rising from silence or falling to it.
+void ramp(stereobuffer& sound, size_t first, size_t count, bool rising)
+{
+    for (size_t i = 0; i < count; ++i)
+    {
+        double gain = static_cast<double>(rising ? i : count - 1 - i) / count;
+        sound.left[first + i] = static_cast<float>(sound.left[first + i] * gain);
+        sound.right[first + i] = static_cast<float>(sound.right[first + i] * gain);
+    }
+}
+
 // Cuts the dead tail once everything has died away and closes with a short fade.
 void trim(stereobuffer& sound)
 {
@@ -32,13 +43,16 @@ void trim(stereobuffer& sound)
     size_t fade = static_cast<size_t>(END_FADE * SAMPLE_RATE);
     sound.resize(std::min(sound.frames(), last + fade));
     fade = std::min(fade, sound.frames());
-    for (size_t i = 0; i < fade; ++i)
-    {
-        size_t at = sound.frames() - 1 - i;
-        double gain = static_cast<double>(i) / fade;
-        sound.left[at] = static_cast<float>(sound.left[at] * gain);
-        sound.right[at] = static_cast<float>(sound.right[at] * gain);
-    }
+    ramp(sound, sound.frames() - fade, fade, false);
+}
+
+// The game restarts a loop only once it has been told the song ended, a moment later; closing
+// the seam to silence on both sides keeps that pause from clicking.
+void closeseam(stereobuffer& sound)
+{
+    size_t fade = std::min(static_cast<size_t>(SEAM_FADE * SAMPLE_RATE), sound.frames() / 2);
+    ramp(sound, 0, fade, true);
+    ramp(sound, sound.frames() - fade, fade, false);
 }
 
 void level(stereobuffer& sound, const std::string& file, bool song, double volume)
@@ -62,7 +76,11 @@ stereobuffer finish(const sourcetext& source)
     {
         songsource song = songsource::read(source);
         stereobuffer sound = rendersong(song);
-        if (!song.loops)
+        if (song.loops)
+        {
+            closeseam(sound);
+        }
+        else
         {
             trim(sound);
         }
