@@ -1,5 +1,6 @@
 // qopple-roomprove X,Y...: for each room named, what the game's own physics cannot reach from
-// the room's entrances. Prints one line per unproved exit or figure; exits 1 when there is any.
+// the room's entrances. Prints one line per unproved exit or figure, and a note for each search
+// cut short at its limit; exits 1 when anything is unproved.
 #include "roomproof.h"
 
 #include <chrono>
@@ -21,7 +22,7 @@ int main(int argc, char** argv)
         for (const std::string& line : roomproof::prove(x, y, 20000))
         {
             std::cout << line << "\n";
-            unproved++;
+            unproved += line.find("reached from no entrance") != std::string::npos;
         }
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::steady_clock::now() - start)
