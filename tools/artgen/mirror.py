@@ -6,6 +6,8 @@ import os
 import sys
 from PIL import Image
 
+from common import save
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.normpath(os.path.join(HERE, "..", "..", "content", "art"))
 
@@ -25,7 +27,7 @@ def main():
     for src, dst, cellh in pairs:
         img = Image.open(os.path.join(ART, src)).convert("RGBA")
         out = mirrorcells(img, cellh or img.height)
-        out.save(os.path.join(ART, dst), optimize=True)
+        save(out, os.path.join(ART, dst))
         print("wrote", dst)
     return 0
 
