@@ -8,8 +8,6 @@
 #include "world/mapclass.h"
 #include "world/worldconstants.h"
 
-#include <array>
-
 namespace
 {
 constexpr int VIEW_ROWS = 30;
@@ -21,7 +19,6 @@ constexpr int WRAP_FROM = 500;
 constexpr int WRAP_TO = 5000;
 constexpr int LINE_STATES = 10;
 constexpr int LINE_DELAY = 2;
-
 } // namespace
 
 void gxgraphicsclass::drawtowertiles(mapclass& map, int lasttile)
@@ -41,7 +38,10 @@ void gxgraphicsclass::drawtowertiles(mapclass& map, int lasttile)
     }
 }
 
-void gxgraphicsclass::drawtowermap(mapclass& map) { drawtowertiles(map, TILE_TOWER_DECOR); }
+void gxgraphicsclass::drawtowermap(mapclass& map)
+{
+    drawtowertiles(map, TILE_TOWER_DECOR);
+}
 
 // Without backgrounds the view shows walls and spikes on black, no decoration.
 void gxgraphicsclass::drawtowermap_nobackground(mapclass& map)
@@ -58,8 +58,7 @@ void gxgraphicsclass::drawtowerspikes(mapclass& map)
     }
 }
 
-void gxgraphicsclass::drawtowerentity(const mapclass& map, int t, entityclass& obj,
-                                      helpclass& help)
+void gxgraphicsclass::drawtowerentity(const mapclass& map, int t, entityclass& obj, helpclass& help)
 {
     const entclass& e = obj.entities[t];
     const int x = int(e.xp);

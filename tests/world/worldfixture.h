@@ -16,7 +16,11 @@ inline std::string tilerow(const std::vector<int>& first, int fill = 0)
     std::string row;
     for (int c = 0; c < 40; c++)
     {
-        row += (c > 0 ? "," : "") + std::to_string(c < int(first.size()) ? first[c] : fill);
+        if (c > 0)
+        {
+            row += ',';
+        }
+        row += std::to_string(c < int(first.size()) ? first[c] : fill);
     }
     return row;
 }
@@ -43,13 +47,18 @@ protected:
         map.fillcontent();
     }
 
-    // A room of 29 + extrarow rows of one tile, with some rows replaced.
+    // A room of 29 + extrarow rows of one tile, with some rows replaced; a replaced row 29 is
+    // pushed even for a 29-row room, as the level data may do.
     void loadroom(int tileset, int extrarow, int fill,
                   const std::vector<std::pair<int, std::string>>& rows = {})
     {
         std::vector<std::string> all(29 + extrarow, tilerow({}, fill));
         for (const auto& [r, text] : rows)
         {
+            if (r >= int(all.size()))
+            {
+                all.resize(r + 1, tilerow({}, fill));
+            }
             all[r] = text;
         }
         loadrows(all, tileset, extrarow);
