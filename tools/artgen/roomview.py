@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # Plays the art fixture rooms of tests/data/art in the game's headless runner and keeps what the
 # game drew: each room at 1x and 3x, and the crew walking and flipping as a strip of frames at
-# 1x and 6x, to judge joins, contrast, scale and the walk cycle.
+# 1x and 6x, in normal play and in flip mode, to judge joins, contrast, scale and the walk cycle.
 # usage: roomview.py HEADLESS OUTDIR [ROOMDIR]
 #        (HEADLESS: build/default/tools/headless/qopple-headless; ROOMDIR defaults to
 #        tests/data/art, or give the folder fixtures.py wrote with --group K)
@@ -28,9 +28,11 @@ def tileset(room):
     return m.group(1) if m else "0"
 
 
-def play(headless, room, frames, shots, inputfile=None, trace=None):
+def play(headless, room, frames, shots, inputfile=None, trace=None, sets=()):
     cmd = [headless, "--room", room, "--set", "map.tileset=" + tileset(room),
            "--frames", str(frames)]
+    for s in sets:
+        cmd += ["--set", s]
     for frame, path in shots:
         cmd += ["--screenshot", "%d:%s" % (frame, path)]
     if inputfile:
@@ -56,12 +58,14 @@ def rooms(headless, outdir, roomdir):
         print(enlarge(shot, 3))
 
 
-def crew(headless, outdir, roomdir):
+def crew(headless, outdir, roomdir, flipmode):
+    # In flip mode the whole picture is shown mirrored top to bottom, so the cut is mirrored too.
     room = os.path.join(roomdir, "crew.room")
+    name = "crew_flipmode" if flipmode else "crew"
     last = max(CREW_FRAMES)
-    shots = [(f, os.path.join(outdir, "crew_%03d.png" % f)) for f in CREW_FRAMES]
+    shots = [(f, os.path.join(outdir, "%s_%03d.png" % (name, f))) for f in CREW_FRAMES]
     trace = play(headless, room, last, shots, os.path.join(roomdir, "crew.input"),
-                 "player.xp,player.yp")
+                 "player.xp,player.yp", ["gfx.flipmode=1"] if flipmode else [])
     where = {}
     for line in trace.splitlines():
         frame, x, y = line.split()
@@ -70,11 +74,11 @@ def crew(headless, outdir, roomdir):
     for i, (frame, path) in enumerate(shots):
         x, y = where[frame]
         # The figure stands in its 32x32 cell; cut a little more round it.
-        left, top = int(x) - 4, int(y) - 4
+        left, top = int(x) - 4, (240 - 32 - int(y) if flipmode else int(y)) - 4
         cut = Image.open(path).crop((left, top, left + CUT, top + CUT))
         sheet.paste(cut, (CUT * (i % PER_ROW), CUT * (i // PER_ROW)))
         os.remove(path)
-    path = os.path.join(outdir, "crew.png")
+    path = os.path.join(outdir, name + ".png")
     sheet.save(path)
     print(path)
     print(enlarge(path, 6))
@@ -87,7 +91,8 @@ def main(argv):
     roomdir = argv[3] if len(argv) > 3 else FIXTURES
     os.makedirs(outdir, exist_ok=True)
     rooms(headless, outdir, roomdir)
-    crew(headless, outdir, roomdir)
+    crew(headless, outdir, roomdir, False)
+    crew(headless, outdir, roomdir, True)
 
 
 if __name__ == "__main__":
