@@ -19,6 +19,7 @@ struct fixture
 const fixture FIXTURES[] = {
     {"worldA", TILESET_WORLD},     {"worldC", TILESET_WORLD},     {"stationA", TILESET_STATION},
     {"stationB", TILESET_STATION}, {"stationC", TILESET_STATION}, {"tower", TILESET_TOWER},
+    {"final", TILESET_WORLD},
 };
 
 enum kind
@@ -32,7 +33,15 @@ kind kindof(int tileset, int t)
 {
     if (tileset == TILESET_TOWER)
     {
-        return t >= 12 && t <= 27 ? WALL : t >= 1 && t <= 5 ? BACKDROP : OTHER;
+        return t >= TILE_TOWER_SOLID_FIRST && t <= TILE_TOWER_SOLID_LAST ? WALL
+               : t >= 1 && t < TILE_TOWER_SPIKE_FIRST                    ? BACKDROP
+                                                                         : OTHER;
+    }
+    // On the world sheet the final level's animated wall is solid, though it lies among the
+    // backdrop numbers.
+    if (tileset == TILESET_WORLD && t == TILE_ANIMATED_WALL)
+    {
+        return OTHER;
     }
     return t >= 80 && t <= 679 ? WALL : t >= 680 ? BACKDROP : OTHER;
 }

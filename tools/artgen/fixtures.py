@@ -105,10 +105,12 @@ def latticepiece(g, group, x, y):
 
 class look:
     def __init__(self, name, title, tileset, band, groups, spikes, backdrop, rows=LAYOUT,
-                 player=PLAYER):
+                 player=PLAYER, second=None):
         self.name, self.title, self.band, self.groups = name, title, band, groups
         self.spikes, self.backdrop, self.tileset = spikes, backdrop, tileset
         self.grid, self.player = grid(rows), player
+        # A tile that stands in for the second family, for the final level's animated wall.
+        self.second = second
 
 
 WORLD_SPIKES = {"^": 6, "v": 7, "<": 49, ">": 50}
@@ -128,6 +130,9 @@ LOOKS = [
     look("stationA", "station sheet, band A: hull", 0, 0, (1, 6), STATION_SPIKES, 6),
     look("stationB", "station sheet, band B: grate", 0, 1, (9, 2), STATION_SPIKES, 0),
     look("stationC", "station sheet, band C: circuit", 0, 2, (4, 7), STATION_SPIKES, 3),
+    look("final", "world sheet, final level: family A6, the animated wall 740 and lattice 6; drawn "
+         "in palette p with --set map.final_colormode=1 --set map.final_mapcol=p", 1, 0, (6, 6),
+         WORLD_SPIKES, "lattice", second=740),
     look("tower", "tower sheet: walls, spikes and backdrop", 2, None, (None, None),
          {"^": 8, "v": 9, "<": 10, ">": 11}, "tower"),
 ]
@@ -155,6 +160,8 @@ def backdroptile(lk, x, y):
 
 def tile(lk, x, y):
     ch = lk.grid.at(x, y)
+    if ch == "%" and lk.second is not None:
+        return lk.second
     if ch in "#%":
         r, c = piece(lk.grid.wallopen(ch), x, y)
         if lk.band is None:

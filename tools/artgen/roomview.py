@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # Plays the art fixture rooms of tests/data/art in the game's headless runner and keeps what the
-# game drew: each room at 1x and 3x, and the crew walking and flipping as a strip of frames at
-# 1x and 6x, in normal play and in flip mode, to judge joins, contrast, scale and the walk cycle.
+# game drew: each room at 1x and 3x, the final level's room in its seven palettes, and the crew
+# walking and flipping as a strip of frames at 1x and 6x, in normal play and in flip mode, to
+# judge joins, contrast, scale and the walk cycle.
 # usage: roomview.py HEADLESS OUTDIR [ROOMDIR]
 #        (HEADLESS: build/default/tools/headless/qopple-headless; ROOMDIR defaults to
 #        tests/data/art, or give the folder fixtures.py wrote with --group K)
@@ -51,11 +52,27 @@ def enlarge(path, factor):
 
 def rooms(headless, outdir, roomdir):
     for name in sorted(os.listdir(roomdir)):
-        if not name.endswith(".room") or name == "crew.room":
+        if not name.endswith(".room") or name in ("crew.room", "final.room"):
             continue
         shot = os.path.join(outdir, name[:-5] + ".png")
         play(headless, os.path.join(roomdir, name), 2, [(2, shot)])
         print(enlarge(shot, 3))
+
+
+def final(headless, outdir, roomdir):
+    # The final level's room in each of its seven palettes, two frames of each side by side so
+    # that the animated wall shows moving.
+    room = os.path.join(roomdir, "final.room")
+    sheet = Image.new("RGB", (640, 240 * 7))
+    for p in range(7):
+        shots = [(f, os.path.join(outdir, "final_%d_%d.png" % (p, f))) for f in (4, 6)]
+        play(headless, room, 6, shots, sets=["map.final_colormode=1", "map.final_mapcol=%d" % p])
+        for i, (_, path) in enumerate(shots):
+            sheet.paste(Image.open(path), (320 * i, 240 * p))
+            os.remove(path)
+    path = os.path.join(outdir, "final.png")
+    sheet.save(path)
+    print(path)
 
 
 def crew(headless, outdir, roomdir, flipmode):
@@ -91,6 +108,7 @@ def main(argv):
     roomdir = argv[3] if len(argv) > 3 else FIXTURES
     os.makedirs(outdir, exist_ok=True)
     rooms(headless, outdir, roomdir)
+    final(headless, outdir, roomdir)
     crew(headless, outdir, roomdir, False)
     crew(headless, outdir, roomdir, True)
 
