@@ -4,6 +4,7 @@
 #include "worldfixture.h"
 
 #include "entities/entityconstants.h"
+#include "playstart.h"
 #include "world/worldconstants.h"
 
 #include <functional>
@@ -104,12 +105,16 @@ std::set<int> tilerange(std::initializer_list<std::pair<int, int>> spans)
 // steps off ledges and flips; a fall goes straight down or up. Walking a cell takes 1.4 frames,
 // falling one 0.8 (plus a start-up of 2, or 3 after a flip). The view scrolls 2 pixels a frame,
 // a quarter of a cell; the climber dies once the top of its box is 26 cells below the top of
-// the view, and may wait while hanging or standing when it is ahead of the view.
+// the view or above its top, and may wait while it stands or hangs.
 class climber
 {
 public:
-    climber(const towermap& m, bool climbs, std::set<std::pair<int, int>> blocked = {})
-        : map(m), climbs(climbs), lines(std::move(blocked)), maxview((m.rows - 29) * 8 / 8.0)
+    // The view starts at the foot of a climb and at the top of a descent, unless entered at
+    // the other end (atfar), where it stands at its limit.
+    climber(const towermap& m, bool climbs, std::set<std::pair<int, int>> blocked = {},
+            bool atfar = false)
+        : map(m), climbs(climbs), lines(std::move(blocked)), maxview(m.rows - 29),
+          viewstart(climbs != atfar ? maxview : 0)
     {
     }
 
@@ -127,6 +132,7 @@ public:
     double reach(state start, const std::function<bool(int, int)>& goal)
     {
         times.clear();
+        from.clear();
         using item = std::pair<double, state>;
         auto later = [](const item& a, const item& b) { return a.first > b.first; };
         std::priority_queue<item, std::vector<item>, decltype(later)> open(later);
@@ -142,6 +148,7 @@ public:
             }
             if (goal(s.r, s.c))
             {
+                end = s;
                 return t;
             }
             for (int dc : {-1, 1})
@@ -151,7 +158,7 @@ public:
                 {
                     if (goal(s.r, nc))
                     {
-                        relax(open, {s.r, nc, s.down}, t + 1.4);
+                        relax(open, s, {s.r, nc, s.down}, t, 1.4);
                     }
                     continue;
                 }
@@ -163,17 +170,30 @@ public:
                 const int r = fall(s.r, nc, s.down, fell);
                 if (r >= 0)
                 {
-                    relax(open, {r, (nc + 40) % 40, s.down}, t + 1.4 + fell * 0.8 + (fell ? 2 : 0));
+                    relax(open, s, {r, (nc + 40) % 40, s.down}, t,
+                          1.4 + fell * 0.8 + (fell ? 2 : 0));
                 }
             }
             int fell = 0;
             const int r = fall(s.r, s.c, !s.down, fell);
             if (r >= 0 && fell > 0)
             {
-                relax(open, {r, s.c, !s.down}, t + fell * 0.8 + 3);
+                relax(open, s, {r, s.c, !s.down}, t, fell * 0.8 + 3);
             }
         }
         return -1;
+    }
+
+    // The resting states of the last route found, from the start to the goal.
+    std::vector<state> route() const
+    {
+        std::vector<state> out = {end};
+        for (auto it = from.find(end); it != from.end(); it = from.find(it->second))
+        {
+            out.push_back(it->second);
+        }
+        std::reverse(out.begin(), out.end());
+        return out;
     }
 
     bool visited(int r, int c) const
@@ -190,7 +210,10 @@ private:
     bool climbs;
     std::set<std::pair<int, int>> lines;
     double maxview;
+    double viewstart;
     std::map<state, double> times;
+    std::map<state, state> from;
+    state end{};
 
     // The tower frame carries the climber round the sides only in the middle of the main tower.
     bool wraps(int r) const
@@ -236,20 +259,35 @@ private:
     }
     double view(double t) const
     {
-        return climbs ? std::max(0.0, maxview - t / 4) : std::min(maxview, t / 4);
+        return climbs ? std::max(0.0, viewstart - t / 4) : std::min(maxview, viewstart + t / 4);
     }
-    template <typename Q> void relax(Q& open, state s, double t)
+    // In view: the top of the box below the top of the view and less than 26 cells down.
+    bool inview(int r, double t) const
     {
-        // Too slow: the view has left the climber behind.
-        if (climbs && s.r - view(t) >= 25)
+        const double d = r - view(t);
+        return d > 0 && d < 25;
+    }
+
+    // A move from a at time t that takes cost frames: the climber may wait first (where it
+    // stands or hangs) until it can both start in view and arrive in view.
+    template <typename Q> void relax(Q& open, state a, state b, double t, double cost)
+    {
+        double start = t;
+        while (!(inview(a.r, start) && inview(b.r, start + cost)))
         {
-            return;
+            start += 1;
+            if (start > t + 200 || (climbs ? a.r - view(start) >= 25 : a.r - view(start) <= 0))
+            {
+                return;
+            }
         }
-        auto it = times.find(s);
-        if (it == times.end() || t < it->second)
+        const double arrival = start + cost;
+        auto it = times.find(b);
+        if (it == times.end() || arrival < it->second)
         {
-            times[s] = t;
-            open.push({t, s});
+            times[b] = arrival;
+            from[b] = a;
+            open.push({arrival, b});
         }
     }
 };
@@ -432,6 +470,172 @@ TEST_F(worldtest, theminitowerscanbecrossed)
     climber up(challenge, true, lines);
     auto out = [](int r, int c) { return r <= 5 && c >= 38; };
     EXPECT_GT(up.reach({93, 3, true}, out), 0);
-    EXPECT_GT(up.reach({15, 0, true}, out), 0);
-    EXPECT_GT(up.reach({23, 0, true}, out), 0);
+    climber fromtop(challenge, true, lines, true);
+    EXPECT_GT(fromtop.reach({15, 0, true}, out), 0);
+    EXPECT_GT(fromtop.reach({23, 0, true}, out), 0);
+}
+
+// The same climb in the real game: a pad that follows the route frame by frame, walking with the
+// d-pad and flipping with the action button, under the tower frame's own camera, physics and
+// deadly edges.
+TEST_F(worldtest, theclimbholdsupintherealgame)
+{
+    map.tower.minitowermode = false;
+    const towermap tall{map.tower, false, TOWER_ROWS};
+    climber c(tall, true);
+    ASSERT_GT(c.reach({681, 0, true}, [](int r, int col) { return r <= 13 && col >= 38; }), 0);
+    const std::vector<climber::state> route = c.route();
+
+    // The route as pad commands: walk to a column, walk off an edge and land, flip.
+    enum kind
+    {
+        ALIGN,
+        LAND,
+        FLIP
+    };
+    struct command
+    {
+        kind k;
+        int col;
+        int row;
+        bool down;
+        int dir; // the way to walk, 1 right or -1 left (0: no walk)
+    };
+    std::vector<command> plan;
+    for (size_t i = 1; i < route.size(); i++)
+    {
+        const climber::state& a = route[i - 1];
+        const climber::state& b = route[i];
+        const int dir = (b.c - a.c + 40) % 40 == 1 ? 1 : b.c == a.c ? 0 : -1;
+        if (a.down != b.down)
+        {
+            plan.push_back({FLIP, b.c, b.r, b.down, 0});
+        }
+        else if (a.r != b.r)
+        {
+            plan.push_back({LAND, b.c, b.r, b.down, dir});
+        }
+        else if (!plan.empty() && plan.back().k == ALIGN && plan.back().dir == dir)
+        {
+            plan.back().col = b.c;
+        }
+        else
+        {
+            plan.push_back({ALIGN, b.c, b.r, b.down, dir});
+        }
+    }
+
+    fixtureroom room;
+    room.rows.assign(30, tilerow({}));
+    room.roomx = 109;
+    room.roomy = 109;
+    room.playerx = 0;
+    room.playery = 681 * 8 - 2;
+    enterfixtureroom(m, room);
+
+    std::string held;
+    auto hold = [&](const std::string& control)
+    {
+        if (held != control)
+        {
+            if (!held.empty())
+            {
+                run.press(held, 0);
+            }
+            if (!control.empty())
+            {
+                run.press(control, 1);
+            }
+            held = control;
+        }
+    };
+    size_t next = 0;
+    bool pressed = false;
+    int frames = 0;
+    for (; frames < 4000 && game.roomx == 109; frames++)
+    {
+        const int p = obj.getplayer();
+        ASSERT_GE(p, 0);
+        const entclass& e = obj.entities[p];
+        ASSERT_EQ(game.deathseq, -1)
+            << "died at " << e.xp << "," << e.yp << " step " << next << " of " << plan.size();
+        const double boxx = e.xp + e.cx;
+        const int row = int(e.yp + e.cy) / 8;
+        const bool resting = game.gravitycontrol == 0 ? e.onground > 0 : e.onroof > 0;
+        // A walk that slid off its ledge has done the next step already: catch up with the plan.
+        if (resting && plan[next].k == ALIGN && std::abs(row - plan[next].row) > 1)
+        {
+            for (size_t k = next + 1; k < plan.size() && k < next + 4; k++)
+            {
+                if (plan[k].k == LAND && std::abs(row - plan[k].row) <= 1)
+                {
+                    next = k + 1;
+                    break;
+                }
+            }
+        }
+        if (next >= plan.size())
+        {
+            hold("BUTTON_22"); // out along the top corridor
+            run.step();
+            continue;
+        }
+        const command& cmd = plan[next];
+        // How far the target still lies the way the route walks (through the wrap if need be).
+        double dist = cmd.dir * (8 * cmd.col + 2 - boxx);
+        if (dist < -160)
+        {
+            dist += 320;
+        }
+        // Let go early: the player slides on for about three frames of its speed.
+        const double brake = 3 * std::abs(e.vx) + 1;
+        const std::string way = cmd.dir > 0 ? "BUTTON_22" : "BUTTON_21";
+        const std::string back = cmd.dir > 0 ? "BUTTON_21" : "BUTTON_22";
+        const std::string steer = cmd.dir == 0 ? "" : dist > brake ? way : dist < -2 ? back : "";
+        // Ahead of the view: wait while the place to rise to would still be above it on arrival
+        // (a rise covers about ten pixels a frame, the view two).
+        const double risetime = (row - cmd.row) * 0.8 + 3;
+        const bool early = cmd.row < row && 8 * cmd.row - (map.ypos - 2 * risetime) < 16;
+        if (cmd.k == FLIP)
+        {
+            if (!pressed)
+            {
+                hold("");
+                if (!early)
+                {
+                    run.press("BUTTON_96", 1);
+                    pressed = true;
+                }
+            }
+            else
+            {
+                run.press("BUTTON_96", 0);
+                if (resting && (game.gravitycontrol == 0) == cmd.down &&
+                    std::abs(row - cmd.row) <= 1)
+                {
+                    pressed = false;
+                    next++;
+                }
+            }
+        }
+        else if (cmd.k == LAND)
+        {
+            hold(early && resting ? "" : steer);
+            if (resting && std::abs(row - cmd.row) <= 1)
+            {
+                next++;
+            }
+        }
+        else
+        {
+            hold(steer);
+            if (resting && std::abs(dist) <= 2 && std::abs(e.vx) < 0.5)
+            {
+                next++;
+            }
+        }
+        run.step();
+    }
+    EXPECT_EQ(game.roomx, 110) << "stuck at step " << next << " of " << plan.size();
+    EXPECT_EQ(game.roomy, 104);
 }
