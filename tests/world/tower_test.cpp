@@ -292,6 +292,26 @@ private:
     }
 };
 
+// The cells under the Final Challenge's gravity lines, as room loading places them.
+std::set<std::pair<int, int>> challengelines()
+{
+    const int spans[][4] = {{69, 69, 7, 23},  {80, 80, 23, 33}, {57, 57, 7, 23},  {63, 63, 13, 33},
+                            {33, 39, 27, 27}, {41, 41, 15, 26}, {43, 49, 27, 27}, {41, 41, 28, 33},
+                            {26, 26, 7, 24},  {2, 2, 4, 15},    {19, 19, 9, 33}};
+    std::set<std::pair<int, int>> out;
+    for (const auto& s : spans)
+    {
+        for (int r = s[0]; r <= s[1]; r++)
+        {
+            for (int col = s[2]; col <= s[3]; col++)
+            {
+                out.insert({r, col});
+            }
+        }
+    }
+    return out;
+}
+
 const ranges TOWER_GAPS = {{162, 164}, {228, 231}, {235, 301}, {308, 320}, {402, 404},
                            {416, 441}, {445, 450}, {455, 460}, {475, 478}, {562, 567}};
 } // namespace
@@ -452,20 +472,10 @@ TEST_F(worldtest, theminitowerscanbecrossed)
     map.tower.loadminitower2();
     const towermap challenge{map.tower, true, MINITOWER_ROWS};
     // The room's gravity lines turn a climber round; the ways up must not cross them.
-    std::set<std::pair<int, int>> lines;
-    const int spans[][4] = {{69, 69, 7, 23},  {80, 80, 23, 33}, {57, 57, 7, 23},  {63, 63, 13, 33},
-                            {33, 39, 27, 27}, {41, 41, 15, 26}, {43, 49, 27, 27}, {41, 41, 28, 33},
-                            {26, 26, 7, 24},  {2, 2, 4, 15},    {19, 19, 9, 33}};
-    for (const auto& s : spans)
+    const std::set<std::pair<int, int>> lines = challengelines();
+    for (const auto& [r, col] : lines)
     {
-        for (int r = s[0]; r <= s[1]; r++)
-        {
-            for (int col = s[2]; col <= s[3]; col++)
-            {
-                lines.insert({r, col});
-                EXPECT_EQ(challenge.at(col, r), 0) << "line over " << col << "," << r;
-            }
-        }
+        EXPECT_EQ(challenge.at(col, r), 0) << "line over " << col << "," << r;
     }
     climber up(challenge, true, lines);
     auto out = [](int r, int c) { return r <= 5 && c >= 38; };
@@ -475,18 +485,14 @@ TEST_F(worldtest, theminitowerscanbecrossed)
     EXPECT_GT(fromtop.reach({23, 0, true}, out), 0);
 }
 
-// The same climb in the real game: a pad that follows the route frame by frame, walking with the
-// d-pad and flipping with the action button, under the tower frame's own camera, physics and
-// deadly edges.
-TEST_F(worldtest, theclimbholdsupintherealgame)
+namespace
 {
-    map.tower.minitowermode = false;
-    const towermap tall{map.tower, false, TOWER_ROWS};
-    climber c(tall, true);
-    ASSERT_GT(c.reach({681, 0, true}, [](int r, int col) { return r <= 13 && col >= 38; }), 0);
-    const std::vector<climber::state> route = c.route();
-
-    // The route as pad commands: walk to a column, walk off an edge and land, flip.
+// A pad that follows a checked route in the real game, frame by frame, walking with the d-pad
+// and flipping with the action button, under the tower frame's own camera, physics and deadly
+// edges.
+class routetest : public worldtest
+{
+protected:
     enum kind
     {
         ALIGN,
@@ -501,40 +507,37 @@ TEST_F(worldtest, theclimbholdsupintherealgame)
         bool down;
         int dir; // the way to walk, 1 right or -1 left (0: no walk)
     };
-    std::vector<command> plan;
-    for (size_t i = 1; i < route.size(); i++)
+
+    // The route as pad commands: walk to a column, walk off an edge and land, flip.
+    static std::vector<command> plan(const std::vector<climber::state>& route)
     {
-        const climber::state& a = route[i - 1];
-        const climber::state& b = route[i];
-        const int dir = (b.c - a.c + 40) % 40 == 1 ? 1 : b.c == a.c ? 0 : -1;
-        if (a.down != b.down)
+        std::vector<command> out;
+        for (size_t i = 1; i < route.size(); i++)
         {
-            plan.push_back({FLIP, b.c, b.r, b.down, 0});
+            const climber::state& a = route[i - 1];
+            const climber::state& b = route[i];
+            const int dir = (b.c - a.c + 40) % 40 == 1 ? 1 : b.c == a.c ? 0 : -1;
+            if (a.down != b.down)
+            {
+                out.push_back({FLIP, b.c, b.r, b.down, 0});
+            }
+            else if (a.r != b.r)
+            {
+                out.push_back({LAND, b.c, b.r, b.down, dir});
+            }
+            else if (!out.empty() && out.back().k == ALIGN && out.back().dir == dir)
+            {
+                out.back().col = b.c;
+            }
+            else
+            {
+                out.push_back({ALIGN, b.c, b.r, b.down, dir});
+            }
         }
-        else if (a.r != b.r)
-        {
-            plan.push_back({LAND, b.c, b.r, b.down, dir});
-        }
-        else if (!plan.empty() && plan.back().k == ALIGN && plan.back().dir == dir)
-        {
-            plan.back().col = b.c;
-        }
-        else
-        {
-            plan.push_back({ALIGN, b.c, b.r, b.down, dir});
-        }
+        return out;
     }
 
-    fixtureroom room;
-    room.rows.assign(30, tilerow({}));
-    room.roomx = 109;
-    room.roomy = 109;
-    room.playerx = 0;
-    room.playery = 681 * 8 - 2;
-    enterfixtureroom(m, room);
-
-    std::string held;
-    auto hold = [&](const std::string& control)
+    void hold(const std::string& control)
     {
         if (held != control)
         {
@@ -548,94 +551,168 @@ TEST_F(worldtest, theclimbholdsupintherealgame)
             }
             held = control;
         }
-    };
-    size_t next = 0;
-    bool pressed = false;
-    int frames = 0;
-    for (; frames < 4000 && game.roomx == 109; frames++)
+    }
+
+    // Plays the route from the room the game is in, then walks out to the right. Stops when the
+    // room changes; an empty answer when it did so alive, else what went wrong.
+    std::string follow(const std::vector<climber::state>& route, bool climbs)
     {
-        const int p = obj.getplayer();
-        ASSERT_GE(p, 0);
-        const entclass& e = obj.entities[p];
-        ASSERT_EQ(game.deathseq, -1)
-            << "died at " << e.xp << "," << e.yp << " step " << next << " of " << plan.size();
-        const double boxx = e.xp + e.cx;
-        const int row = int(e.yp + e.cy) / 8;
-        const bool resting = game.gravitycontrol == 0 ? e.onground > 0 : e.onroof > 0;
-        // A walk that slid off its ledge has done the next step already: catch up with the plan.
-        if (resting && plan[next].k == ALIGN && std::abs(row - plan[next].row) > 1)
+        const std::vector<command> steps = plan(route);
+        const int roomx = game.roomx, roomy = game.roomy;
+        size_t next = 0;
+        bool pressed = false;
+        for (int frames = 0; frames < 4000; frames++)
         {
-            for (size_t k = next + 1; k < plan.size() && k < next + 4; k++)
+            if (game.roomx != roomx || game.roomy != roomy)
             {
-                if (plan[k].k == LAND && std::abs(row - plan[k].row) <= 1)
+                return "";
+            }
+            const int p = obj.getplayer();
+            if (p < 0)
+            {
+                return "no player";
+            }
+            const entclass& e = obj.entities[p];
+            if (game.deathseq != -1)
+            {
+                return "died at " + std::to_string(e.xp) + "," + std::to_string(e.yp) +
+                       " on step " + std::to_string(next) + " of " + std::to_string(steps.size());
+            }
+            const double boxx = e.xp + e.cx;
+            const int row = int(e.yp + e.cy) / 8;
+            const bool resting = game.gravitycontrol == 0 ? e.onground > 0 : e.onroof > 0;
+            // A walk that slid off its ledge has done the next step already: catch up.
+            if (next < steps.size() && resting && steps[next].k == ALIGN &&
+                std::abs(row - steps[next].row) > 1)
+            {
+                for (size_t k = next + 1; k < steps.size() && k < next + 4; k++)
                 {
-                    next = k + 1;
-                    break;
+                    if (steps[k].k == LAND && std::abs(row - steps[k].row) <= 1)
+                    {
+                        next = k + 1;
+                        break;
+                    }
                 }
             }
-        }
-        if (next >= plan.size())
-        {
-            hold("BUTTON_22"); // out along the top corridor
-            run.step();
-            continue;
-        }
-        const command& cmd = plan[next];
-        // How far the target still lies the way the route walks (through the wrap if need be).
-        double dist = cmd.dir * (8 * cmd.col + 2 - boxx);
-        if (dist < -160)
-        {
-            dist += 320;
-        }
-        // Let go early: the player slides on for about three frames of its speed.
-        const double brake = 3 * std::abs(e.vx) + 1;
-        const std::string way = cmd.dir > 0 ? "BUTTON_22" : "BUTTON_21";
-        const std::string back = cmd.dir > 0 ? "BUTTON_21" : "BUTTON_22";
-        const std::string steer = cmd.dir == 0 ? "" : dist > brake ? way : dist < -2 ? back : "";
-        // Ahead of the view: wait while the place to rise to would still be above it on arrival
-        // (a rise covers about ten pixels a frame, the view two).
-        const double risetime = (row - cmd.row) * 0.8 + 3;
-        const bool early = cmd.row < row && 8 * cmd.row - (map.ypos - 2 * risetime) < 16;
-        if (cmd.k == FLIP)
-        {
-            if (!pressed)
+            if (next >= steps.size())
             {
-                hold("");
-                if (!early)
+                hold("BUTTON_22"); // out by the exit on the right
+                run.step();
+                continue;
+            }
+            const command& cmd = steps[next];
+            // How far the target still lies the way the route walks (through the wrap if need
+            // be).
+            double dist = cmd.dir * (8 * cmd.col + 2 - boxx);
+            if (dist < -160)
+            {
+                dist += 320;
+            }
+            // Let go early: the player slides on for about three frames of its speed.
+            const double brake = 3 * std::abs(e.vx) + 1;
+            const std::string way = cmd.dir > 0 ? "BUTTON_22" : "BUTTON_21";
+            const std::string back = cmd.dir > 0 ? "BUTTON_21" : "BUTTON_22";
+            const std::string steer = cmd.dir == 0   ? ""
+                                      : dist > brake ? way
+                                      : dist < -2    ? back
+                                                     : "";
+            // Ahead of the view: wait while the place to go to would still lie beyond its edge
+            // on arrival (a fall covers about ten pixels a frame, the view two).
+            const double falltime = std::abs(row - cmd.row) * 0.8 + 3;
+            const double ahead = 8 * cmd.row - map.ypos;
+            const bool early = climbs ? cmd.row < row && ahead + 2 * falltime < 16
+                                      : cmd.row > row && ahead - 2 * falltime > 190;
+            if (cmd.k == FLIP)
+            {
+                if (!pressed)
                 {
-                    run.press("BUTTON_96", 1);
-                    pressed = true;
+                    hold("");
+                    if (!early)
+                    {
+                        run.press("BUTTON_96", 1);
+                        pressed = true;
+                    }
+                }
+                else
+                {
+                    run.press("BUTTON_96", 0);
+                    if (resting && (game.gravitycontrol == 0) == cmd.down &&
+                        std::abs(row - cmd.row) <= 1)
+                    {
+                        pressed = false;
+                        next++;
+                    }
+                }
+            }
+            else if (cmd.k == LAND)
+            {
+                hold(early && resting ? "" : steer);
+                if (resting && std::abs(row - cmd.row) <= 1)
+                {
+                    next++;
                 }
             }
             else
             {
-                run.press("BUTTON_96", 0);
-                if (resting && (game.gravitycontrol == 0) == cmd.down &&
-                    std::abs(row - cmd.row) <= 1)
+                hold(steer);
+                if (resting && std::abs(dist) <= 2 && std::abs(e.vx) < 0.5)
                 {
-                    pressed = false;
                     next++;
                 }
             }
+            run.step();
         }
-        else if (cmd.k == LAND)
-        {
-            hold(early && resting ? "" : steer);
-            if (resting && std::abs(row - cmd.row) <= 1)
-            {
-                next++;
-            }
-        }
-        else
-        {
-            hold(steer);
-            if (resting && std::abs(dist) <= 2 && std::abs(e.vx) < 0.5)
-            {
-                next++;
-            }
-        }
-        run.step();
+        return "stuck on step " + std::to_string(next) + " of " + std::to_string(steps.size());
     }
-    EXPECT_EQ(game.roomx, 110) << "stuck at step " << next << " of " << plan.size();
+
+    // Enters a tower room with the player at the given cell, as the runner's rooms do.
+    void enter(int x, int y, int c, int r)
+    {
+        fixtureroom room;
+        room.rows.assign(30, tilerow({}));
+        room.roomx = x;
+        room.roomy = y;
+        room.playerx = 8 * c + 2 - 6;
+        room.playery = 8 * r - 2;
+        enterfixtureroom(m, room);
+    }
+
+    std::string held;
+};
+} // namespace
+
+TEST_F(routetest, theclimbholdsupintherealgame)
+{
+    map.tower.minitowermode = false;
+    const towermap tall{map.tower, false, TOWER_ROWS};
+    climber c(tall, true);
+    ASSERT_GT(c.reach({681, 0, true}, [](int r, int col) { return r <= 13 && col >= 38; }), 0);
+    enter(109, 109, 0, 681);
+    EXPECT_EQ(follow(c.route(), true), "");
+    EXPECT_EQ(game.roomx, 110);
     EXPECT_EQ(game.roomy, 104);
+}
+
+TEST_F(routetest, theminitowersholdupintherealgame)
+{
+    map.finalmode = true;
+    map.tower.loadminitower2();
+    map.tower.minitowermode = true;
+    const towermap challenge{map.tower, true, MINITOWER_ROWS};
+    climber up(challenge, true, challengelines());
+    ASSERT_GT(up.reach({93, 3, true}, [](int r, int c) { return r <= 5 && c >= 38; }), 0);
+    enter(51, 54, 3, 93);
+    EXPECT_EQ(follow(up.route(), true), "");
+    EXPECT_EQ(game.roomx, 52);
+    EXPECT_EQ(game.roomy, 53);
+
+    map.tower.loadminitower1();
+    const towermap panic{map.tower, true, MINITOWER_ROWS};
+    climber down(panic, false);
+    ASSERT_GT(down.reach({18, 0, true}, [](int r, int c) { return c >= 38 && r >= 75 && r <= 94; }),
+              0);
+    enter(49, 52, 0, 18);
+    EXPECT_EQ(follow(down.route(), false), "");
+    EXPECT_EQ(game.roomx, 50);
+    EXPECT_EQ(game.roomy, 53);
 }
