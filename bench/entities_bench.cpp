@@ -66,25 +66,10 @@ public:
 
     void logic()
     {
-        entityclass& obj = m.obj;
-        for (int i = obj.nentity - 1; i >= 0; i--)
-        {
-            obj.updateentities(i, m.help, game, m.music);
-            obj.updateentitylogic(i, game);
-            obj.entitymapcollision(i, m.map);
-        }
-        obj.entitycollisioncheck(m.gxgfx, game, m.map, m.music);
-        obj.cleanup();
-        for (int i = 0; i < obj.nentity; i++)
-        {
-            entclass& e = obj.entities[i];
-            if (e.rule == RULE_PLAYER || e.rule >= RULE_CREW)
-            {
-                e.onground = obj.entitycollidefloor(m.map, i) ? 2 : e.onground - 1;
-                e.onroof = obj.entitycollideroof(m.map, i) ? 2 : e.onroof - 1;
-            }
-            obj.animateentities(i, game, m.help);
-        }
+        m.entitypasses(game, m.map, m.obj, m.help, m.music);
+        m.obj.entitycollisioncheck(m.gxgfx, game, m.map, m.music);
+        m.obj.cleanup();
+        m.contactpass(game, m.map, m.obj, m.help);
         game.deathseq = -1;
     }
 

@@ -97,10 +97,26 @@ template <typename T> bool holds(const hoststore& s, const std::string& key)
     }
 }
 
-void tracemissing(const hoststore& s, const std::string& key)
+// What a load found missing or short, told in one trace line at its end.
+struct loadgaps
 {
-    hosttrace("save: " + s.name + " has no usable '" + key + "'; the new game's value stays");
-}
+    const hoststore& store;
+    std::string missing;
+    std::string shortarrays;
+
+    void trace() const
+    {
+        if (!missing.empty())
+        {
+            hosttrace("save: " + store.name + " lacks" + missing + "; the new game's values stay");
+        }
+        if (!shortarrays.empty())
+        {
+            hosttrace("save: " + store.name + " has short" + shortarrays +
+                      "; the new game's values fill them");
+        }
+    }
+};
 
 void write(hoststore& s, const std::string& key, int v)
 {
@@ -123,27 +139,36 @@ void write(hoststore& s, const std::string& key, const std::vector<bool>& v)
     s.setboolarray(key, v);
 }
 
-void read(const hoststore& s, const std::string& key, int& v)
+template <typename T> void read(loadgaps& gaps, const std::string& key, T& v)
 {
-    holds<int>(s, key) ? void(v = s.getint(key)) : tracemissing(s, key);
-}
-void read(const hoststore& s, const std::string& key, bool& v)
-{
-    holds<bool>(s, key) ? void(v = s.getbool(key)) : tracemissing(s, key);
-}
-void read(const hoststore& s, const std::string& key, std::string& v)
-{
-    holds<std::string>(s, key) ? void(v = s.gettext(key)) : tracemissing(s, key);
+    const hoststore& s = gaps.store;
+    if (!holds<T>(s, key))
+    {
+        gaps.missing += " " + key;
+    }
+    else if constexpr (std::is_same_v<T, std::string>)
+    {
+        v = s.gettext(key);
+    }
+    else if constexpr (std::is_same_v<T, bool>)
+    {
+        v = s.getbool(key);
+    }
+    else
+    {
+        v = s.getint(key);
+    }
 }
 
 // A stored array comes back at its stored length; where it is missing or shorter than the live
 // one, the live elements (the new game's) fill the rest.
-template <typename T> void readarray(const hoststore& s, const std::string& key, T& live)
+template <typename T> void readarray(loadgaps& gaps, const std::string& key, T& live)
 {
+    const hoststore& s = gaps.store;
     const auto it = s.data.find(key);
     if (it == s.data.end() || !std::holds_alternative<std::vector<storescalar>>(it->second))
     {
-        tracemissing(s, key);
+        gaps.missing += " " + key;
         return;
     }
     T stored;
@@ -157,7 +182,7 @@ template <typename T> void readarray(const hoststore& s, const std::string& key,
     }
     if (stored.size() < live.size())
     {
-        hosttrace("save: " + s.name + " '" + key + "' is short; the new game's values fill it");
+        gaps.shortarrays += " " + key;
         stored.insert(stored.end(), live.begin() + stored.size(), live.end());
     }
     live = stored;
@@ -253,10 +278,11 @@ void readsave(savekit k, hoststore& s, saveclass& staging, bool playerlevel)
     staging.flags = k.obj.flags;
     staging.crewstats = k.game.crewstats;
     staging.collect = k.obj.collect;
-    readarray(s, "worldmap", staging.worldmap);
-    readarray(s, "flags", staging.flags);
-    readarray(s, "crewstats", staging.crewstats);
-    readarray(s, "collect", staging.collect);
+    loadgaps gaps{s, "", ""};
+    readarray(gaps, "worldmap", staging.worldmap);
+    readarray(gaps, "flags", staging.flags);
+    readarray(gaps, "crewstats", staging.crewstats);
+    readarray(gaps, "collect", staging.collect);
     k.map.explored = staging.worldmap;
     k.obj.flags = staging.flags;
     k.game.crewstats = staging.crewstats;
@@ -265,8 +291,8 @@ void readsave(savekit k, hoststore& s, saveclass& staging, bool playerlevel)
     {
         staging.customcollect = k.obj.customcollect;
         staging.customcrewmoods = k.obj.customcrewmoods;
-        readarray(s, "customcollect", staging.customcollect);
-        readarray(s, "moods", staging.customcrewmoods);
+        readarray(gaps, "customcollect", staging.customcollect);
+        readarray(gaps, "moods", staging.customcrewmoods);
         k.obj.customcollect = staging.customcollect;
         k.obj.customcrewmoods = staging.customcrewmoods;
     }
@@ -274,7 +300,7 @@ void readsave(savekit k, hoststore& s, saveclass& staging, bool playerlevel)
     int song = k.music.currentsong;
     const bool hadsong = holds<int>(s, "currentsong");
     eachscalar(k.game, k.map, song, playerlevel,
-               [&](const char* key, auto& v) { read(s, key, v); });
+               [&](const char* key, auto& v) { read(gaps, key, v); });
     if (k.map.finalmode)
     {
         k.map.final_colormode = false;
@@ -291,6 +317,7 @@ void readsave(savekit k, hoststore& s, saveclass& staging, bool playerlevel)
     {
         k.music.play(song);
     }
+    gaps.trace();
     k.map.showteleporters = true;
     if (k.obj.flags.size() > 42)
     {

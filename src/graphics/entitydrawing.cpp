@@ -6,7 +6,6 @@
 #include "platform/helpclass.h"
 #include "world/mapclass.h"
 
-#include <algorithm>
 #include <array>
 
 namespace
@@ -126,7 +125,7 @@ void gxgraphicsclass::drawentity(int t, entityclass& obj, mapclass& map, helpcla
         drawgravityline(t, obj);
         break;
     case DRAW_TELEPORTER:
-        drawteleporterframe(x, y, e.drawframe, e.colour, help);
+        drawtele(x, y, e.drawframe, e.colour, help);
         break;
     case DRAW_SPRITE2X2:
         setcol(e.colour, help);
@@ -245,19 +244,6 @@ void gxgraphicsclass::drawsprite6x(std::vector<surface>& sheet, int frame, int x
     cell->recolour({0, 0, cell->w, cell->h}, ct);
     bigbuffer.copyfrom(*cell, 0, 0);
     backbuffer.copyscaled(bigbuffer, {0, 0, cell->w, cell->h}, SIXFOLD, x, y);
-}
-
-// The dark first frame, with the tinted frame over it.
-void gxgraphicsclass::drawteleporterframe(int x, int y, int frame, int colour, helpclass& help)
-{
-    if (tele.empty())
-    {
-        return;
-    }
-    ct = RGB(16, 16, 16);
-    drawtinted(tele, 0, x, y);
-    setcol(colour, help);
-    drawtinted(tele, std::clamp(frame, 0, int(tele.size()) - 1), x, y);
 }
 
 void gxgraphicsclass::drawgravityline(int t, entityclass& obj)

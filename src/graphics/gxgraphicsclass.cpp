@@ -188,6 +188,7 @@ void gxgraphicsclass::cutsheet(const surface& from, int cellw, int cellh, int co
         {
             surface cell(cellw, cellh, true);
             cell.copyfrom(from, {column * cellw, row * cellh, cellw, cellh}, 0, 0);
+            cell.findvisible();
             into.push_back(std::move(cell));
         }
     }
@@ -199,6 +200,7 @@ void gxgraphicsclass::mirrorcells(const std::vector<surface>& from, std::vector<
     {
         surface mirrored(cell.w, cell.h, true);
         mirrored.copyflipped(cell, {0, 0, cell.w, cell.h}, 0, 0);
+        mirrored.findvisible();
         into.push_back(std::move(mirrored));
     }
 }
@@ -275,8 +277,11 @@ void gxgraphicsclass::drawtinted(std::vector<surface>& sheet, int t, int x, int 
 {
     if (surface* cell = cellat(sheet, t))
     {
-        cell->recolour({0, 0, cell->w, cell->h}, ct);
-        backbuffer.copyfrom(*cell, x, y);
+        // Only the part that shows: the clear pixels around a figure change nothing on the
+        // opaque back buffer, and no later draw reads their colour.
+        const rect& shown = cell->visible;
+        cell->recolour(shown, ct);
+        backbuffer.copyfrom(*cell, shown, x + shown.x, y + shown.y);
     }
 }
 

@@ -325,7 +325,6 @@ private:
     void drawplatform(const entclass& e, int x, int y, int count, mapclass& map);
     void drawparticle(const entclass& e, int x, int y, helpclass& help);
     void drawsprite6x(std::vector<surface>& sheet, int frame, int x, int y);
-    void drawteleporterframe(int x, int y, int frame, int colour, helpclass& help);
 
     // Room and tower drawing
 public:

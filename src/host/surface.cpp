@@ -245,8 +245,30 @@ area clip(const surface& s, const rect& r)
 
 surface::surface(int width, int height, bool istransparent)
     : w(std::max(width, 0)), h(std::max(height, 0)), transparent(istransparent),
-      pixels(size_t(w) * h, istransparent ? 0u : HOST_ALPHAMASK)
+      pixels(size_t(w) * h, istransparent ? 0u : HOST_ALPHAMASK), visible{0, 0, w, h}
 {
+}
+
+void surface::findvisible()
+{
+    int x0 = w;
+    int y0 = h;
+    int x1 = 0;
+    int y1 = 0;
+    for (int y = 0; y < h; y++)
+    {
+        for (int x = 0; x < w; x++)
+        {
+            if (pixels[size_t(y) * w + x] > HOST_RGBMASK)
+            {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x + 1);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y + 1);
+            }
+        }
+    }
+    visible = x1 > x0 ? rect{x0, y0, x1 - x0, y1 - y0} : rect{0, 0, 0, 0};
 }
 
 uint32_t surface::get(int x, int y) const

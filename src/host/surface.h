@@ -22,9 +22,16 @@ public:
     int h = 0;
     bool transparent = false;
     std::vector<uint32_t> pixels;
+    // The smallest rectangle that holds every pixel which is not fully clear, as last worked out
+    // by findvisible (the whole surface until then). Worth keeping for pictures whose clear
+    // pixels never change, such as sheet cells, which tinting leaves alone: drawing them over an
+    // opaque surface may skip everything outside it.
+    rect visible;
 
     surface() = default;
     surface(int width, int height, bool istransparent);
+
+    void findvisible();
 
     uint32_t get(int x, int y) const;
     void set(int x, int y, uint32_t colour);

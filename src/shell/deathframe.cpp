@@ -36,6 +36,13 @@ struct rankstep
 
 constexpr rankstep RANKS[] = {{150, 1}, {300, 2}, {450, 3}, {600, 4}, {900, 5}, {1800, 6}};
 
+// The horizontal gravity line at height y, or none.
+entclass* lineat(entityclass& obj, int y)
+{
+    entclass& e = obj.entities[obj.getlineat(y)];
+    return e.active && e.type == ETYPE_GRAVITY_LINE_HORIZONTAL && e.yp == y ? &e : nullptr;
+}
+
 int trialsong(int level)
 {
     switch (level)
@@ -169,6 +176,10 @@ void Main::nodeathgameover(gxgraphicsclass& gxgfx, gameclass& game, mapclass& ma
     {
         gxgfx.fademode = FADE_OUT_START;
     }
+    if (gxgfx.fademode == FADE_BLACK)
+    {
+        script.resetgametomenu(*key, gxgfx, game, map, obj, help, music);
+    }
 }
 
 void Main::zuviridozstep(gameclass& game, entityclass& obj, helpclass& help, musicclass& music)
@@ -216,11 +227,18 @@ void Main::zuviridozstep(gameclass& game, entityclass& obj, helpclass& help, mus
         break;
     case SWN_LINEGROW:
     {
-        entclass& line = obj.entities[obj.getlineat(52)];
-        line.w += 24;
-        if (line.w > 332)
+        // The lookup answers slot 0 when no line is there; a missing line counts as grown.
+        entclass* line = lineat(obj, 52);
+        if (line != nullptr)
         {
-            line.w = 332;
+            line->w += 24;
+        }
+        if (line == nullptr || line->w > 332)
+        {
+            if (line != nullptr)
+            {
+                line->w = 332;
+            }
             game.swngame = SWN_SURVIVEINTRO;
         }
         break;
@@ -233,11 +251,17 @@ void Main::zuviridozstep(gameclass& game, entityclass& obj, helpclass& help, mus
         break;
     case SWN_LINEEXIT:
     {
-        entclass& line = obj.entities[obj.getlineat(180)];
-        line.xp += 24;
-        if (line.xp > 320)
+        entclass* line = lineat(obj, 180);
+        if (line != nullptr)
         {
-            line.active = false;
+            line->xp += 24;
+        }
+        if (line == nullptr || line->xp > 320)
+        {
+            if (line != nullptr)
+            {
+                line->active = false;
+            }
             game.swnmode = false;
             game.swngame = SWN_SUPERSTART;
         }

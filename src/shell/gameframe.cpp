@@ -8,6 +8,8 @@
 #include "playerlevels/editor.h"
 #include "world/worldconstants.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr int ALARM_REPEAT_FRAMES = 20;
@@ -264,7 +266,8 @@ void Main::entitypasses(gameclass& game, mapclass& map, entityclass& obj, helpcl
         for (int ie = obj.nentity - 1; ie >= 0; ie--)
         {
             entclass& e = obj.entities[ie];
-            if (!e.isplatform || e.vx != 0)
+            // A slot left inactive keeps its old fields; stepping it would leave a block behind.
+            if (!e.active || !e.isplatform || e.vx != 0)
             {
                 continue;
             }
@@ -283,7 +286,7 @@ void Main::entitypasses(gameclass& game, mapclass& map, entityclass& obj, helpcl
         for (int ie = obj.nentity - 1; ie >= 0; ie--)
         {
             entclass& e = obj.entities[ie];
-            if (!e.isplatform || e.vy != 0)
+            if (!e.active || !e.isplatform || e.vy != 0)
             {
                 continue;
             }

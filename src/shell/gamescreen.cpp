@@ -5,6 +5,8 @@
 #include "game/playconstants.h"
 #include "graphics/graphicsconstants.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr int SCREEN_H = 240;
@@ -55,10 +57,19 @@ void Main::gamerender(KeyPoll&, gxgraphicsclass& gxgfx, gameclass& game, mapclas
         {
             gxgfx.drawbackground(map.background, map);
         }
+        if (map.final_colormode)
+        {
+            gxgfx.drawfinalmap(map);
+        }
+        else
+        {
+            gxgfx.drawmap(map);
+        }
         if (!game.completestop)
         {
             contactpass(game, map, obj, help);
         }
+        gxgfx.drawentities(map, obj, help);
     }
 
     if (map.extrarow == 0 || (map.custommode && !map.roomname.empty()))
@@ -99,6 +110,7 @@ void Main::gamerender(KeyPoll&, gxgraphicsclass& gxgfx, gameclass& game, mapclas
     activitybox(gxgfx, game, obj);
     if (obj.trophytext > 0)
     {
+        gxgfx.drawtrophytext(obj, help);
         obj.trophytext--;
     }
     debugandflash(gxgfx, game);

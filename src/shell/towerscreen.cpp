@@ -11,11 +11,18 @@ void Main::towerrender(KeyPoll&, gxgraphicsclass& gxgfx, gameclass& game, mapcla
     if (!game.colourblindmode)
     {
         gxgfx.drawtowerbackground(map);
+        gxgfx.drawtowermap(map);
+    }
+    else
+    {
+        gxgfx.drawtowermap_nobackground(map);
     }
     if (!game.completestop)
     {
         contactpass(game, map, obj, help);
     }
+    gxgfx.drawtowerentities(map, obj, help);
+    gxgfx.drawtowerspikes(map);
     gxgfx.cutscenebars();
     gxgfx.drawgui(help);
     advanceprompt(gxgfx, game, help);

@@ -371,3 +371,98 @@ TEST_F(entitybehaviour, astatedelayskipsbehaviourandanimationbutnotmovement)
     // Only the frames that the delay lets through animate: once in seven.
     EXPECT_EQ(pictures, (std::vector<int>{0, 0, 0, 0, 0, 0, 25, 25, 25, 25, 25, 25, 25, 25, 25}));
 }
+
+TEST_F(entitybehaviour, ateleporteractivatessavesandlightsonce)
+{
+    create(100, 100, ENTITY_PLAYER);
+    game.roomx = 107;
+    game.roomy = 103;
+    game.intimetrial = false;
+    game.nodeathmode = false;
+    game.mobilequicksave_thisroom = false;
+    game.activetele = false;
+    const int tele = create(96, 80, ENTITY_TELEPORTER, 0, 5);
+    const int checkpoint = create(0, 0, ENTITY_CHECKPOINT, 1, 2);
+    ent(checkpoint).colour = COL_PALE_BLUE;
+    ent(checkpoint).onentity = 0;
+    frame(); // touched
+    frame(); // acts
+    EXPECT_EQ(ent(tele).tile, 2);
+    EXPECT_EQ(ent(tele).colour, COL_TELEPORTER_ACTIVE);
+    EXPECT_EQ(ent(tele).onentity, 0);
+    EXPECT_EQ(game.state, 2000);
+    EXPECT_TRUE(game.activetele);
+    EXPECT_EQ(game.teleblock.x, 64);
+    EXPECT_EQ(game.teleblock.w, 160);
+    EXPECT_EQ(game.savepoint, 5);
+    EXPECT_EQ(game.savex, 140);
+    EXPECT_EQ(game.savey, 124);
+    EXPECT_EQ(game.savegc, 0);
+    EXPECT_TRUE(game.autoquicksave);
+    EXPECT_EQ(ent(checkpoint).colour, COL_GREY_PULSE);
+
+    // An arrival by teleporter lights it at once, without saving.
+    game.state = 0;
+    ent(tele).state = 2;
+    obj.updateentities(tele, m.help, game, m.music);
+    EXPECT_EQ(ent(tele).tile, 6);
+    EXPECT_EQ(ent(tele).colour, COL_RANDOM);
+    EXPECT_EQ(game.state, 0);
+}
+
+TEST_F(entitybehaviour, awarptokentellsthegamewhichwaytowarp)
+{
+    struct row
+    {
+        double x;
+        int xpos;
+    };
+    const row rows[] = {{96, 1}, {40, 2}, {224.5, 3}, {168, 4}, {100, 9}};
+    for (const row& r : rows)
+    {
+        obj.init();
+        game.teleportxpos = 9;
+        game.teleport = false;
+        const int token = create(r.x, 50, ENTITY_WARP_TOKEN);
+        ent(token).state = 1;
+        obj.updateentities(token, m.help, game, m.music);
+        EXPECT_EQ(game.teleportxpos, r.xpos) << r.x;
+        EXPECT_TRUE(game.teleport);
+        EXPECT_EQ(game.edteleportent, token);
+        EXPECT_EQ(ent(token).onentity, 0);
+    }
+}
+
+TEST_F(entitybehaviour, pushersbackoffandambushersenterfromtheplayersotherside)
+{
+    // A pusher runs into a wall, steps back by its speed and waits eight frames.
+    create(300, 200, ENTITY_PLAYER);
+    wall(20, 0, 20, 28); // x 160
+    const int pusher = create(120, 40, ENTITY_ENEMY, BEHAVE_PUSH_X, 4);
+    std::vector<double> xs;
+    for (int f = 0; f < 20; f++)
+    {
+        frame();
+        xs.push_back(ent(pusher).xp);
+    }
+    // Up to the wall, blocked, back 4, eight frames' pause, and again.
+    EXPECT_EQ(xs, (std::vector<double>{124, 128, 132, 136, 140, 144, 144, 140, 140, 140,
+                                       140, 140, 140, 140, 140, 140, 144, 144, 140, 140}));
+
+    // An ambusher picks its row and side from the player.
+    obj.init();
+    const int p = create(200, 150, ENTITY_PLAYER);
+    const int ambusher = create(0, 0, ENTITY_ENEMY, BEHAVE_AMBUSH, 5);
+    obj.updateentities(ambusher, m.help, game, m.music);
+    EXPECT_EQ(ent(ambusher).tile, 120);
+    EXPECT_EQ(ent(ambusher).yp, 162);
+    EXPECT_EQ(ent(ambusher).xp, -64);
+    EXPECT_DOUBLE_EQ(ent(ambusher).vx, 5);
+    ent(p).xp = 100;
+    ent(p).yp = 50;
+    ent(ambusher).state = 0;
+    obj.updateentities(ambusher, m.help, game, m.music);
+    EXPECT_EQ(ent(ambusher).tile, 96);
+    EXPECT_EQ(ent(ambusher).xp, 320);
+    EXPECT_DOUBLE_EQ(ent(ambusher).vx, -5);
+}

@@ -1,6 +1,5 @@
-// The real game booted headless, with an empty fixture room and a frame that runs the entity
-// passes, the collision pass and the render phase's contact and animation pass in the order the
-// game frame runs them.
+// The real game booted headless, with an empty fixture room and a frame that runs the game
+// frame's entity passes, the collision pass and the render phase's contact and animation pass.
 #pragma once
 
 #include "entities/entityclass.h"
@@ -55,76 +54,18 @@ protected:
 
     entclass& ent(int i) { return obj.entities[i]; }
 
-    // One game frame's entity work: the platform passes with the player's carry, every other
-    // slot from the highest down, the collision pass, the clean-up, then the render phase's
-    // contact counters and animation.
+    // One game frame's entity work as the game frame does it (platform passes with the
+    // player's carry, every other slot from the highest down, the collision pass and the
+    // clean-up), then the render phase's contact counters and animation.
     void frame()
     {
-        const int player = obj.getplayer();
-        if (obj.vertplatforms)
-        {
-            for (int i = obj.nentity - 1; i >= 0; i--)
-            {
-                if (ent(i).isplatform && ent(i).vx == 0)
-                {
-                    obj.removeblockat(int(ent(i).xp), int(ent(i).yp));
-                    step(i);
-                    obj.createblock(BLOCK, int(ent(i).xp), int(ent(i).yp), ent(i).w, ent(i).h);
-                    obj.movingplatformfix(i, map);
-                }
-            }
-        }
-        if (obj.horplatforms)
-        {
-            for (int i = obj.nentity - 1; i >= 0; i--)
-            {
-                if (ent(i).isplatform && ent(i).vy == 0)
-                {
-                    obj.removeblockat(int(ent(i).xp), int(ent(i).yp));
-                    step(i);
-                    obj.hormovingplatformfix(i, map);
-                }
-            }
-            if (player >= 0)
-            {
-                int carry = int(obj.entitycollideplatformfloor(map, player));
-                if (carry <= -1000)
-                {
-                    carry = int(obj.entitycollideplatformroof(map, player));
-                }
-                if (carry > -1000)
-                {
-                    ent(player).newxp = ent(player).xp + carry;
-                    obj.entitymapcollision(player, map);
-                }
-            }
-        }
-        for (int i = obj.nentity - 1; i >= 0; i--)
-        {
-            if (!ent(i).isplatform)
-            {
-                step(i);
-            }
-        }
+        m.entitypasses(game, map, obj, m.help, m.music);
         obj.entitycollisioncheck(m.gxgfx, game, map, m.music);
         obj.cleanup();
         render();
     }
 
-    void render()
-    {
-        for (int i = 0; i < obj.nentity; i++)
-        {
-            entclass& e = ent(i);
-            if (e.active &&
-                (e.rule == RULE_PLAYER || e.rule >= RULE_CREW || e.type == ETYPE_CUSTOM_CREWMAN))
-            {
-                e.onground = obj.entitycollidefloor(map, i) ? 2 : e.onground - 1;
-                e.onroof = obj.entitycollideroof(map, i) ? 2 : e.onroof - 1;
-            }
-            obj.animateentities(i, game, m.help);
-        }
-    }
+    void render() { m.contactpass(game, map, obj, m.help); }
 
     void frames(int n)
     {
@@ -132,13 +73,6 @@ protected:
         {
             frame();
         }
-    }
-
-    void step(int i)
-    {
-        obj.updateentities(i, m.help, game, m.music);
-        obj.updateentitylogic(i, game);
-        obj.entitymapcollision(i, map);
     }
 
     headlessgame run;

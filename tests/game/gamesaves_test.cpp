@@ -131,12 +131,11 @@ TEST(gamesaves, adamagedsaveloadswhatitholdsandkeepsthenewgamesvaluesfortherest)
     ASSERT_EQ(b.m.obj.collect.size(), 30u);
     EXPECT_EQ(b.m.obj.collect[25], 1);
     EXPECT_EQ(b.m.map.explored.size(), 400u);
-    int traced = 0;
-    for (const std::string& line : trace.lines)
-    {
-        traced += line.find("qopple_quicksave") != std::string::npos ? 1 : 0;
-    }
-    EXPECT_EQ(traced, 5); // savey, totalflips, and the short flags, crewstats and worldmap
+    EXPECT_EQ(trace.lines,
+              (std::vector<std::string>{
+                  "save: qopple_quicksave lacks savey totalflips; the new game's values stay",
+                  "save: qopple_quicksave has short worldmap flags crewstats; the new game's "
+                  "values fill them"}));
 }
 
 TEST(gamesaves, theshipstartoftheteleportersaveloadsitselevenkeys)

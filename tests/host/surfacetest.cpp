@@ -252,6 +252,21 @@ TEST(surface, recolourkeepsalpha)
     EXPECT_EQ(s.get(2, 0), 0xFFABCDEFu);
 }
 
+TEST(surface, visibleareaboundseverypixelthatisnotclear)
+{
+    surface cell(32, 32, true);
+    EXPECT_EQ(cell.visible.w, 32) << "the whole surface until worked out";
+    cell.findvisible();
+    EXPECT_EQ(cell.visible.w * cell.visible.h, 0) << "a clear cell shows nothing";
+    cell.set(3, 30, 0x01000000); // barely there still counts
+    cell.set(20, 7, 0xFF123456);
+    cell.findvisible();
+    EXPECT_EQ(cell.visible.x, 3);
+    EXPECT_EQ(cell.visible.y, 7);
+    EXPECT_EQ(cell.visible.w, 18);
+    EXPECT_EQ(cell.visible.h, 24);
+}
+
 TEST(surface, scrollmovesandkeepstheuncoveredstrip)
 {
     const int moves[][2] = {{0, 0},  {2, 0},  {-2, 0}, {0, 3}, {0, -3},

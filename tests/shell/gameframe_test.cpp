@@ -164,6 +164,17 @@ TEST_F(playtest, nodeathmodefadestothetitlefromthe70thdyingframe)
     EXPECT_EQ(m.gxgfx.fademode, FADE_OUT);
     EXPECT_EQ(game.gameoverdelay, -10);
     EXPECT_EQ(game.deathcounts, 1);
+    // Black at the end of the 18th frame after; the next frame's logic goes back to the title,
+    // fading in on the game-over menu.
+    run.run(18);
+    EXPECT_EQ(m.gxgfx.fademode, FADE_BLACK);
+    EXPECT_EQ(game.gamestate, GAMEMODE);
+    run.step();
+    EXPECT_EQ(game.gamestate, TITLEMODE);
+    EXPECT_EQ(game.currentmenuname, "gameover");
+    EXPECT_EQ(m.gxgfx.fademode, FADE_IN);
+    EXPECT_EQ(m.obj.nentity, 0);
+    EXPECT_FALSE(m.gxgfx.flipmode);
 }
 
 TEST_F(playtest, teleporterreadinessrisesinthezoneandfallsoutside)
@@ -361,4 +372,192 @@ TEST_F(playtest, besidetheelephanttheplayergetssadafter300frames)
     run.step();
     EXPECT_FALSE(obj.upsetmode);
     EXPECT_EQ(player().tile, 0);
+}
+
+TEST_F(playtest, arightwardconveyorcarriestheplayertwopixelsaframe)
+{
+    play(corridor(), 90, 193 - 8);
+    // A wide conveyor of speed 2 on the floor under the player.
+    obj.createentity(game, 96, 208, ENTITY_MOVING_PLATFORM, BEHAVE_WIDE_CONVEYOR_RIGHT, 2);
+    run.run(2);
+    const double before = player().xp;
+    run.run(10);
+    EXPECT_DOUBLE_EQ(player().xp - before, 20);
+}
+
+TEST_F(playtest, deathinthegaproombringsbackplatformsandclosesthegap)
+{
+    for (const int rx : {111, 112})
+    {
+        play(corridor(), 100, 193, rx, 107);
+        const int gone = obj.createentity(game, 200, 100, ENTITY_DISAPPEARING_PLATFORM);
+        obj.entities[gone].state = 3;
+        const int mover = obj.createentity(game, 100, 60, ENTITY_ENEMY, 3, 0, 0, 0, 320, 240);
+        game.deathseq = 30;
+        map.settile(18, 9, 0);
+        run.step();
+        EXPECT_EQ(obj.entities[gone].state == 3, false);
+        const bool gaproom = rx == 111;
+        EXPECT_EQ(map.contents[18 + map.vmult[9]], gaproom ? 59 : 0) << rx;
+        EXPECT_EQ(obj.entities[mover].xp >= 152, gaproom) << rx;
+    }
+}
+
+TEST_F(playtest, thevuvovtrophycomesonceeverandtherecordsoundonceperdeath)
+{
+    play(corridor(), 100, 193);
+    // The world stands still, so no wave touches the player.
+    game.completestop = true;
+    game.swnmode = true;
+    game.swngame = SWN_SUPERZUVIRIDOZ;
+    game.swntimer = 148;
+    game.swnrecord = 0;
+    int from = run.frame;
+    run.run(3);
+    EXPECT_EQ(game.swnrank, 1);
+    EXPECT_EQ(game.swnbestrank, 1);
+    EXPECT_EQ(effectframes(SFX_TROPHY, from), std::vector<int>{2});
+    EXPECT_EQ(game.swnrecord, game.swntimer);
+
+    // A death at the record: the trophy message is still showing, so no record sound.
+    game.deathseq = 30;
+    from = run.frame;
+    run.run(30);
+    EXPECT_TRUE(effectframes(SFX_NEWRECORD, from).empty());
+    EXPECT_EQ(game.swntimer, 0); // the respawn restarts the run
+    EXPECT_EQ(game.swnrank, 0);
+
+    // Later runs reach the same rank in silence; a death at a record then plays its sound once.
+    game.swntimer = 148;
+    from = run.frame;
+    run.run(3);
+    EXPECT_EQ(game.swnrank, 1);
+    EXPECT_TRUE(effectframes(SFX_TROPHY, from).empty());
+    game.swnrecord = game.swntimer;
+    game.deathseq = 30;
+    from = run.frame;
+    run.run(30);
+    EXPECT_EQ(effectframes(SFX_NEWRECORD, from), std::vector<int>{1});
+}
+
+TEST_F(playtest, thesecondintermissionpartnerdropsinonlyonce)
+{
+    game.companion = 10;
+    obj.flags[FLAG_INT2_PARTNER_DROPPED] = 0;
+    play(corridor(), 100, 193, 45, 52);
+    map.finalmode = true;
+    game.roomchange = true;
+    run.step();
+    int c = obj.getcompanion(10);
+    ASSERT_GE(c, 0);
+    EXPECT_LT(obj.entities[c].yp, 0);
+    EXPECT_EQ(obj.flags[FLAG_INT2_PARTNER_DROPPED], 1);
+    obj.entities[c].active = false;
+    obj.cleanup();
+    game.roomchange = true;
+    run.step();
+    c = obj.getcompanion(10);
+    ASSERT_GE(c, 0);
+    EXPECT_DOUBLE_EQ(obj.entities[c].xp, 160);
+    EXPECT_DOUBLE_EQ(obj.entities[c].yp, 177);
+}
+
+TEST_F(playtest, theactionbuttonadvancesatextandneverflipswiththesamepress)
+{
+    struct textcase
+    {
+        bool pausescript;
+        int state;
+        bool hascontrol;
+    };
+    const textcase cases[] = {{false, 11, true}, {true, 10, true}};
+    for (const textcase& c : cases)
+    {
+        play(corridor(), 100, 193);
+        settle();
+        game.state = 10;
+        game.statedelay = 100; // the machine waits, so only the press moves the state
+        game.advancetext = true;
+        game.pausescript = c.pausescript;
+        game.hascontrol = !c.pausescript;
+        pad(O, 1);
+        run.step();
+        EXPECT_EQ(game.state, c.state) << c.pausescript;
+        EXPECT_FALSE(game.pausescript);
+        EXPECT_EQ(game.hascontrol, c.hascontrol);
+        EXPECT_EQ(game.gravitycontrol, 0);
+        EXPECT_EQ(game.totalflips, 0);
+        run.step(); // still held: nothing more
+        EXPECT_EQ(game.state, c.state);
+        pad(O, 0);
+        run.step();
+    }
+}
+
+TEST_F(playtest, awarptokenmovestheplayertoitsroomandcellandflashes)
+{
+    play(corridor(), 100, 193, 116, 104);
+    game.teleport = true;
+    game.completestop = true;
+    run.step();
+    EXPECT_EQ(game.roomx, 107);
+    EXPECT_EQ(game.roomy, 101);
+    EXPECT_DOUBLE_EQ(player().xp, 14 * 8);
+    EXPECT_DOUBLE_EQ(player().yp, 16 * 8 - player().h);
+    EXPECT_FALSE(game.teleport);
+    EXPECT_EQ(game.flashlight, 5); // set by the logic, one counted off by this frame's render
+    EXPECT_EQ(game.screenshake, 24);
+}
+
+TEST_F(playtest, thesurvivalgameslinesgrowandleave)
+{
+    play(corridor(), 100, 193);
+    game.completestop = true;
+    game.swnmode = true;
+    game.swngame = SWN_SURVIVESTART;
+    run.step();
+    EXPECT_EQ(game.swngame, SWN_LINEGROW);
+    const int line = obj.getlineat(52);
+    ASSERT_NE(line, obj.getplayer());
+    run.run(14);
+    EXPECT_EQ(obj.entities[line].w, 332);
+    EXPECT_EQ(game.swngame, SWN_SURVIVEINTRO);
+
+    // Without a bottom line to slide away, the game still ends and the player stays as it was.
+    const double w = player().w;
+    const double x = player().xp;
+    game.swngame = SWN_LINEEXIT;
+    run.step();
+    EXPECT_FALSE(game.swnmode);
+    EXPECT_EQ(player().w, w);
+    EXPECT_DOUBLE_EQ(player().xp, x);
+}
+
+TEST_F(playtest, touchingfloorandceilingatoncefliptwicewithgravitydown)
+{
+    struct bothcase
+    {
+        int gravity;
+        int flips;
+        int endgravity;
+    };
+    const bothcase cases[] = {{0, 2, 0}, {1, 1, 0}};
+    for (const bothcase& c : cases)
+    {
+        play(corridor(), 100, 193);
+        settle();
+        game.gravitycontrol = c.gravity;
+        player().onground = 2;
+        player().onroof = 2;
+        const int from = run.frame;
+        const int before = game.totalflips;
+        pad(O, 1);
+        run.step();
+        pad(O, 0);
+        EXPECT_EQ(game.totalflips - before, c.flips) << c.gravity;
+        EXPECT_EQ(game.gravitycontrol, c.endgravity);
+        EXPECT_EQ(effectframes(SFX_JUMP2, from).size(), 1u);
+        EXPECT_EQ(effectframes(SFX_JUMP, from).size(), c.gravity == 0 ? 1u : 0u);
+        run.step();
+    }
 }

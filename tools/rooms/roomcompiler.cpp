@@ -2,6 +2,8 @@
 
 #include "roomtiles.h"
 
+#include <algorithm>
+
 namespace
 {
 class gridview
@@ -125,6 +127,29 @@ bool roomcompiler::compile(const roomsource& room, const roommap& map,
                                  " is thinner than two cells there");
                 ok = false;
             }
+        }
+    }
+    // A row variant stands for the same room with only those rows changed.
+    return ok && (map.changedrows.empty() || checkvariant(room, map, tiles, errors));
+}
+
+bool roomcompiler::checkvariant(const roomsource& room, const roommap& map,
+                                const std::vector<std::vector<int>>& tiles,
+                                std::vector<std::string>& errors)
+{
+    std::vector<std::vector<int>> base;
+    std::vector<std::string> ignored;
+    compile(room, *room.findmap(map.variantof), base, ignored);
+    bool ok = true;
+    for (int r = 0; r < int(tiles.size()); r++)
+    {
+        const bool named =
+            std::find(map.changedrows.begin(), map.changedrows.end(), r) != map.changedrows.end();
+        if (!named && tiles[r] != base[r])
+        {
+            errors.push_back(mapname(room, map) + ": the variant changes row " + std::to_string(r) +
+                             " as well, through the pieces beside the rows it replaces");
+            ok = false;
         }
     }
     return ok;

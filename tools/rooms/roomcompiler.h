@@ -13,6 +13,10 @@ public:
     // False, with messages naming the room, the map and the cell, when a cell has no piece.
     static bool compile(const roomsource& room, const roommap& map,
                         std::vector<std::vector<int>>& tiles, std::vector<std::string>& errors);
+    // A row variant may change no row but the ones it names.
+    static bool checkvariant(const roomsource& room, const roommap& map,
+                             const std::vector<std::vector<int>>& tiles,
+                             std::vector<std::string>& errors);
     // The row as the game reads it: 40 numbers, single commas, no blanks.
     static std::string rowtext(const std::vector<int>& row);
     // The fill tile of the wall family a wall tile belongs to.

@@ -275,6 +275,7 @@ private:
         roommap m = *from;
         m.name = name;
         m.line = lineno;
+        m.variantof = from->name;
         std::string line;
         while (next(line))
         {
@@ -298,6 +299,7 @@ private:
                 return error;
             }
             m.rows[r] = row;
+            m.changedrows.push_back(r);
         }
         return "the variant has no end line";
     }

@@ -34,6 +34,9 @@ struct roommap
     std::vector<std::string> rows;
     // Line of the source where the map's grid (or the variant) starts, for messages.
     int line = 0;
+    // For a row variant: the map it changes and the rows it replaces.
+    std::string variantof;
+    std::vector<int> changedrows;
 };
 
 class roomsource

@@ -1,0 +1,144 @@
+// The room source reader and compiler: what a well-formed room compiles to, and the clear
+// error each malformed source gets.
+#include "roomcompiler.h"
+#include "roomsource.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+std::string rows(int count, const std::string& row)
+{
+    std::string s;
+    for (int r = 0; r < count; r++)
+    {
+        s += row + "\n";
+    }
+    return s;
+}
+
+const std::string SOLID(40, '#');
+const std::string HALL = "##" + std::string(36, '.') + "##";
+
+// A station room: solid top and bottom, a hall between, a backdrop panel and a floor spike.
+std::string station(const std::string& extra = "")
+{
+    std::string s = "room 113,105\nsheet station\ntitle \"A hall\"\nlegend . empty\n"
+                    "legend # wall 86\nlegend : backdrop 698\nlegend ^ spike floor\n" +
+                    extra + "map\n" + rows(3, SOLID) + rows(10, HALL);
+    s += "##....::::" + std::string(28, '.') + "##\n";
+    s += "##....::::" + std::string(28, '.') + "##\n";
+    s += "##....^^^^" + std::string(28, '.') + "##\n";
+    return s + rows(13, SOLID) + "end\n";
+}
+
+std::vector<std::vector<int>> compiled(const std::string& text, const std::string& map = "")
+{
+    roomsource room;
+    EXPECT_FALSE(roomsource::parse(text, "t.room", room));
+    std::vector<std::vector<int>> tiles;
+    std::vector<std::string> errors;
+    EXPECT_TRUE(roomcompiler::compile(room, *room.findmap(map), tiles, errors));
+    return tiles;
+}
+
+TEST(roomsource, compilespiecesandspikesbytheirneighbours)
+{
+    const auto t = compiled(station());
+    EXPECT_EQ(t.size(), 29u);
+    EXPECT_EQ(t[0][0], 86);        // fill
+    EXPECT_EQ(t[2][5], 86 + 161);  // bottom edge under the hall
+    EXPECT_EQ(t[2][1], 86 + 1);    // inner corner, open below right
+    EXPECT_EQ(t[3][1], 86 + 122);  // right edge beside the hall
+    EXPECT_EQ(t[13][6], 698 + 80); // backdrop's top-left corner
+    EXPECT_EQ(t[15][6], 6);        // floor spike under backdrop
+    EXPECT_EQ(t[15][2], 0);
+    EXPECT_EQ(t[15][10], 0);
+    EXPECT_EQ(roomcompiler::rowtext(t[0]).size(), 40u * 3 - 1);
+}
+
+std::string withoutbackdrop()
+{
+    std::string text = station();
+    text.replace(text.find("##....::::"), 10, "##........");
+    text.replace(text.find("##....::::"), 10, "##........");
+    return text;
+}
+
+const std::string SAFEROW = "variant safe\nrow 15 ##" + std::string(36, '.') + "##\nend\n";
+
+TEST(roomsource, variantchangesonlyitsrow)
+{
+    const std::string text = withoutbackdrop() + SAFEROW;
+    const auto main = compiled(text);
+    const auto safe = compiled(text, "safe");
+    EXPECT_EQ(safe[15][6], 0);
+    for (int r = 0; r < 29; r++)
+    {
+        if (r != 15)
+        {
+            EXPECT_EQ(main[r], safe[r]) << r;
+        }
+    }
+}
+
+TEST(roomsource, spikeoveremptycellsusesitsownnumber)
+{
+    EXPECT_EQ(compiled(withoutbackdrop())[15][6], 8);
+}
+
+TEST(roomsource, variantthatchangesitsneighboursisrefused)
+{
+    // Without the spikes the backdrop above them gets other edge pieces.
+    roomsource room;
+    ASSERT_FALSE(roomsource::parse(station() + SAFEROW, "t.room", room));
+    std::vector<std::vector<int>> tiles;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(roomcompiler::compile(room, *room.findmap("safe"), tiles, errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "map safe of (113,105): the variant changes row 14 as well, through the "
+                         "pieces beside the rows it replaces");
+}
+
+struct badsource
+{
+    std::string text;
+    std::string message;
+};
+
+class roomsourcebad : public testing::TestWithParam<badsource>
+{
+};
+
+TEST_P(roomsourcebad, saysclearlywhatiswrong)
+{
+    roomsource room;
+    const auto error = roomsource::parse(GetParam().text, "t.room", room);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find(GetParam().message), std::string::npos) << *error;
+}
+
+std::string withrow(const std::string& row)
+{
+    std::string s = station();
+    s.replace(s.find(HALL), HALL.size(), row);
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, roomsourcebad,
+    testing::Values(badsource{withrow(HALL + "."), "t.room:12: a grid row has 41 cells, not 40"},
+                    badsource{withrow("##" + std::string(36, '?') + "##"),
+                              "symbol '?' is not in the legend"},
+                    badsource{station().substr(0, station().size() - 4), "no end line"},
+                    badsource{"room 1,2\nsheet station\nlegend . empty\nmap\n" +
+                                  rows(30, std::string(40, '.')) + "end\n",
+                              "the map has 30 rows, not 29"},
+                    badsource{"room 1\n", "bad room key '1'"},
+                    badsource{station("legend # wall 83\n"), "symbol '#' defined twice"},
+                    badsource{station() + "variant safe of X\nend\n",
+                              "a variant needs a new name and an existing map"},
+                    badsource{"sheet moon\n", "sheet must be station or world"}));
+} // namespace

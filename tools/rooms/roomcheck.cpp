@@ -1,0 +1,45 @@
+// The room checker: compiles every room source named and checks it against the room tables'
+// data file. Prints one line per failure and exits 1 when there is any.
+#include "roomchecker.h"
+
+#include <chrono>
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    if (argc < 3)
+    {
+        std::cerr << "usage: qopple-roomcheck TABLES.txt ROOM...\n";
+        return 2;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    roomexpectfile expect;
+    if (auto error = roomexpectfile::read(argv[1], expect))
+    {
+        std::cerr << *error << "\n";
+        return 2;
+    }
+    std::vector<roomsource> rooms;
+    for (int a = 2; a < argc; a++)
+    {
+        roomsource room;
+        if (auto error = roomsource::read(argv[a], room))
+        {
+            std::cerr << *error << "\n";
+            return 1;
+        }
+        rooms.push_back(room);
+    }
+    roomchecker checker;
+    checker.checkall(rooms, expect);
+    for (const std::string& f : checker.failures)
+    {
+        std::cout << f << "\n";
+    }
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - start)
+                        .count();
+    std::cout << rooms.size() << " rooms checked in " << ms << " ms, " << checker.failures.size()
+              << " failures\n";
+    return checker.failures.empty() ? 0 : 1;
+}

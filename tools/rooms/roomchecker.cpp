@@ -1,0 +1,416 @@
+#include "roomchecker.h"
+
+#include "roomcompiler.h"
+#include "roomtiles.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace
+{
+using grid = std::vector<std::vector<int>>;
+
+std::string cell(int i, int j)
+{
+    return "(" + std::to_string(i) + "," + std::to_string(j) + ")";
+}
+
+bool solidat(int sheet, const grid& t, int i, int j)
+{
+    return roomtiles::solid(sheet, t[j][i]);
+}
+
+std::vector<bool> edge(int sheet, const grid& t, char side)
+{
+    std::vector<bool> open;
+    const int rows = int(t.size());
+    const int count = side == 'L' || side == 'R' ? rows : 40;
+    for (int k = 0; k < count; k++)
+    {
+        const int i = side == 'L' ? 0 : side == 'R' ? 39 : k;
+        const int j = side == 'T' ? 0 : side == 'B' ? rows - 1 : k;
+        open.push_back(!solidat(sheet, t, i, j));
+    }
+    return open;
+}
+
+const char* edgename(char side)
+{
+    return side == 'L' ? "left" : side == 'R' ? "right" : side == 'T' ? "top" : "bottom";
+}
+
+// Piece offsets a family may use: the fill block of five rows by three columns.
+bool infamily(int t, int base, bool backdrop)
+{
+    const int d = t - base;
+    const int r = (d + 200) / 40 - 5;
+    const int c = d - 40 * r;
+    if (r < 0 || r > 4 || c < 0 || c > 2)
+    {
+        return false;
+    }
+    // The spare piece (row 1, column 0) is never placed; backdrops have no centre piece.
+    return !(r == 1 && c == 0) && !(backdrop && r == 3 && c == 1);
+}
+
+bool anyof(int t, const std::vector<int>& bases, bool backdrop)
+{
+    return std::any_of(bases.begin(), bases.end(), [&](int b) { return infamily(t, b, backdrop); });
+}
+
+// Lengths of the runs of one tile, row by row from the top, left to right.
+std::vector<int> runsof(const grid& t, int tile)
+{
+    std::vector<int> runs;
+    for (const auto& row : t)
+    {
+        int run = 0;
+        for (int i = 0; i <= 40; i++)
+        {
+            if (i < 40 && row[i] == tile)
+            {
+                run++;
+            }
+            else if (run)
+            {
+                runs.push_back(run);
+                run = 0;
+            }
+        }
+    }
+    return runs;
+}
+
+std::string joined(const std::vector<int>& v)
+{
+    std::string s;
+    for (size_t k = 0; k < v.size(); k++)
+    {
+        s += (k ? "," : "") + std::to_string(v[k]);
+    }
+    return s.empty() ? "none" : s;
+}
+} // namespace
+
+void roomchecker::fail(const checkedmap& m, const std::string& what)
+{
+    failures.push_back(roomcompiler::mapname(*m.room, *m.map) + ": " + what);
+}
+
+std::string roomchecker::edgeruns(const std::vector<bool>& open)
+{
+    std::string out;
+    for (int k = 0; k < int(open.size()); k++)
+    {
+        if (!open[k] || (k > 0 && open[k - 1]))
+        {
+            continue;
+        }
+        int end = k;
+        while (end + 1 < int(open.size()) && open[end + 1])
+        {
+            end++;
+        }
+        const std::string run =
+            end == k ? std::to_string(k) : std::to_string(k) + "-" + std::to_string(end);
+        out += (out.empty() ? "" : ", ") + run;
+    }
+    return out.empty() ? "-" : out;
+}
+
+std::string roomchecker::exitsof(int sheet, const grid& tiles)
+{
+    std::string out;
+    for (char side : {'L', 'R', 'T', 'B'})
+    {
+        out += (out.empty() ? "" : "; ") + std::string(1, side) + " " +
+               edgeruns(edge(sheet, tiles, side));
+    }
+    return out;
+}
+
+void roomchecker::checkformat(const checkedmap& m, grid& tiles)
+{
+    const int sheet = m.room->sheet;
+    tiles.clear();
+    if (int(m.rows.size()) != m.room->rowcount())
+    {
+        fail(m, std::to_string(m.rows.size()) + " rows, not " + std::to_string(m.room->rowcount()));
+    }
+    for (int j = 0; j < int(m.rows.size()); j++)
+    {
+        std::vector<int> row;
+        std::istringstream in(m.rows[j]);
+        std::string number;
+        bool bad = m.rows[j].empty() || m.rows[j].back() == ',';
+        while (std::getline(in, number, ','))
+        {
+            bad = bad || number.empty() ||
+                  number.find_first_not_of("0123456789") != std::string::npos ||
+                  (number.size() > 1 && number[0] == '0') || number.size() > 5;
+            row.push_back(bad ? 0 : std::stoi(number));
+        }
+        if (bad || row.size() != 40)
+        {
+            fail(m, "row " + std::to_string(j) + " is not 40 numbers with single commas");
+            row.resize(40, 0);
+        }
+        for (int i = 0; i < 40; i++)
+        {
+            const int t = row[i];
+            const bool known = t == 0 || roomtiles::solid(sheet, t) || roomtiles::spike(sheet, t) ||
+                               roomtiles::backdrop(sheet, t);
+            if (!known)
+            {
+                fail(m, "cell " + cell(i, j) + " holds tile " + std::to_string(t) +
+                            ", which the sheet does not use in rooms");
+            }
+        }
+        tiles.push_back(row);
+    }
+}
+
+void roomchecker::checkpieces(const checkedmap& m, const grid& t, const std::vector<int>& single)
+{
+    const int sheet = m.room->sheet;
+    const int rows = int(t.size());
+    auto inside = [&](int i, int j) { return i >= 0 && j >= 0 && i < 40 && j < rows; };
+    for (int j = 0; j < rows; j++)
+    {
+        for (int i = 0; i < 40; i++)
+        {
+            const int tile = t[j][i];
+            const bool wall = tile >= 80 && tile < 680;
+            const bool backdrop = roomtiles::backdrop(sheet, tile) && tile < 920;
+            const bool listed = std::find(single.begin(), single.end(), tile) != single.end();
+            if ((!wall && !backdrop) || listed)
+            {
+                continue;
+            }
+            const int family = wall ? roomcompiler::familyof(tile) : -1;
+            auto open = [&](int dx, int dy)
+            {
+                const int a = i + dx;
+                const int b = j + dy;
+                if (!inside(a, b))
+                {
+                    return false;
+                }
+                const int n = t[b][a];
+                if (!wall)
+                {
+                    return n == 0;
+                }
+                const bool nwall = n >= 80 && n < 680;
+                return !roomtiles::solid(sheet, n) ||
+                       (nwall && roomcompiler::familyof(n) != family);
+            };
+            piece p;
+            if (!roomtiles::pick(open, p))
+            {
+                fail(m, std::string(wall ? "wall" : "backdrop") + " at " + cell(i, j) +
+                            " is thinner than two cells");
+                continue;
+            }
+            if (wall && tile != family + 40 * p.row + p.column)
+            {
+                fail(m, "wall at " + cell(i, j) + " is tile " + std::to_string(tile) +
+                            " where its neighbours call for " +
+                            std::to_string(family + 40 * p.row + p.column));
+            }
+        }
+    }
+}
+
+void roomchecker::checkagainst(const checkedmap& m, const grid& t, const roomexpect& e)
+{
+    const int sheet = m.room->sheet;
+    const std::string exits = exitsof(sheet, t);
+    if (exits != e.exits)
+    {
+        // Name each edge that differs, with the cells the rows open there.
+        std::istringstream got(exits);
+        std::istringstream want(e.exits);
+        std::string g;
+        std::string w;
+        while (std::getline(got, g, ';') && std::getline(want, w, ';'))
+        {
+            auto trim = [](std::string s) { return s.substr(s.find_first_not_of(' ')); };
+            g = trim(g);
+            w = trim(w);
+            if (g != w)
+            {
+                fail(m, std::string(edgename(g[0])) + " edge opens " + g.substr(2) +
+                            ", the tables say " + w.substr(2));
+            }
+        }
+    }
+    for (int j = 0; j < int(t.size()); j++)
+    {
+        for (int i = 0; i < 40; i++)
+        {
+            const int tile = t[j][i];
+            const bool listed =
+                std::find(e.extratiles.begin(), e.extratiles.end(), tile) != e.extratiles.end();
+            if (listed || tile == 0 || roomtiles::spike(sheet, tile))
+            {
+                continue;
+            }
+            const bool wall = roomtiles::solid(sheet, tile);
+            if (!anyof(tile, wall ? e.wallfamilies : e.backdropfamilies, !wall))
+            {
+                fail(m, std::string(wall ? "wall" : "backdrop") + " tile " + std::to_string(tile) +
+                            " at " + cell(i, j) + " belongs to none of the room's families");
+            }
+        }
+    }
+    checkspikes(m, t, e);
+}
+
+void roomchecker::checkspikes(const checkedmap& m, const grid& t, const roomexpect& e)
+{
+    const int sheet = m.room->sheet;
+    const int rows = int(t.size());
+    for (int j = 0; j < rows; j++)
+    {
+        for (int i = 0; i < 40; i++)
+        {
+            const int tile = t[j][i];
+            if (!roomtiles::spike(sheet, tile))
+            {
+                continue;
+            }
+            const bool floor = roomtiles::floorspike(sheet, tile);
+            const bool ceiling = roomtiles::ceilingspike(sheet, tile);
+            const bool onleft = tile % 2 == 1;
+            const int bi = floor || ceiling ? i : onleft ? i - 1 : i + 1;
+            const int bj = floor ? j + 1 : ceiling ? j - 1 : j;
+            const bool backed =
+                bi >= 0 && bi < 40 && bj >= 0 && bj < rows && roomtiles::solid(sheet, t[bj][bi]);
+            if (!backed)
+            {
+                fail(m, "spike at " + cell(i, j) + " has no wall on its flat side");
+            }
+        }
+    }
+    for (const std::string& at : e.edgespikes)
+    {
+        const char side = at[0];
+        const int k = std::stoi(at.substr(1));
+        const int i = side == 'L' ? 0 : side == 'R' ? 39 : k;
+        const int j = side == 'T' ? 0 : side == 'B' ? rows - 1 : k;
+        if (k >= (side == 'L' || side == 'R' ? rows : 40) || !roomtiles::spike(sheet, t[j][i]))
+        {
+            fail(m, std::string(edgename(side)) + " edge has no spike at " + cell(i, j) +
+                        ", where the tables put one");
+        }
+    }
+    if (!e.spikesgiven)
+    {
+        return;
+    }
+    std::vector<int> kinds;
+    for (const auto& row : t)
+    {
+        for (int tile : row)
+        {
+            if (roomtiles::spike(sheet, tile) &&
+                std::find(kinds.begin(), kinds.end(), tile) == kinds.end())
+            {
+                kinds.push_back(tile);
+            }
+        }
+    }
+    for (int tile : kinds)
+    {
+        const bool listed = std::any_of(e.spikes.begin(), e.spikes.end(),
+                                        [&](const spikeexpect& s) { return s.tile == tile; });
+        if (!listed)
+        {
+            fail(m, "spike tile " + std::to_string(tile) + " occurs, the tables have none");
+        }
+    }
+    for (const spikeexpect& s : e.spikes)
+    {
+        const std::vector<int> runs = runsof(t, s.tile);
+        const bool ok = s.anyruns ? int(runs.size()) == s.anyruns : runs == s.runs;
+        if (!ok)
+        {
+            fail(m, "spike tile " + std::to_string(s.tile) + " runs " + joined(runs) +
+                        ", the tables say " +
+                        (s.anyruns ? std::to_string(s.anyruns) + " runs" : joined(s.runs)));
+        }
+    }
+}
+
+void roomchecker::checkneighbours(const std::vector<checkedmap>& maps,
+                                  const std::vector<grid>& tiles)
+{
+    // Rooms that hold one map only are compared: alternative maps keep their room's edges,
+    // which the exit check holds them to.
+    for (size_t a = 0; a < maps.size(); a++)
+    {
+        for (size_t b = 0; b < maps.size(); b++)
+        {
+            const roomsource& ra = *maps[a].room;
+            const roomsource& rb = *maps[b].room;
+            const bool right = rb.x == (ra.x == 119 ? 100 : ra.x + 1) && rb.y == ra.y;
+            const bool below = rb.y == (ra.y == 119 ? 100 : ra.y + 1) && rb.x == ra.x;
+            if ((!right && !below) || ra.sheet != rb.sheet || !maps[a].map->name.empty() ||
+                !maps[b].map->name.empty())
+            {
+                continue;
+            }
+            const std::vector<bool> ea = edge(ra.sheet, tiles[a], right ? 'R' : 'B');
+            const std::vector<bool> eb = edge(rb.sheet, tiles[b], right ? 'L' : 'T');
+            std::vector<bool> differ(ea.size());
+            for (size_t k = 0; k < ea.size() && k < eb.size(); k++)
+            {
+                differ[k] = ea[k] != eb[k];
+            }
+            if (std::find(differ.begin(), differ.end(), true) != differ.end())
+            {
+                fail(maps[a], std::string(right ? "right" : "bottom") + " edge and " +
+                                  std::string(right ? "left" : "top") + " edge of " + rb.name() +
+                                  " disagree at " + (right ? "rows " : "columns ") +
+                                  edgeruns(differ));
+            }
+        }
+    }
+}
+
+void roomchecker::checkall(const std::vector<roomsource>& rooms, const roomexpectfile& expect)
+{
+    std::vector<checkedmap> maps;
+    std::vector<grid> grids;
+    for (const roomsource& room : rooms)
+    {
+        for (const roommap& map : room.maps)
+        {
+            checkedmap m{&room, &map, {}};
+            grid compiled;
+            std::vector<std::string> errors;
+            roomcompiler::compile(room, map, compiled, errors);
+            failures.insert(failures.end(), errors.begin(), errors.end());
+            for (const auto& row : compiled)
+            {
+                m.rows.push_back(roomcompiler::rowtext(row));
+            }
+            grid t;
+            checkformat(m, t);
+            const roomexpect* e = expect.find(room.x, room.y, map.name);
+            checkpieces(m, t, e ? e->extratiles : std::vector<int>());
+            if (!e)
+            {
+                fail(m, "the tables data has no line for it");
+            }
+            else
+            {
+                checkagainst(m, t, *e);
+            }
+            maps.push_back(m);
+            grids.push_back(t);
+        }
+    }
+    checkneighbours(maps, grids);
+}

@@ -1,0 +1,46 @@
+// The static room checks: row format and tile vocabulary, the piece rule, exits, spikes and
+// families against the room tables, and the agreement of neighbouring rooms along shared edges.
+// Every failure is one message that names the room, the edge or cell and what is wrong.
+#pragma once
+
+#include "roomexpect.h"
+#include "roomsource.h"
+
+#include <string>
+#include <vector>
+
+// One compiled map, as the game will parse it.
+struct checkedmap
+{
+    const roomsource* room = nullptr;
+    const roommap* map = nullptr;
+    std::vector<std::string> rows;
+};
+
+class roomchecker
+{
+public:
+    std::vector<std::string> failures;
+
+    // Compiles every map of the rooms and runs every check.
+    void checkall(const std::vector<roomsource>& rooms, const roomexpectfile& expect);
+
+    // The open runs of one edge as the tables write them: "13-22", "6-10, 21-25" or "-".
+    static std::string edgeruns(const std::vector<bool>& open);
+    // "L a-b; R ...; T ...; B ..." of a compiled map.
+    static std::string exitsof(int sheet, const std::vector<std::vector<int>>& tiles);
+
+    void checkformat(const checkedmap& m, std::vector<std::vector<int>>& tiles);
+    // Single tiles the room may use beside its families are not held to the piece rule.
+    void checkpieces(const checkedmap& m, const std::vector<std::vector<int>>& tiles,
+                     const std::vector<int>& single);
+    void checkagainst(const checkedmap& m, const std::vector<std::vector<int>>& tiles,
+                      const roomexpect& e);
+    void checkspikes(const checkedmap& m, const std::vector<std::vector<int>>& tiles,
+                     const roomexpect& e);
+    void checkneighbours(const std::vector<checkedmap>& maps,
+                         const std::vector<std::vector<std::vector<int>>>& tiles);
+
+private:
+    void fail(const checkedmap& m, const std::string& what);
+};

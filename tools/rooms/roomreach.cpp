@@ -1,0 +1,117 @@
+// qopple-roomreach: finds, with the game's own physics, a way for the player from a start room
+// through a list of goals, and writes it as runner input. Goals are reached in order:
+//   room:X,Y             the player is in world room (X,Y)
+//   at:X,Y,L,T,R,B       the player's box meets the rectangle L..R, T..B of room (X,Y)
+// usage: qopple-roomreach START.room OUT.input [--set FIELD=VALUE]... GOAL...
+#include "playstart.h"
+#include "reachsearch.h"
+#include "traceregistry.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace
+{
+bool numbers(const std::string& text, std::vector<int>& out)
+{
+    std::istringstream in(text);
+    std::string n;
+    while (std::getline(in, n, ','))
+    {
+        try
+        {
+            out.push_back(std::stoi(n));
+        }
+        catch (...)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::function<bool(Main&)> goalof(const std::string& text)
+{
+    const auto colon = text.find(':');
+    std::vector<int> v;
+    if (colon == std::string::npos || !numbers(text.substr(colon + 1), v))
+    {
+        return nullptr;
+    }
+    const std::string kind = text.substr(0, colon);
+    if (kind == "room" && v.size() == 2)
+    {
+        return [v](Main& m) { return m.game->roomx == v[0] && m.game->roomy == v[1]; };
+    }
+    if (kind == "at" && v.size() == 6)
+    {
+        return [v](Main& m)
+        {
+            const entclass& e = m.obj.entities[m.obj.getplayer()];
+            const double l = e.xp + e.cx;
+            const double t = e.yp + e.cy;
+            return m.game->roomx == v[0] && m.game->roomy == v[1] && l + e.w > v[2] && l < v[4] &&
+                   t + e.h > v[3] && t < v[5];
+        };
+    }
+    return nullptr;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 4)
+    {
+        std::cerr << "usage: qopple-roomreach START.room OUT.input [--set F=V]... GOAL...\n";
+        return 2;
+    }
+    fixtureroom start;
+    if (auto error = readfixtureroom(argv[1], start))
+    {
+        std::cerr << *error << "\n";
+        return 2;
+    }
+    headlessgame run("");
+    enterfixtureroom(*run.game, start);
+    std::vector<std::pair<std::string, std::function<bool(Main&)>>> goals;
+    for (int a = 3; a < argc; a++)
+    {
+        const std::string arg = argv[a];
+        if (arg == "--set" && a + 1 < argc)
+        {
+            const std::string set = argv[++a];
+            const auto eq = set.find('=');
+            traceregistry::binding b;
+            if (eq == std::string::npos || gametraceregistry().resolve(set.substr(0, eq), b) ||
+                !gametraceregistry().set(*run.game, b, set.substr(eq + 1)))
+            {
+                std::cerr << "cannot set " << set << "\n";
+                return 2;
+            }
+            continue;
+        }
+        auto goal = goalof(arg);
+        if (!goal)
+        {
+            std::cerr << "bad goal '" << arg << "'\n";
+            return 2;
+        }
+        goals.emplace_back(arg, goal);
+    }
+    reachsearch search(run);
+    std::vector<reachsearch::step> path;
+    const int first = run.frame;
+    for (const auto& [name, goal] : goals)
+    {
+        if (!search.search(goal, 400000, path))
+        {
+            std::cerr << "cannot reach " << name << " (after " << path.size() << " steps)\n";
+            return 1;
+        }
+        std::cerr << "reached " << name << " at frame " << run.frame - 1 << "\n";
+    }
+    std::ofstream(argv[2]) << reachsearch::inputlines(path, first);
+    std::cout << run.frame - 1 << "\n";
+    return 0;
+}
