@@ -122,7 +122,8 @@ def labspikes(c):
 
 
 LOOKS = [
-    look("worldA", "world sheet, band A: ship walls and panels", 1, 0, (8, 10), WORLD_SPIKES, "panel"),
+    look("worldA", "world sheet, band A: ship walls and panels", 1, 0, (8, 10), WORLD_SPIKES,
+         "panel"),
     look("worldB", "world sheet, band B: laboratory walls and spikes", 1, 1, (4, 1), labspikes(4),
          None),
     look("worldC", "world sheet, band C: open-world rock and lattice", 1, 2, (0, 3), WORLD_SPIKES,
@@ -223,6 +224,7 @@ def main(argv):
             lk.groups = (group, (group + 1) % 13)
             if lk.name == "worldB":
                 lk.spikes = labspikes(group % 6)
+            # Ship panels exist only for groups 7 to 12.
             if lk.name == "worldA" and group < 7:
                 lk.backdrop = None
         print(write(lk, outdir))
