@@ -72,7 +72,7 @@ TEST(art, fixturerooms_backdropsareatmosthalfasbrightasthewalls)
         headlessgame run{""};
         Main& m = *run.game;
         enterfixtureroom(m, room);
-        m.map.tileset = f.tileset;
+        ASSERT_EQ(m.map.tileset, f.tileset) << f.name;
         m.gxgfx.foregrounddrawn = false;
         m.gxgfx.drawmap(m.map);
 

@@ -203,7 +203,7 @@ def write(lk, outdir):
     path = os.path.join(outdir, lk.name + ".room")
     with open(path, "w") as f:
         f.write("# Art fixture (tools/artgen/fixtures.py): %s.\n" % lk.title)
-        f.write("# Drawn with --set map.tileset=%d.\n" % lk.tileset)
+        f.write("tileset %d\n" % lk.tileset)
         f.write("player %d %d\n" % lk.player)
         for y in range(len(lk.grid.rows)):
             f.write(",".join(str(tile(lk, x, y)) for x in range(40)) + "\n")

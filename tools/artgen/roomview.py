@@ -7,7 +7,6 @@
 #        (HEADLESS: build/default/tools/headless/qopple-headless; ROOMDIR defaults to
 #        tests/data/art, or give the folder fixtures.py wrote with --group K)
 import os
-import re
 import subprocess
 import sys
 from PIL import Image
@@ -23,15 +22,8 @@ CREW_FRAMES = [start + i for start in PHASES for i in range(PER_ROW)]
 CUT = 40
 
 
-def tileset(room):
-    with open(room) as f:
-        m = re.search(r"map\.tileset=(\d)", f.read())
-    return m.group(1) if m else "0"
-
-
 def play(headless, room, frames, shots, inputfile=None, trace=None, sets=()):
-    cmd = [headless, "--room", room, "--set", "map.tileset=" + tileset(room),
-           "--frames", str(frames)]
+    cmd = [headless, "--play-room", room, "--frames", str(frames)]
     for s in sets:
         cmd += ["--set", s]
     for frame, path in shots:
