@@ -176,6 +176,10 @@ void Main::nodeathgameover(gxgraphicsclass& gxgfx, gameclass& game, mapclass& ma
     {
         gxgfx.fademode = FADE_OUT_START;
     }
+    if (gxgfx.fademode == FADE_BLACK)
+    {
+        script.resetgametomenu(*key, gxgfx, game, map, obj, help, music);
+    }
 }
 
 void Main::zuviridozstep(gameclass& game, entityclass& obj, helpclass& help, musicclass& music)

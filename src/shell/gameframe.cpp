@@ -8,6 +8,8 @@
 #include "playerlevels/editor.h"
 #include "world/worldconstants.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr int ALARM_REPEAT_FRAMES = 20;

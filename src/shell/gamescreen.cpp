@@ -5,6 +5,8 @@
 #include "game/playconstants.h"
 #include "graphics/graphicsconstants.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr int SCREEN_H = 240;

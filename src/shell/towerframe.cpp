@@ -5,6 +5,8 @@
 #include "graphics/graphicsconstants.h"
 #include "world/worldconstants.h"
 
+#include <algorithm>
+
 namespace
 {
 // The view keeps the player this far below its top edge.

@@ -164,6 +164,17 @@ TEST_F(playtest, nodeathmodefadestothetitlefromthe70thdyingframe)
     EXPECT_EQ(m.gxgfx.fademode, FADE_OUT);
     EXPECT_EQ(game.gameoverdelay, -10);
     EXPECT_EQ(game.deathcounts, 1);
+    // Black at the end of the 18th frame after; the next frame's logic goes back to the title,
+    // fading in on the game-over menu.
+    run.run(18);
+    EXPECT_EQ(m.gxgfx.fademode, FADE_BLACK);
+    EXPECT_EQ(game.gamestate, GAMEMODE);
+    run.step();
+    EXPECT_EQ(game.gamestate, TITLEMODE);
+    EXPECT_EQ(game.currentmenuname, "gameover");
+    EXPECT_EQ(m.gxgfx.fademode, FADE_IN);
+    EXPECT_EQ(m.obj.nentity, 0);
+    EXPECT_FALSE(m.gxgfx.flipmode);
 }
 
 TEST_F(playtest, teleporterreadinessrisesinthezoneandfallsoutside)
@@ -520,4 +531,33 @@ TEST_F(playtest, thesurvivalgameslinesgrowandleave)
     EXPECT_FALSE(game.swnmode);
     EXPECT_EQ(player().w, w);
     EXPECT_DOUBLE_EQ(player().xp, x);
+}
+
+TEST_F(playtest, touchingfloorandceilingatoncefliptwicewithgravitydown)
+{
+    struct bothcase
+    {
+        int gravity;
+        int flips;
+        int endgravity;
+    };
+    const bothcase cases[] = {{0, 2, 0}, {1, 1, 0}};
+    for (const bothcase& c : cases)
+    {
+        play(corridor(), 100, 193);
+        settle();
+        game.gravitycontrol = c.gravity;
+        player().onground = 2;
+        player().onroof = 2;
+        const int from = run.frame;
+        const int before = game.totalflips;
+        pad(O, 1);
+        run.step();
+        pad(O, 0);
+        EXPECT_EQ(game.totalflips - before, c.flips) << c.gravity;
+        EXPECT_EQ(game.gravitycontrol, c.endgravity);
+        EXPECT_EQ(effectframes(SFX_JUMP2, from).size(), 1u);
+        EXPECT_EQ(effectframes(SFX_JUMP, from).size(), c.gravity == 0 ? 1u : 0u);
+        run.step();
+    }
 }

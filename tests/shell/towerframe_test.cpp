@@ -153,9 +153,9 @@ TEST_F(towertest, aspikekillsonlywhilenofaderuns)
 TEST(towerclimb, thecommittedclimbreachesthetopexitwithoutadeath)
 {
     const std::string dir = QOPPLE_REPLAYS;
-    const std::string command = std::string(QOPPLE_HEADLESS) + " --room " + dir +
+    const std::string command = std::string(QOPPLE_HEADLESS) + " --play-room " + dir +
                                 "/towerfoot.room --input " + dir +
-                                "/towerclimb.input --frames 2745 --trace-every 2745 --trace "
+                                "/towerclimb.input --frames 2820 --trace-every 2820 --trace "
                                 "game.roomx,game.roomy,game.deathcounts 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
@@ -163,5 +163,48 @@ TEST(towerclimb, thecommittedclimbreachesthetopexitwithoutadeath)
     const bool read = fgets(line, sizeof line, pipe) != nullptr;
     pclose(pipe);
     ASSERT_TRUE(read);
-    EXPECT_STREQ(line, "2745 110 104 0\n");
+    EXPECT_STREQ(line, "2820 110 104 0\n");
+}
+
+TEST_F(towertest, theminitowerssideexitsshiftintotheirrooms)
+{
+    struct minicase
+    {
+        int rx;
+        int ry;
+        double x;
+        double y;
+        int tox;
+        int toy;
+        double newx;
+        double newy;
+    };
+    const minicase cases[] = {{49, 52, 308, 600, 50, 53, -12, 32},
+                              {49, 52, -15, 100, 48, 52, 305, 100},
+                              {51, 53, -15, 400, 50, 54, 305, -168},
+                              {51, 53, -15, 200, 50, 53, 305, 200},
+                              {51, 53, 308, 200, 52, 53, -12, 200}};
+    for (const minicase& c : cases)
+    {
+        play(corridor(), 100, 100, 48, 52);
+        map.finalmode = true;
+        map.gotoroom(c.rx, c.ry, m.gxgfx, game, obj, m.music);
+        ASSERT_TRUE(map.minitowermode) << c.rx << "," << c.ry;
+        game.completestop = false;
+        map.cameramode = TOWERCAM_HOLD;
+        map.ypos = 300;
+        player().xp = c.x;
+        player().yp = c.y;
+        player().vx = 0;
+        player().vy = 0;
+        player().ay = 0;
+        player().gravity = false;
+        run.step();
+        EXPECT_EQ(game.roomx, c.tox) << c.rx << " " << c.x << " " << c.y;
+        EXPECT_EQ(game.roomy, c.toy) << c.rx << " " << c.x << " " << c.y;
+        EXPECT_NEAR(player().xp, c.newx, 1e-9);
+        // The new room's walls may still push the player a few pixels in the same frame.
+        EXPECT_NEAR(player().yp, c.newy, 4);
+        player().gravity = true;
+    }
 }

@@ -5,6 +5,7 @@
 #include "playstart.h"
 #include "world/worldconstants.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -12,6 +13,25 @@
 namespace
 {
 constexpr int TOWER_COLUMNS = 40;
+
+// How far a press of n frames moves a player from standing (the short ones end in the tap stop,
+// the longer ones slide out).
+double pressdistance(int n)
+{
+    static constexpr double SHORT[] = {0, 1.9, 5.7, 11.4, 17.4};
+    return n <= 4 ? SHORT[n] : 36.4 + 6 * (n - 5);
+}
+
+// The longest press that does not carry the player past the given distance.
+int pressfor(double distance)
+{
+    int n = 1;
+    while (n < 30 && pressdistance(n + 1) <= distance)
+    {
+        n++;
+    }
+    return n;
+}
 
 struct climber
 {
@@ -21,80 +41,159 @@ struct climber
     bool right = false;
     bool left = false;
     bool action = false;
-    int tapframes = 0;
-    int facing = 1;
+    // A press under way: frames still to hold, and its direction.
+    int pressleft = 0;
+    int pressdir = 0;
 
     entclass& player() { return m.obj.entities[m.obj.getplayer()]; }
 
+    int tileat(int col, int row) const
+    {
+        return m.map.tower.at(((col % TOWER_COLUMNS) + TOWER_COLUMNS) % TOWER_COLUMNS, row, 0);
+    }
     bool solidat(int col, int row) const
     {
-        const int t =
-            m.map.tower.at(((col % TOWER_COLUMNS) + TOWER_COLUMNS) % TOWER_COLUMNS, row, 0);
+        const int t = tileat(col, row);
         return t >= TILE_TOWER_SOLID_FIRST && t <= TILE_TOWER_SOLID_LAST;
     }
     bool spikeat(int col, int row) const
     {
-        const int t =
-            m.map.tower.at(((col % TOWER_COLUMNS) + TOWER_COLUMNS) % TOWER_COLUMNS, row, 0);
+        const int t = tileat(col, row);
         return t >= TILE_TOWER_SPIKE_FIRST && t <= TILE_TOWER_SPIKE_LAST;
     }
 
-    // The player's box shifted by dx: its columns and its top row.
-    void boxcells(double dx, int& first, int& last, int& top) const
+    struct box
+    {
+        int first, last, top, bottom, above, below; // above, below: the rows one pixel out
+    };
+    // The player's box moved by (dx, dy).
+    box boxat(double dx, double dy = 0) const
     {
         const entclass& p = m.obj.entities[m.obj.getplayer()];
-        const int x = int(p.xp + p.cx + dx);
-        first = x / 8;
-        last = (x + p.w - 1) / 8;
-        top = int(p.yp + p.cy) / 8;
+        const int x = int(std::floor(p.xp + p.cx + dx));
+        const int y = int(p.yp + p.cy + dy);
+        return {int(std::floor(x / 8.0)),
+                int(std::floor((x + p.w - 1) / 8.0)),
+                y / 8,
+                (y + p.h - 1) / 8,
+                (y - 1) / 8,
+                (y + p.h) / 8};
     }
 
-    // Pixels the player would rise from a box shifted by dx before it meets a wall above, and
-    // whether it would meet a spike first; -1 when the rise is blocked at once.
-    int risefrom(double dx, bool& spiked) const
+    // Whether the moved box would touch a wall or a spike.
+    bool hazard(double dx, double dy = 0) const
     {
-        int first, last, top;
-        boxcells(dx, first, last, top);
-        spiked = false;
-        for (int row = top - 1; row >= 0; row--)
+        const box b = boxat(dx, dy);
+        for (int row = b.top; row <= b.bottom; row++)
         {
-            for (int col = first; col <= last; col++)
+            for (int col = b.first; col <= b.last; col++)
             {
-                if (spikeat(col, row))
+                if (solidat(col, row) || spikeat(col, row))
                 {
-                    spiked = true;
+                    return true;
                 }
+            }
+        }
+        return false;
+    }
+
+    // Where the moved box would stop going up (step -1) or down (step 1): the first wall row
+    // met, the rows travelled, and whether a spike comes first.
+    struct path
+    {
+        int rows = 0;
+        int wallrow = -1;
+        bool spiked = false;
+    };
+    path travel(double dx, double dy, int step) const
+    {
+        const box b = boxat(dx, dy);
+        path out;
+        for (int row = step < 0 ? b.above : b.below; row >= 0 && row < 700; row += step)
+        {
+            for (int col = b.first; col <= b.last; col++)
+            {
+                out.spiked = out.spiked || spikeat(col, row);
                 if (solidat(col, row))
                 {
-                    return (top - 1 - row) * 8;
+                    out.wallrow = row;
                 }
             }
-            if (spiked)
+            if (out.spiked || out.wallrow >= 0)
             {
-                return (top - 1 - row) * 8;
+                return out;
             }
+            out.rows++;
         }
-        return 10000;
+        return out;
     }
 
-    // Which way the ledge overhead ends: +1 right, -1 left, by the nearer gap in its row.
-    int openside() const
+    // Whether the moved box can walk dist pixels in direction dir along its roof (up) or floor,
+    // staying on it and clear of walls and spikes.
+    bool walkable(double dx, double dy, int dir, double dist, bool onroof) const
     {
-        int first, last, top;
-        boxcells(0, first, last, top);
-        const int row = top - 1;
-        for (int n = 1; n < TOWER_COLUMNS; n++)
+        for (double t = 0; t <= dist; t += 1)
         {
-            if (last + n <= 37 && !solidat(last + n, row))
+            const double x = dx + t * dir;
+            if (hazard(x, dy) || travel(x, dy, onroof ? -1 : 1).rows != 0)
             {
-                return 1;
-            }
-            if (first - n >= 2 && !solidat(first - n, row))
-            {
-                return -1;
+                return false;
             }
         }
-        return 1; // the top corridor: its exit is on the right
+        return true;
+    }
+
+    // The nearest shift along the surface under (or over) the moved box from which the player
+    // goes safely up to a wall above boundrow: on a roof the first step off it, on a floor the
+    // place to flip. 0 when there is none.
+    double findopening(bool onroof, double dx, double dy, int boundrow) const
+    {
+        for (double dist = onroof ? 1 : 0; dist <= 200; dist += 1)
+        {
+            for (int dir : {1, -1})
+            {
+                const double x = dx + dist * dir;
+                const path up = travel(x, dy, -1);
+                // A rise longer than the view allows would carry the player off its top.
+                if (up.spiked || up.rows == 0 || up.rows * 8 > 160 || up.wallrow < 0 ||
+                    up.wallrow >= boundrow || hazard(x, dy) ||
+                    (dist > 0 && !walkable(dx, dy, dir, dist - 1, onroof)))
+                {
+                    continue;
+                }
+                return dist == 0 ? 0.0001 : dist * dir;
+            }
+        }
+        return 0;
+    }
+
+    // On a roof with no way up: the nearest shift from which a drop lands on a floor that has a
+    // way up past this roof. 0 when there is none.
+    double finddrop(int roofrow) const
+    {
+        const entclass& p = m.obj.entities[m.obj.getplayer()];
+        for (double dist = 0; dist <= 200; dist += 1)
+        {
+            for (int dir : {1, -1})
+            {
+                const double x = dist * dir;
+                if (dist > 0 && !walkable(0, 0, dir, dist, true))
+                {
+                    continue;
+                }
+                const path down = travel(x, 0, 1);
+                if (down.spiked || down.wallrow < 0)
+                {
+                    continue;
+                }
+                const double dy = down.wallrow * 8 - (p.yp + p.cy + p.h);
+                if (findopening(false, x, dy, roofrow) != 0)
+                {
+                    return dist == 0 ? 0.0001 : x;
+                }
+            }
+        }
+        return 0;
     }
 
     void setpad(bool l, bool r, bool a)
@@ -114,58 +213,93 @@ struct climber
         change(action, a, "BUTTON_96");
     }
 
+    void startpress(double dx)
+    {
+        pressdir = dx > 0 ? 1 : -1;
+        pressleft = pressfor(std::abs(dx));
+    }
+
+    // The roof the player dropped from, which the way up must clear.
+    int boundrow = 10000;
+
     // One frame's choice of the rule.
     void decide()
     {
         gameclass& g = *m.game;
         if (!m.map.towermode || g.deathseq != -1 || g.lifeseq > 0)
         {
-            setpad(false, m.map.towermode ? false : true, false);
+            pressleft = 0;
+            setpad(false, !m.map.towermode, false);
+            return;
+        }
+        if (pressleft > 0)
+        {
+            pressleft--;
+            setpad(pressdir<0, pressdir> 0, false);
             return;
         }
         entclass& p = player();
-        const double d = p.yp - m.map.ypos;
-        const bool hurry = d > 180;
-        bool spiked = false;
-        if (g.gravitycontrol == 0)
+        const bool up = g.gravitycontrol == 1;
+        const bool standing = up ? p.onroof > 0 : p.onground > 0;
+        if (!standing || p.vx != 0 || action)
         {
-            if (p.onground > 0 && (d - risefrom(0, spiked) >= 16 || hurry) && !action)
+            setpad(false, false, false);
+            return;
+        }
+        const double d = p.yp - m.map.ypos;
+        const bool hurry = d > 170;
+        const box here = boxat(0);
+        if (up && here.above < boundrow)
+        {
+            boundrow = 10000; // above the roof that was dropped from: any way up will do
+        }
+        double dx = findopening(up, 0, 0, up ? here.above : boundrow);
+        if (dx == 0 && up)
+        {
+            if (!solidat(39, here.top) && !solidat(38, here.top))
             {
+                setpad(false, true, false); // the top corridor: out to the right
+                return;
+            }
+            // No way up from this roof: go where a drop lands on a floor with a way past it.
+            const double drop = finddrop(here.above);
+            if (std::abs(drop) < 1)
+            {
+                boundrow = here.above;
                 setpad(false, false, true);
                 return;
             }
+            dx = drop;
+        }
+        else if (dx == 0)
+        {
             setpad(false, false, false);
             return;
         }
-        if (p.onroof <= 0)
+        if (std::abs(dx) < 1)
         {
-            setpad(false, false, false);
-            tapframes = 0;
+            if (d - travel(0, 0, -1).rows * 8 < 16 && !hurry)
+            {
+                setpad(false, false, false); // the flip waits until the view has climbed
+                return;
+            }
+            setpad(false, false, true);
             return;
         }
-        // Under a ledge: tap toward its open end, three frames on and one off, so that each
-        // step ends dead still; the step that would clear the ledge waits for the view.
-        if (tapframes == 0)
+        if (up)
         {
-            facing = openside();
-            const int rise = risefrom(facing * 11.4, spiked);
-            const bool clears = rise > 0;
-            if (clears && !hurry && (d - rise < 16 || (spiked && rise < 10000)))
+            // A step that leaves the roof sends the player up: it waits for the view too.
+            const double landing = pressdistance(pressfor(std::abs(dx))) * (dx > 0 ? 1 : -1);
+            const path rise = travel(landing, 0, -1);
+            if (rise.rows > 0 && d - rise.rows * 8 < 16 && !hurry)
             {
                 setpad(false, false, false);
                 return;
             }
         }
-        if (tapframes < 3)
-        {
-            tapframes++;
-            setpad(facing<0, facing> 0, false);
-        }
-        else
-        {
-            tapframes = 0;
-            setpad(false, false, false);
-        }
+        startpress(dx);
+        pressleft--;
+        setpad(pressdir<0, pressdir> 0, false);
     }
 };
 } // namespace
