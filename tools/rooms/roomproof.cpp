@@ -122,11 +122,16 @@ void enter(headlessgame& game, int x, int y, const entrance& e,
 } // namespace
 
 std::vector<std::string> roomproof::prove(int x, int y, int limit,
-                                          const std::vector<std::string>& given)
+                                          const std::vector<std::string>& given,
+                                          const std::function<void(Main&)>& setup)
 {
     headlessgame game("");
     Main& m = *game.game;
     m.game->nocutscenes = true;
+    if (setup)
+    {
+        setup(m);
+    }
     m.map.gotoroom(x, y, m.gxgfx, *m.game, m.obj, m.music);
     const int rows = 29 + m.map.extrarow;
     const std::vector<std::string> played =

@@ -6,6 +6,7 @@
 
 #include "headlessgame.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@ class roomproof
 {
 public:
     // One line per thing that could not be proved reachable; empty when everything was. With
-    // rows given, the room keeps its objects but is played with those tile rows instead.
+    // rows given, the room keeps its objects but is played with those tile rows instead; setup
+    // sets the conditions (after cutscenes are turned off) before the room is first loaded.
     static std::vector<std::string> prove(int x, int y, int limit,
-                                          const std::vector<std::string>& rows = {});
+                                          const std::vector<std::string>& rows = {},
+                                          const std::function<void(Main&)>& setup = nullptr);
 };
