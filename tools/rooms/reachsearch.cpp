@@ -55,7 +55,8 @@ std::string reachsearch::key(Main& m) const
         const entclass& h = m.obj.entities[i];
         if (h.active && h.rule == RULE_HAZARD)
         {
-            k += ";" + std::to_string(int(h.xp) / 16) + "," + std::to_string(int(h.yp) / 16);
+            k += std::string(";") + std::to_string(int(h.xp) / 16) + "," +
+                 std::to_string(int(h.yp) / 16);
         }
     }
     return k;

@@ -191,7 +191,7 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
                                limit);
             if (!complete)
             {
-                report.push_back("(" + std::to_string(x) + "," + std::to_string(y) +
+                report.push_back(std::string("(") + std::to_string(x) + "," + std::to_string(y) +
                                  "): the search from " + runname(r) + " stopped at its limit");
             }
         }
@@ -200,7 +200,7 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
     {
         if (!reached.count(runname(r)))
         {
-            report.push_back("(" + std::to_string(x) + "," + std::to_string(y) +
+            report.push_back(std::string("(") + std::to_string(x) + "," + std::to_string(y) +
                              "): " + runname(r) + " is reached from no entrance");
         }
     }
@@ -208,8 +208,8 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
     {
         if (!reached.count(t.name))
         {
-            report.push_back("(" + std::to_string(x) + "," + std::to_string(y) + "): " + t.name +
-                             " is reached from no entrance");
+            report.push_back(std::string("(") + std::to_string(x) + "," + std::to_string(y) +
+                             "): " + t.name + " is reached from no entrance");
         }
     }
     return report;

@@ -21,7 +21,7 @@ std::string contents(const entityclass& obj)
         const entclass& e = obj.entities[i];
         if (e.active)
         {
-            s += "e" + std::to_string(e.type) + " " + std::to_string(int(e.xp)) + "," +
+            s += std::string("e") + std::to_string(e.type) + " " + std::to_string(int(e.xp)) + "," +
                  std::to_string(int(e.yp)) + " p" + std::to_string(e.para) + "; ";
         }
     }
@@ -30,9 +30,9 @@ std::string contents(const entityclass& obj)
         const blockclass& b = obj.blocks[i];
         if (b.active && b.type != DAMAGE)
         {
-            s += "b" + std::to_string(b.type) + " " + std::to_string(b.xp) + "," +
+            s += std::string("b") + std::to_string(b.type) + " " + std::to_string(b.xp) + "," +
                  std::to_string(b.yp) + "," + std::to_string(b.wp) + "," + std::to_string(b.hp) +
-                 " " + std::to_string(b.trigger) + "; ";
+                 std::string(" ") + std::to_string(b.trigger) + "; ";
         }
     }
     return s;
