@@ -1,5 +1,6 @@
 // The embedded pictures: every one decodes at the size the game cuts it by, every cell the game
-// draws holds a picture, the flip-mode pictures suit the mirrored screen, and the font fits its advance.
+// draws holds a picture, the flip-mode pictures suit the mirrored screen, and the font fits its
+// advance.
 #include "host/hostassets.h"
 #include "host/pngcodec.h"
 
@@ -230,8 +231,8 @@ TEST(art, nocellsofdifferentuseslookthesame)
 {
     for (const auto& sh : sheets())
     {
-        // The flip-mode sprites are checked against the upright ones below; the glyph masks of look-alike
-        // glyphs may grow into the same shape, and the game never draws them.
+        // The flip-mode sprites are checked against the upright ones below; the glyph masks of
+        // look-alike glyphs may grow into the same shape, and the game never draws them.
         if (std::string(sh.name) == "flipsprites.png" || std::string(sh.name) == "fontmask.png")
         {
             continue;
