@@ -60,7 +60,10 @@ std::string gameclass::timetstring(int t, helpclass& help)
     return tempstring;
 }
 
-std::string gameclass::partimestring(helpclass& help) { return timetstring(timetrialpar, help); }
+std::string gameclass::partimestring(helpclass& help)
+{
+    return timetstring(timetrialpar, help);
+}
 
 std::string gameclass::resulttimestring(helpclass& help)
 {

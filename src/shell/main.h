@@ -64,12 +64,10 @@ public:
                      entityclass& obj, helpclass& help);
     void menuaction(gxgraphicsclass& gxgfx, mapclass& map, gameclass& game, musicclass& music);
     // The actions of one group of menus; false when the open menu is not one of them.
-    bool playmenuaction(gxgraphicsclass& gxgfx, mapclass& map, gameclass& game,
-                        musicclass& music);
+    bool playmenuaction(gxgraphicsclass& gxgfx, mapclass& map, gameclass& game, musicclass& music);
     bool optionsmenuaction(gxgraphicsclass& gxgfx, mapclass& map, gameclass& game,
                            musicclass& music);
-    bool listmenuaction(gxgraphicsclass& gxgfx, mapclass& map, gameclass& game,
-                        musicclass& music);
+    bool listmenuaction(gxgraphicsclass& gxgfx, mapclass& map, gameclass& game, musicclass& music);
     // The pulsing text colour: each channel less glowpart and a fresh flicker of up to 4.
     void settextcolour(double r, double g, double b, double glowpart);
     // The words and pictures a menu page shows above its options.

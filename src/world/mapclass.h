@@ -159,7 +159,8 @@ public:
     // Area and room names.
     std::string currentarea(int t) const;
     void resetnames();
-    std::string getglitchname(int x, int y);
+    // A reference to the name held, so that asking once a frame copies nothing new.
+    const std::string& getglitchname(int x, int y);
     void transformname(int t);
 
     // Map tables and colour cycles.

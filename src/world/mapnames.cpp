@@ -22,7 +22,7 @@ const specialroom SPECIAL_ROOMS[] = {{42, 51}, {48, 51}, {49, 51}, {45, 51},
 const int FIRST_CHANGING = 3;
 
 // The flickering rooms: the proper name and its garbled variant.
-const char* const FLICKER_NAMES[3][2] = {{"Weather at Ten", "Weqther at Ten"},
+const std::string FLICKER_NAMES[3][2] = {{"Weather at Ten", "Weqther at Ten"},
                                          {"Please Stand By", "Please Stqnd By"},
                                          {"Tonight's Feature", "Tonight's Featqre"}};
 
@@ -105,7 +105,7 @@ void mapclass::resetnames()
     glitchdelay = 0;
 }
 
-std::string mapclass::getglitchname(int x, int y)
+const std::string& mapclass::getglitchname(int x, int y)
 {
     int i = specialindex(x, y);
     if (roomname == "glitch")

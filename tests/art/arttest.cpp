@@ -1,5 +1,6 @@
 // The embedded pictures: every one decodes at the size the game cuts it by, every cell the game
-// draws holds a picture, the flip-mode copies are true mirrors, and the font fits its advance.
+// draws holds a picture, the flip-mode pictures suit the mirrored screen, and the font fits its
+// advance.
 #include "host/hostassets.h"
 #include "host/pngcodec.h"
 
@@ -230,8 +231,8 @@ TEST(art, nocellsofdifferentuseslookthesame)
 {
     for (const auto& sh : sheets())
     {
-        // The flipped sprites are checked as mirrors below; the glyph masks of look-alike
-        // glyphs may grow into the same shape, and the game never draws them.
+        // The flip-mode sprites are checked against the upright ones below; the glyph masks of
+        // look-alike glyphs may grow into the same shape, and the game never draws them.
         if (std::string(sh.name) == "flipsprites.png" || std::string(sh.name) == "fontmask.png")
         {
             continue;
@@ -267,9 +268,12 @@ bool mirrored(const surface& a, const surface& b, int cellh)
     return true;
 }
 
-TEST(art, flipmodecopiesaremirrorsoftheirpictures)
+// Flip mode mirrors the whole screen as it is shown. The banners' text must still read the right
+// way up, so theirs are mirrored; a figure must turn with the world it stands in, so the
+// flip-mode sprites are the upright ones.
+TEST(art, flipmodepicturesshowrightonthemirroredscreen)
 {
-    EXPECT_TRUE(mirrored(decoded("sprites.png"), decoded("flipsprites.png"), 32));
+    EXPECT_EQ(decoded("sprites.png").pixels, decoded("flipsprites.png").pixels);
     EXPECT_TRUE(mirrored(decoded("levelcomplete.png"), decoded("fliplevelcomplete.png"), 48));
     EXPECT_TRUE(mirrored(decoded("gamecomplete.png"), decoded("flipgamecomplete.png"), 48));
 }

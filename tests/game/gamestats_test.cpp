@@ -122,13 +122,14 @@ TEST(gameclock, clockandtimetexts)
     g.seconds = 59;
     g.frames = 29;
     g.gameclock();
-    EXPECT_EQ(std::make_tuple(g.hours, g.minutes, g.seconds, g.frames), std::make_tuple(1, 0, 0, 0));
+    EXPECT_EQ(std::make_tuple(g.hours, g.minutes, g.seconds, g.frames),
+              std::make_tuple(1, 0, 0, 0));
     EXPECT_EQ(g.timestring(help), "1:00:00");
     EXPECT_EQ(g.giventimestring(0, 5, 7, help), "05:07");
     EXPECT_EQ(g.giventimestring(12, 0, 9, help), "12:00:09");
     const std::pair<int, const char*> seconds[] = {
-        {0, "00:00"}, {59, "00:59"}, {60, "01:00"}, {75, "01:15"}, {600, "10:00"},
-        {99 * 60 + 59, "99:59"}, {100 * 60, "??:00"}};
+        {0, "00:00"},   {59, "00:59"},           {60, "01:00"},      {75, "01:15"},
+        {600, "10:00"}, {99 * 60 + 59, "99:59"}, {100 * 60, "??:00"}};
     for (const auto& [t, text] : seconds)
     {
         EXPECT_EQ(g.timetstring(t, help), text) << t;

@@ -153,7 +153,7 @@ TEST_F(towertest, aspikekillsonlywhilenofaderuns)
 TEST(towerclimb, thecommittedclimbreachesthetopexitwithoutadeath)
 {
     const std::string dir = QOPPLE_REPLAYS;
-    const std::string command = std::string(QOPPLE_HEADLESS) + " --room " + dir +
+    const std::string command = std::string(QOPPLE_HEADLESS) + " --play-room " + dir +
                                 "/towerfoot.room --input " + dir +
                                 "/towerclimb.input --frames 2820 --trace-every 2820 --trace "
                                 "game.roomx,game.roomy,game.deathcounts 2>&1";

@@ -1,5 +1,8 @@
 # Shared palette and pixel helpers of the art generator: every sheet draws from these colours so
 # the game keeps one look.
+import struct
+import zlib
+
 from PIL import Image
 
 # The colour groups of the wall families, in sheet order (group k = sheet columns 3k..3k+2).
@@ -89,5 +92,30 @@ def fliph(img):
 
 
 def save(img, path):
-    # Deterministic output: no metadata, best compression.
-    img.save(path, optimize=True)
+    # No metadata and no row filters: flat pixel art packs smaller unfiltered, and the game's
+    # start-up decodes it faster. A picture of at most 256 colours (alpha included) is stored
+    # with a palette, which decodes faster still; the pixels come back the same either way.
+    img = img.convert("RGBA")
+    w, h = img.size
+    pixels = list(img.getdata())
+    colours = sorted(set(pixels))
+    if len(colours) <= 256:
+        index = {c: i for i, c in enumerate(colours)}
+        raw, depth, kind = bytes(index[c] for c in pixels), 1, 3
+        extra = chunk(b"PLTE", b"".join(bytes(c[:3]) for c in colours)) + \
+            chunk(b"tRNS", bytes(c[3] for c in colours))
+    else:
+        raw, depth, kind, extra = img.tobytes(), 4, 6, b""
+    stride = w * depth
+    rows = b"".join(b"\0" + raw[y * stride:(y + 1) * stride] for y in range(h))
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, kind, 0, 0, 0)))
+        f.write(extra)
+        f.write(chunk(b"IDAT", zlib.compress(rows, 9)))
+        f.write(chunk(b"IEND", b""))
+
+
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + \
+        struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)

@@ -1,10 +1,13 @@
 #!/usr/bin/python3
-# Rebuilds the flip-mode pictures from their committed sources after a hand edit:
-# flipsprites.png from sprites.png (each 32x32 cell mirrored top to bottom) and the two flipped
-# banners from theirs.
+# Rebuilds the flip-mode pictures from their committed sources after a hand edit: the two
+# flipped banners mirrored top to bottom from theirs, so that their text reads the right way up
+# on the mirrored screen, and flipsprites.png as a copy of sprites.png, because a figure on the
+# mirrored screen must turn with the world it stands in.
 import os
 import sys
 from PIL import Image
+
+from common import save
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.normpath(os.path.join(HERE, "..", "..", "content", "art"))
@@ -19,13 +22,13 @@ def mirrorcells(src, cellh):
 
 
 def main():
-    pairs = [("sprites.png", "flipsprites.png", 32),
-             ("levelcomplete.png", "fliplevelcomplete.png", None),
-             ("gamecomplete.png", "flipgamecomplete.png", None)]
-    for src, dst, cellh in pairs:
+    pairs = [("sprites.png", "flipsprites.png", False),
+             ("levelcomplete.png", "fliplevelcomplete.png", True),
+             ("gamecomplete.png", "flipgamecomplete.png", True)]
+    for src, dst, mirror in pairs:
         img = Image.open(os.path.join(ART, src)).convert("RGBA")
-        out = mirrorcells(img, cellh or img.height)
-        out.save(os.path.join(ART, dst), optimize=True)
+        out = mirrorcells(img, img.height) if mirror else img
+        save(out, os.path.join(ART, dst))
         print("wrote", dst)
     return 0
 

@@ -1,144 +1,108 @@
 #!/usr/bin/python3
-# Builds test rooms from the sheets by the wall-piece rule and renders them at 3x, with a crew
-# member and an enemy tinted as the game tints them, to judge joins, contrast and scale.
-# usage: roomview.py OUTDIR
+# Plays the art fixture rooms of tests/data/art in the game's headless runner and keeps what the
+# game drew: each room at 1x and 3x, the final level's room in its seven palettes, and the crew
+# walking and flipping as a strip of frames at 1x and 6x, in normal play and in flip mode, to
+# judge joins, contrast, scale and the walk cycle.
+# usage: roomview.py HEADLESS OUTDIR [ROOMDIR]
+#        (HEADLESS: build/default/tools/headless/qopple-headless; ROOMDIR defaults to
+#        tests/data/art, or give the folder fixtures.py wrote with --group K)
 import os
+import subprocess
 import sys
 from PIL import Image
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ART = os.path.normpath(os.path.join(HERE, "..", "..", "content", "art"))
+FIXTURES = os.path.normpath(os.path.join(HERE, "..", "..", "tests", "data", "art"))
 
-LAYOUT = [
-    "########################################",
-    "########################################",
-    "##..........vvvv............########..##",
-    "##..........................########..##",
-    "##.......................bbbbbb.........",
-    "##.......######..........bbbbbb.........",
-    "##.......######..........bbbbbb.....####",
-    "##.......##..##.............^^......####",
-    "##.......##..##..........#######....####",
-    "##<.........................####....####",
-    "###<........................####.......#",
-    "###<...................................#",
-    "###.........bbbbbbbbbbbb...............#",
-    "###.........bbbbbbbbbbbb.......######..#",
-    "###.........bbbb....bbbb.......######..#",
-    "###.........bbbb....bbbb.......##......#",
-    "###.........bbbbbbbbbbbb.......##......#",
-    "###....................................#",
-    "#####.....................>####........#",
-    "#####.....................>####........#",
-    "#####.....^^^^^...........>####....vv..#",
-    "####################..#########....##..#",
-    "####################..#########....##..#",
-    "##############.............####....##..#",
-    "##############.............####.......##",
-    "##############..^^^^^^^^...####.......##",
-    "########################################",
-    "########################################",
-    "########################################",
-]
+# The crew strip, one row per phase of the crew fixture's input, each frame cut round the player:
+# walking right, flipping up, walking left upside down, flipping down.
+PHASES = (4, 34, 56, 89)
+PER_ROW = 16
+CREW_FRAMES = [start + i for start in PHASES for i in range(PER_ROW)]
+CUT = 40
 
 
-def piece(grid, x, y):
-    def solid(i, j):
-        if i < 0 or j < 0 or j >= len(grid) or i >= len(grid[0]):
-            return True
-        return grid[j][i] == "#"
-
-    t, b, l, r = not solid(x, y - 1), not solid(x, y + 1), not solid(x - 1, y), not solid(x + 1, y)
-    sides = (t, b, l, r)
-    if not any(sides):
-        diag = [(not solid(x + 1, y + 1), (0, 1)), (not solid(x - 1, y + 1), (0, 2)),
-                (not solid(x + 1, y - 1), (1, 1)), (not solid(x - 1, y - 1), (1, 2))]
-        opens = [rc for o, rc in diag if o]
-        return opens[0] if len(opens) == 1 else (0, 0)
-    if t and l:
-        return (2, 0)
-    if t and r:
-        return (2, 2)
-    if b and l:
-        return (4, 0)
-    if b and r:
-        return (4, 2)
-    if t:
-        return (2, 1)
-    if b:
-        return (4, 1)
-    if l:
-        return (3, 0)
-    return (3, 2)
+def play(headless, room, frames, shots, inputfile=None, trace=None, sets=()):
+    cmd = [headless, "--play-room", room, "--frames", str(frames)]
+    for s in sets:
+        cmd += ["--set", s]
+    for frame, path in shots:
+        cmd += ["--screenshot", "%d:%s" % (frame, path)]
+    if inputfile:
+        cmd += ["--input", inputfile]
+    if trace:
+        cmd += ["--trace", trace]
+    return subprocess.run(cmd, check=True, capture_output=True, text=True).stdout
 
 
-def tile(sheet, t, cols=40):
-    return sheet.crop(((t % cols) * 8, (t // cols) * 8, (t % cols) * 8 + 8, (t // cols) * 8 + 8))
-
-
-def tinted(cell, colour):
-    out = Image.new("RGBA", cell.size, colour + (255,))
-    out.putalpha(cell.getchannel("A"))
+def enlarge(path, factor):
+    img = Image.open(path)
+    out = path[:-4] + "_%dx.png" % factor
+    img.resize((img.width * factor, img.height * factor), Image.NEAREST).save(out)
     return out
 
 
-def room(sheetname, band, group, backbase=None, spikes=(8, 9, 49, 50), lattice=None,
-         background=(0, 0, 0)):
-    sheet = Image.open(os.path.join(ART, sheetname)).convert("RGBA")
-    sprites = Image.open(os.path.join(ART, "sprites.png")).convert("RGBA")
-    img = Image.new("RGBA", (320, 240), background + (255,))
-    grid = LAYOUT
-    floor, ceil, right, left = spikes
-    for y, line in enumerate(grid):
-        for x, ch in enumerate(line):
-            t = 0
-            if ch == "#":
-                r, c = piece(grid, x, y)
-                t = 40 * (2 + 5 * band + r) + 3 * group + c
-            elif ch == "^":
-                t = floor
-            elif ch == "v":
-                t = ceil
-            elif ch == "<":
-                t = right
-            elif ch == ">":
-                t = left
-            elif ch == "b" and backbase is not None:
-                rows = ["".join("#" if c2 == "b" else "." for c2 in ln) for ln in grid]
-                r, c = piece(rows, x, y)
-                if (r, c) == (3, 1):
-                    r, c = 0, 0
-                t = backbase + 40 * r + c
-            elif ch == "b" and lattice is not None:
-                t = lattice + (2 if (x + y) % 4 == 0 else (x % 2))
-            if t:
-                img.alpha_composite(tile(sheet, t), (8 * x, 8 * y))
-    crew = sprites.crop((0, 0, 32, 32))
-    img.alpha_composite(tinted(crew, (160, 200, 220)), (40, 232 - 32 - 8 * 8 + 3))
-    enemy = sprites.crop((24 * 32 % 384, (24 // 12) * 32, 24 * 32 % 384 + 32, (24 // 12) * 32 + 32))
-    img.alpha_composite(tinted(enemy, (250, 20, 128)), (120, 80))
-    return img.resize((960, 720), Image.NEAREST)
+def rooms(headless, outdir, roomdir):
+    for name in sorted(os.listdir(roomdir)):
+        if not name.endswith(".room") or name in ("crew.room", "final.room"):
+            continue
+        shot = os.path.join(outdir, name[:-5] + ".png")
+        play(headless, os.path.join(roomdir, name), 2, [(2, shot)])
+        print(enlarge(shot, 3))
+
+
+def final(headless, outdir, roomdir):
+    # The final level's room in each of its seven palettes, two frames of each side by side so
+    # that the animated wall shows moving.
+    room = os.path.join(roomdir, "final.room")
+    sheet = Image.new("RGB", (640, 240 * 7))
+    for p in range(7):
+        shots = [(f, os.path.join(outdir, "final_%d_%d.png" % (p, f))) for f in (4, 6)]
+        play(headless, room, 6, shots, sets=["map.final_colormode=1", "map.final_mapcol=%d" % p])
+        for i, (_, path) in enumerate(shots):
+            sheet.paste(Image.open(path), (320 * i, 240 * p))
+            os.remove(path)
+    path = os.path.join(outdir, "final.png")
+    sheet.save(path)
+    print(path)
+
+
+def crew(headless, outdir, roomdir, flipmode):
+    # In flip mode the whole picture is shown mirrored top to bottom, so the cut is mirrored too.
+    room = os.path.join(roomdir, "crew.room")
+    name = "crew_flipmode" if flipmode else "crew"
+    last = max(CREW_FRAMES)
+    shots = [(f, os.path.join(outdir, "%s_%03d.png" % (name, f))) for f in CREW_FRAMES]
+    trace = play(headless, room, last, shots, os.path.join(roomdir, "crew.input"),
+                 "player.xp,player.yp", ["gfx.flipmode=1"] if flipmode else [])
+    where = {}
+    for line in trace.splitlines():
+        frame, x, y = line.split()
+        where[int(frame)] = (float(x), float(y))
+    sheet = Image.new("RGB", (CUT * PER_ROW, CUT * len(PHASES)))
+    for i, (frame, path) in enumerate(shots):
+        x, y = where[frame]
+        # The figure stands in its 32x32 cell; cut a little more round it.
+        left, top = int(x) - 4, (240 - 32 - int(y) if flipmode else int(y)) - 4
+        cut = Image.open(path).crop((left, top, left + CUT, top + CUT))
+        sheet.paste(cut, (CUT * (i % PER_ROW), CUT * (i // PER_ROW)))
+        os.remove(path)
+    path = os.path.join(outdir, name + ".png")
+    sheet.save(path)
+    print(path)
+    print(enlarge(path, 6))
 
 
 def main(argv):
-    out = argv[1] if len(argv) > 1 else "."
-    os.makedirs(out, exist_ok=True)
-    views = {
-        "world_C0": room("tiles2.png", 2, 0, lattice=680),
-        "world_C3": room("tiles2.png", 2, 3, lattice=689),
-        "world_C7": room("tiles2.png", 2, 7, lattice=701),
-        "ship_A8": room("tiles2.png", 0, 8, backbase=720 + 24),
-        "warp_A2": room("tiles2.png", 0, 2, spikes=(6, 7, 49, 50)),
-        "lab_B4": room("tiles2.png", 1, 4, spikes=(63 + 8, 64 + 8, 51 + 8, 52 + 8)),
-        "final_A6": room("tiles2.png", 0, 6, spikes=(6, 7, 49, 50)),
-        "station_A1": room("tiles.png", 0, 1, backbase=686),
-        "station_B9": room("tiles.png", 1, 9, backbase=692),
-        "station_C4": room("tiles.png", 2, 4, backbase=680),
-    }
-    for name, img in views.items():
-        path = os.path.join(out, name + ".png")
-        img.save(path)
-        print(path)
+    if len(argv) < 3:
+        sys.exit("usage: roomview.py HEADLESS OUTDIR [ROOMDIR]")
+    headless, outdir = argv[1], argv[2]
+    roomdir = argv[3] if len(argv) > 3 else FIXTURES
+    os.makedirs(outdir, exist_ok=True)
+    rooms(headless, outdir, roomdir)
+    final(headless, outdir, roomdir)
+    crew(headless, outdir, roomdir, False)
+    crew(headless, outdir, roomdir, True)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 # The sprite sheet (12 x 16 cells of 32x32). The game tints every sprite, so each cell is white
 # and its picture lives in alpha: holes for eyes and mouths, half alpha for shading.
 import math
-from common import alphamask, whiteof, maskrows, newrgba, flipv
+from common import alphamask, whiteof, maskrows, newrgba
 from PIL import Image, ImageDraw
 
 FULL, SHADE, DIM = 255, 165, 90
@@ -910,10 +910,10 @@ def spritecells():
 def sheets():
     cells = spritecells()
     normal = newrgba(384, 512)
-    flipped = newrgba(384, 512)
     for n, mask in cells.items():
         cell = whiteof(mask)
         x, y = (n % 12) * 32, (n // 12) * 32
         normal.paste(cell, (x, y))
-        flipped.paste(flipv(cell), (x, y))
-    return normal, flipped
+    # The flip-mode sheet: the screen is mirrored when shown, so a figure turns with its world
+    # when drawn as it is.
+    return normal, normal.copy()

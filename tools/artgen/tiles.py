@@ -140,7 +140,7 @@ def centrepiece(col, dim, band=0):
     # A raised block: reads as a recessed panel among walls and as a plank when repeated. Each
     # band marks its face differently.
     rp = ramp(col)
-    f = 0.45 if dim else 1.0
+    f = 0.25 if dim else 1.0
     img = newrgba(8, 8)
     for y in range(8):
         for x in range(8):

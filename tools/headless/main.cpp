@@ -65,18 +65,29 @@ int main(int argc, char** argv)
     }
 
     fixtureroom room;
-    if (!options.room.empty())
+    if (!options.playroom.empty())
     {
-        if (auto error = readfixtureroom(options.room, room))
+        if (auto error = readfixtureroom(options.playroom, room))
         {
             return fail(*error);
         }
     }
+    if (options.player)
+    {
+        room.playerx = options.player->x;
+        room.playery = options.player->y;
+        room.gravity = options.player->gravity;
+    }
 
     headlessgame run(storedir, options.displaywidth, options.displayheight, options.seed);
-    if (!options.room.empty())
+    if (!options.playroom.empty())
     {
         enterfixtureroom(*run.game, room);
+    }
+    if (options.room)
+    {
+        enterworldroom(*run.game, options.room->first, options.room->second, room.playerx,
+                       room.playery, room.gravity);
     }
     if (options.loadquick)
     {

@@ -75,7 +75,6 @@ std::optional<std::string> readfixtureroom(const std::string& path, fixtureroom&
     }
     std::string line;
     int number = 0;
-    bool placed = false;
     while (std::getline(in, line))
     {
         number++;
@@ -96,13 +95,19 @@ std::optional<std::string> readfixtureroom(const std::string& path, fixtureroom&
             {
                 return where + "expected player X Y";
             }
-            placed = true;
         }
         else if (first == "room")
         {
             if (!(words >> out.roomx >> out.roomy))
             {
                 return where + "expected room RX RY";
+            }
+        }
+        else if (first == "tileset")
+        {
+            if (!(words >> out.tileset) || out.tileset < 0 || out.tileset > 2)
+            {
+                return where + "expected tileset 0, 1 or 2";
             }
         }
         else if (tilerowok(first))
@@ -114,11 +119,26 @@ std::optional<std::string> readfixtureroom(const std::string& path, fixtureroom&
             return where + "expected a row of 40 tile numbers";
         }
     }
-    if (!placed || out.rows.size() != 30)
+    if (out.rows.size() != 29 && out.rows.size() != 30)
     {
-        return path + ": a room needs a player line and 30 tile rows";
+        return path + ": a room has 29 or 30 tile rows, this one " +
+               std::to_string(out.rows.size());
     }
     return std::nullopt;
+}
+
+// The player placed and alive in the current room, with the save point under it.
+void enterplay(Main& m, double px, double py, int gravity)
+{
+    gameclass& g = *m.game;
+    placeplayer(m, px, py);
+    g.gravitycontrol = gravity;
+    g.savex = int(px);
+    g.savey = int(py);
+    g.saverx = g.roomx;
+    g.savery = g.roomy;
+    g.savegc = gravity;
+    startplay(m);
 }
 
 void enterfixtureroom(Main& m, const fixtureroom& room)
@@ -130,18 +150,18 @@ void enterfixtureroom(Main& m, const fixtureroom& room)
     {
         tmap::push(r);
     }
-    m.map.tileset = 0;
-    m.map.extrarow = 1;
+    m.map.tileset = room.tileset;
+    m.map.extrarow = room.rows.size() == 30 ? 1 : 0;
     m.map.fillcontent();
     m.map.initspikes(g, m.obj);
-    placeplayer(m, room.playerx, room.playery);
-    g.gravitycontrol = 0;
-    g.savex = int(room.playerx);
-    g.savey = int(room.playery);
-    g.saverx = room.roomx;
-    g.savery = room.roomy;
-    g.savegc = 0;
-    startplay(m);
+    enterplay(m, room.playerx, room.playery, room.gravity);
+    m.gxgfx.fademode = FADE_NONE;
+}
+
+void enterworldroom(Main& m, int x, int y, double px, double py, int gravity)
+{
+    m.map.gotoroom(x, y, m.gxgfx, *m.game, m.obj, m.music);
+    enterplay(m, px, py, gravity);
     m.gxgfx.fademode = FADE_NONE;
 }
 

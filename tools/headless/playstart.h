@@ -9,22 +9,32 @@
 #include <string>
 #include <vector>
 
+// Where a player stands when nothing says otherwise: the middle of the room.
+constexpr double DEFAULT_PLAYERX = 152;
+constexpr double DEFAULT_PLAYERY = 112;
+
 struct fixtureroom
 {
-    std::vector<std::string> rows; // 30 rows of 40 comma-separated tiles
-    double playerx = 0;
-    double playery = 0;
+    std::vector<std::string> rows; // 29 or 30 rows of 40 comma-separated tiles
+    double playerx = DEFAULT_PLAYERX;
+    double playery = DEFAULT_PLAYERY;
     int roomx = 110;
     int roomy = 110;
+    int tileset = 0;
+    int gravity = 0;
 };
 
-// Reads "player X Y", an optional "room RX RY" and 30 tile rows; '#' starts a comment. An
-// error text when the file is bad.
+// Reads 29 or 30 tile rows and, each optional, "tileset N", "player X Y" and "room RX RY" (the
+// world room it stands in for); '#' starts a comment. An error text when the file is bad.
 std::optional<std::string> readfixtureroom(const std::string& path, fixtureroom& out);
 
 // Puts the game into play in the fixture room: the room is entered (its neighbours recorded),
 // its tiles replaced by the fixture's, the player placed there with the save point under it.
 void enterfixtureroom(Main& m, const fixtureroom& room);
+
+// Puts the game into play in room (x, y) of the world, or of the final frame, entered as a room
+// change does, with the player at (px, py) and the save point under it.
+void enterworldroom(Main& m, int x, int y, double px, double py, int gravity);
 
 // Loads the game save store and enters play at its save point, as "continue" does.
 void continuefromquicksave(Main& m);

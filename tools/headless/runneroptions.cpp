@@ -117,8 +117,8 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
                            option == "--display" || option == "--seed" || option == "--input" ||
                            option == "--trace" || option == "--trace-every" ||
                            option == "--screenshot" || option == "--focus" || option == "--set" ||
-                           option == "--room" || option == "--quicksave-at" ||
-                           option == "--dump-room";
+                           option == "--play-room" || option == "--room" || option == "--player" ||
+                           option == "--quicksave-at" || option == "--dump-room";
         if (option == "--audio-log" || option == "--load-quick" || option == "--digest")
         {
             (option == "--audio-log" ? out.audiolog
@@ -209,9 +209,33 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
             }
             out.focus.emplace_back(frame, state == "1");
         }
+        else if (option == "--play-room")
+        {
+            out.playroom = *v;
+        }
         else if (option == "--room")
         {
-            out.room = *v;
+            const std::vector<std::string> xy = splitcommas(*v);
+            int x = 0;
+            int y = 0;
+            if (xy.size() != 2 || !parsenumber(xy[0], x) || !parsenumber(xy[1], y))
+            {
+                return "bad --room '" + *v + "' (expected X,Y)";
+            }
+            out.room = std::pair(x, y);
+        }
+        else if (option == "--player")
+        {
+            const std::vector<std::string> parts = splitcommas(*v);
+            runneroptions::placement at;
+            if (parts.size() < 2 || parts.size() > 3 || !parsenumber(parts[0], at.x) ||
+                !parsenumber(parts[1], at.y) ||
+                (parts.size() == 3 &&
+                 (!parsenumber(parts[2], at.gravity) || at.gravity < 0 || at.gravity > 1)))
+            {
+                return "bad --player '" + *v + "' (expected X,Y or X,Y,G with G 0 or 1)";
+            }
+            out.player = at;
         }
         else if (option == "--quicksave-at")
         {
@@ -247,9 +271,14 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
             out.dumproom = std::pair(x, y);
         }
     }
-    if (out.loadquick && !out.room.empty())
+    const int starts = int(out.loadquick) + int(!out.playroom.empty()) + int(out.room.has_value());
+    if (starts > 1)
     {
-        return "--load-quick and --room both choose where play starts";
+        return "--load-quick, --play-room and --room each choose where play starts: give one";
+    }
+    if (out.player && out.playroom.empty() && !out.room)
+    {
+        return "--player needs --play-room or --room";
     }
     return std::nullopt;
 }

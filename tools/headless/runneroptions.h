@@ -22,7 +22,17 @@ struct runneroptions
     bool audiolog = false;
     std::vector<std::pair<int, bool>> focus;
     std::vector<std::pair<std::string, std::string>> sets;
-    std::string room;    // a fixture room to play in, empty for none
+    std::string playroom; // --play-room FILE: a fixture room to play in, empty for none
+    // --play-room X,Y: a room of the world (or of the final frame) entered as a room change does.
+    std::optional<std::pair<int, int>> room;
+    // --player X,Y[,G]: where the player stands in the room played, and its gravity.
+    struct placement
+    {
+        int x = 0;
+        int y = 0;
+        int gravity = 0;
+    };
+    std::optional<placement> player;
     int quicksaveat = 0; // write the game save after this frame, 0 for never
     bool loadquick = false;
     bool digest = false;

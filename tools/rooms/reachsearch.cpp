@@ -6,9 +6,11 @@
 void reachsearch::restore(const snapshot& s)
 {
     Main& m = *run.game;
+    towerclass tower = std::move(m.map.tower);
     m.obj = s.obj;
     *m.game = s.game;
     m.map = s.map;
+    m.map.tower = std::move(tower);
     m.help = s.help;
     m.script = s.script;
     run.frame = s.frame;
@@ -43,49 +45,114 @@ std::string reachsearch::key(Main& m) const
     }
     const entclass& e = m.obj.entities[p];
     auto sign = [](double v) { return v > 0.5 ? 1 : v < -0.5 ? -1 : 0; };
-    return std::to_string(m.game->roomx) + "," + std::to_string(m.game->roomy) + ":" +
-           std::to_string(int(e.xp) / 4) + "," + std::to_string(int(e.yp) / 4) + ":" +
-           std::to_string(m.game->gravitycontrol) + std::to_string(sign(e.vx)) +
-           std::to_string(sign(e.vy));
+    std::string k = std::to_string(m.game->roomx) + "," + std::to_string(m.game->roomy) + ":" +
+                    std::to_string(int(e.xp) / 4) + "," + std::to_string(int(e.yp) / 4) + ":" +
+                    std::to_string(m.game->gravitycontrol) + std::to_string(sign(e.vx)) +
+                    std::to_string(sign(e.vy));
+    // Where the hazards are, coarsely, so that waiting for one to pass is a new state.
+    for (int i = 0; i < m.obj.nentity; i++)
+    {
+        const entclass& h = m.obj.entities[i];
+        if (h.active && h.rule == RULE_HAZARD)
+        {
+            k += std::string(";") + std::to_string(int(h.xp) / 16) + "," +
+                 std::to_string(int(h.yp) / 16);
+        }
+    }
+    return k;
+}
+
+bool reachsearch::breadthfirst(const std::function<bool(Main&)>& expand,
+                               const std::function<bool(Main&)>& found, int limit,
+                               std::vector<node>& nodes, size_t& hit, bool& complete)
+{
+    Main& m = *run.game;
+    const snapshot start(m, run.frame, held);
+    std::vector<snapshot> breadth{start};
+    std::set<std::string> seen{key(m)};
+    nodes.assign(1, node{0, {}});
+    complete = true;
+    const step steps[] = {{0, false}, {1, false}, {-1, false}, {0, true}, {1, true}, {-1, true}};
+    while (!breadth.empty() && int(nodes.size()) < limit)
+    {
+        std::vector<snapshot> next;
+        for (const snapshot& from : breadth)
+        {
+            for (const step& s : steps)
+            {
+                restore(from);
+                play(s);
+                const int p = m.obj.getplayer();
+                if (p < 0 || m.game->deathseq != -1 || !seen.insert(key(m)).second)
+                {
+                    continue;
+                }
+                nodes.push_back(node{from.node, s});
+                if (found(m))
+                {
+                    hit = nodes.size() - 1;
+                    restore(start);
+                    return true;
+                }
+                if (!expand(m))
+                {
+                    continue;
+                }
+                if (int(next.size()) >= BREADTH)
+                {
+                    complete = false;
+                    continue;
+                }
+                next.emplace_back(m, run.frame, held);
+                next.back().node = nodes.size() - 1;
+            }
+        }
+        breadth = std::move(next);
+    }
+    complete = complete && breadth.empty();
+    restore(start);
+    return false;
 }
 
 bool reachsearch::search(const std::function<bool(Main&)>& goal, int limit, std::vector<step>& path)
 {
-    Main& m = *run.game;
-    std::deque<snapshot> nodes;
-    nodes.emplace_back(m, run.frame, held);
-    std::set<std::string> seen{key(m)};
-    const step steps[] = {{0, false}, {1, false}, {-1, false}, {0, true}, {1, true}, {-1, true}};
-    for (size_t n = 0; n < nodes.size() && int(nodes.size()) < limit; n++)
+    std::vector<node> nodes;
+    size_t hit = 0;
+    bool complete = false;
+    if (!breadthfirst([](Main&) { return true; }, goal, limit, nodes, hit, complete))
     {
-        for (const step& s : steps)
-        {
-            restore(nodes[n]);
-            play(s);
-            const int p = m.obj.getplayer();
-            const bool alive = p >= 0 && m.game->deathseq == -1;
-            const std::string k = key(m);
-            if (!alive || !seen.insert(k).second)
-            {
-                continue;
-            }
-            nodes.emplace_back(m, run.frame, held);
-            nodes.back().parent = n;
-            nodes.back().taken = s;
-            if (goal(m))
-            {
-                std::vector<step> found;
-                for (size_t at = nodes.size() - 1; at != 0; at = nodes[at].parent)
-                {
-                    found.insert(found.begin(), nodes[at].taken);
-                }
-                path.insert(path.end(), found.begin(), found.end());
-                return true;
-            }
-        }
+        return false;
     }
-    restore(nodes[0]);
-    return false;
+    std::vector<step> found;
+    for (size_t at = hit; at != 0; at = nodes[at].parent)
+    {
+        found.insert(found.begin(), nodes[at].taken);
+    }
+    // Play the steps again from the start so the game is left in the state found.
+    for (const step& s : found)
+    {
+        play(s);
+    }
+    path.insert(path.end(), found.begin(), found.end());
+    return true;
+}
+
+bool reachsearch::explore(const std::function<bool(Main&)>& expand,
+                          const std::function<void(Main&)>& visit, int limit)
+{
+    std::vector<node> nodes;
+    size_t hit = 0;
+    bool complete = false;
+    visit(*run.game);
+    breadthfirst(
+        expand,
+        [&](Main& m)
+        {
+            visit(m);
+            return false;
+        },
+        limit, nodes, hit, complete);
+    return complete;
 }
 
 std::string reachsearch::inputlines(const std::vector<step>& path, int first)

@@ -22,6 +22,9 @@ public:
 
     // Frames one step lasts.
     static constexpr int FRAMES = 4;
+    // The most states of one breadth the search keeps whole; beyond that it drops the rest of
+    // the breadth and says the search was cut short.
+    static constexpr int BREADTH = 1500;
 
     explicit reachsearch(headlessgame& run) : run(run) {}
 
@@ -29,16 +32,24 @@ public:
     // at most limit steps; the steps found are appended to path, and the game is left there.
     bool search(const std::function<bool(Main&)>& goal, int limit, std::vector<step>& path);
 
+    // Visits every state reachable from the present one, at most limit of them; states where
+    // expand is false (the player has left the room, say) are visited but not explored further.
+    // Returns false when the limit cut the search short.
+    bool explore(const std::function<bool(Main&)>& expand, const std::function<void(Main&)>& visit,
+                 int limit);
+
     // The steps as runner input lines "FRAME CONTROL VALUE", the first step on frame first.
     static std::string inputlines(const std::vector<step>& path, int first);
 
 private:
     struct snapshot
     {
+        // The tower's maps never change in the rooms searched, so a snapshot leaves them out.
         snapshot(const Main& m, int frame, int walk)
             : obj(m.obj), game(*m.game), map(m.map), help(m.help), script(m.script), frame(frame),
               walk(walk)
         {
+            map.tower = towerclass();
         }
         entityclass obj;
         gameclass game;
@@ -47,7 +58,14 @@ private:
         scriptclass script;
         int frame = 0;
         int walk = 0;
-        size_t parent = 0;
+        // Where the state is in the search's list of steps taken.
+        size_t node = 0;
+    };
+
+    // What led to a state: the state before it and the step from there.
+    struct node
+    {
+        size_t parent;
         step taken;
     };
 
@@ -58,4 +76,8 @@ private:
     void hold(int walk);
     void play(const step& s);
     std::string key(Main& m) const;
+    // Breadth-first from the present state; found stops it and returns the node of that state.
+    bool breadthfirst(const std::function<bool(Main&)>& expand,
+                      const std::function<bool(Main&)>& found, int limit, std::vector<node>& nodes,
+                      size_t& hit, bool& complete);
 };

@@ -12,7 +12,7 @@ using grid = std::vector<std::vector<int>>;
 
 std::string cell(int i, int j)
 {
-    return "(" + std::to_string(i) + "," + std::to_string(j) + ")";
+    return std::string("(") + std::to_string(i) + "," + std::to_string(j) + ")";
 }
 
 bool solidat(int sheet, const grid& t, int i, int j)
@@ -86,7 +86,8 @@ std::string joined(const std::vector<int>& v)
     std::string s;
     for (size_t k = 0; k < v.size(); k++)
     {
-        s += (k ? "," : "") + std::to_string(v[k]);
+        s += k ? "," : "";
+        s += std::to_string(v[k]);
     }
     return s.empty() ? "none" : s;
 }
@@ -152,7 +153,8 @@ void roomchecker::checkformat(const checkedmap& m, grid& tiles)
         }
         if (bad || row.size() != 40)
         {
-            fail(m, "row " + std::to_string(j) + " is not 40 numbers with single commas");
+            fail(m,
+                 std::string("row ") + std::to_string(j) + " is not 40 numbers with single commas");
             row.resize(40, 0);
         }
         for (int i = 0; i < 40; i++)
@@ -215,7 +217,7 @@ void roomchecker::checkpieces(const checkedmap& m, const grid& t, const std::vec
             if (wall && tile != family + 40 * p.row + p.column)
             {
                 fail(m, "wall at " + cell(i, j) + " is tile " + std::to_string(tile) +
-                            " where its neighbours call for " +
+                            std::string(" where its neighbours call for ") +
                             std::to_string(family + 40 * p.row + p.column));
             }
         }
@@ -327,7 +329,8 @@ void roomchecker::checkspikes(const checkedmap& m, const grid& t, const roomexpe
                                         [&](const spikeexpect& s) { return s.tile == tile; });
         if (!listed)
         {
-            fail(m, "spike tile " + std::to_string(tile) + " occurs, the tables have none");
+            fail(m, std::string("spike tile ") + std::to_string(tile) +
+                        " occurs, the tables have none");
         }
     }
     for (const spikeexpect& s : e.spikes)
@@ -336,7 +339,7 @@ void roomchecker::checkspikes(const checkedmap& m, const grid& t, const roomexpe
         const bool ok = s.anyruns ? int(runs.size()) == s.anyruns : runs == s.runs;
         if (!ok)
         {
-            fail(m, "spike tile " + std::to_string(s.tile) + " runs " + joined(runs) +
+            fail(m, std::string("spike tile ") + std::to_string(s.tile) + " runs " + joined(runs) +
                         ", the tables say " +
                         (s.anyruns ? std::to_string(s.anyruns) + " runs" : joined(s.runs)));
         }

@@ -122,9 +122,9 @@ bool roomcompiler::compile(const roomsource& room, const roommap& map,
             {
                 const bool wall = g.at(i, j).role == ROLE_WALL;
                 errors.push_back(mapname(room, map) + ": " + (wall ? "wall" : "backdrop") +
-                                 " cell (" + std::to_string(i) + "," + std::to_string(j) +
-                                 ") has no piece: the " + (wall ? "wall" : "backdrop") +
-                                 " is thinner than two cells there");
+                                 std::string(" cell (") + std::to_string(i) + "," +
+                                 std::to_string(j) + ") has no piece: the " +
+                                 (wall ? "wall" : "backdrop") + " is thinner than two cells there");
                 ok = false;
             }
         }
@@ -160,7 +160,8 @@ std::string roomcompiler::rowtext(const std::vector<int>& row)
     std::string text;
     for (size_t i = 0; i < row.size(); i++)
     {
-        text += (i ? "," : "") + std::to_string(row[i]);
+        text += i ? "," : "";
+        text += std::to_string(row[i]);
     }
     return text;
 }

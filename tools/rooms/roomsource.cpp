@@ -217,7 +217,7 @@ private:
     {
         if (row.size() != 40)
         {
-            return "a grid row has " + std::to_string(row.size()) + " cells, not 40";
+            return std::string("a grid row has ") + std::to_string(row.size()) + " cells, not 40";
         }
         for (char c : row)
         {
@@ -246,8 +246,8 @@ private:
             {
                 if (int(m.rows.size()) != out.rowcount())
                 {
-                    return "the map has " + std::to_string(m.rows.size()) + " rows, not " +
-                           std::to_string(out.rowcount());
+                    return std::string("the map has ") + std::to_string(m.rows.size()) +
+                           " rows, not " + std::to_string(out.rowcount());
                 }
                 out.maps.push_back(m);
                 return std::nullopt;
@@ -308,7 +308,11 @@ private:
 
 std::string roomsource::name() const
 {
-    return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+    std::string s = "(";
+    s += std::to_string(x);
+    s += ",";
+    s += std::to_string(y);
+    return s + ")";
 }
 
 const roommap* roomsource::findmap(const std::string& mapname) const

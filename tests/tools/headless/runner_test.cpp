@@ -48,7 +48,12 @@ TEST(runner, badargumentsgiveaclearerrorandexitcode2)
                            "--bogus",
                            "--set game.state=x",
                            "--screenshot 50:a.png --frames 10",
-                           "--input /nonexistent/input.txt"};
+                           "--input /nonexistent/input.txt",
+                           "--room 113",
+                           "--room 113,105 --play-room x.room",
+                           "--player 10,20",
+                           "--room 113,105 --player 10,20,2",
+                           "--play-room /nonexistent/room.txt"};
     for (const char* args : cases)
     {
         const result r = runner(args);
@@ -83,4 +88,37 @@ TEST(runner, audiologandscreenshot)
     char magic[4] = {};
     png.read(magic, 4);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+TEST(runner, playsaworldroomorafixtureroomwiththeplayerwhereitisput)
+{
+    // A world room through the room change, the player upside down on its ceiling side.
+    result r = runner("--room 113,105 --player 100,60,1 --frames 1 --trace "
+                      "game.gamestate,game.roomx,game.roomy,game.gravitycontrol,game.savex,"
+                      "game.saverx,player.xp");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, "1 0 113 105 1 100 113 100\n");
+
+    // A fixture of 29 rows on the station sheet, with no player line: the middle of the room.
+    tempfolder folder;
+    const std::string room = folder.path + "/box.room";
+    {
+        std::ofstream out(room);
+        out << "tileset 1\n";
+        for (int row = 0; row < 29; row++)
+        {
+            std::string line;
+            for (int column = 0; column < 40; column++)
+            {
+                const bool edge = row == 0 || row == 28 || column == 0 || column == 39;
+                line += (column ? "," : "") + std::string(edge ? "1" : "0");
+            }
+            out << line << "\n";
+        }
+    }
+    r = runner("--play-room " + room +
+               " --frames 1 --trace map.tileset,map.extrarow,game.savex,"
+               "game.savey");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, "1 1 0 152 112\n");
 }

@@ -76,7 +76,7 @@ std::string rest(const mapclass& map, const entclass& e)
         return "";
     }
     return ok ? ""
-              : "type " + std::to_string(e.type) + " at (" + std::to_string(x) + "," +
+              : std::string("type ") + std::to_string(e.type) + " at (" + std::to_string(x) + "," +
                     std::to_string(y) + ") neither stands nor hangs";
 }
 
@@ -91,7 +91,8 @@ std::string figuresof(Main& m, int x, int y)
         const std::string r = e.active ? rest(m.map, e) : "";
         if (!r.empty())
         {
-            wrong += "(" + std::to_string(x) + "," + std::to_string(y) + ") " + r + "\n";
+            wrong +=
+                std::string("(") + std::to_string(x) + "," + std::to_string(y) + ") " + r + "\n";
         }
     }
     return wrong;

@@ -12,7 +12,8 @@
 namespace
 {
 // "kind x,y" per active entity and "BLOCKKIND x,y,w,h n" per active block that the room made
-// (spike zones, which the map adds, are left out), in slot order.
+// (spike zones, which the map adds, are left out), in slot order; an activity zone shows the
+// script its number chose.
 std::string contents(const entityclass& obj)
 {
     std::string s;
@@ -21,7 +22,7 @@ std::string contents(const entityclass& obj)
         const entclass& e = obj.entities[i];
         if (e.active)
         {
-            s += "e" + std::to_string(e.type) + " " + std::to_string(int(e.xp)) + "," +
+            s += std::string("e") + std::to_string(e.type) + " " + std::to_string(int(e.xp)) + "," +
                  std::to_string(int(e.yp)) + " p" + std::to_string(e.para) + "; ";
         }
     }
@@ -30,9 +31,9 @@ std::string contents(const entityclass& obj)
         const blockclass& b = obj.blocks[i];
         if (b.active && b.type != DAMAGE)
         {
-            s += "b" + std::to_string(b.type) + " " + std::to_string(b.xp) + "," +
+            s += std::string("b") + std::to_string(b.type) + " " + std::to_string(b.xp) + "," +
                  std::to_string(b.yp) + "," + std::to_string(b.wp) + "," + std::to_string(b.hp) +
-                 " " + std::to_string(b.trigger) + "; ";
+                 " " + (b.type == ACTIVITY ? b.script : std::to_string(b.trigger)) + "; ";
         }
     }
     return s;
@@ -77,8 +78,9 @@ void timetrial(gameclass& g, entityclass&)
     g.nocutscenes = true;
 }
 
-// Entity types: 1 mover (conveyors), 7 trinket, 8 checkpoint, 11 warp token, 12 crewman,
-// 100 teleporter; block types: 0 a conveyor's solid block, 1 trigger.
+// Entity types: 1 mover (enemies, conveyors), 7 trinket, 8 checkpoint, 11 warp token,
+// 12 crewman, 13 terminal, 100 teleporter; block types: 0 a conveyor's solid block, 1 trigger,
+// 5 activity zone.
 INSTANTIATE_TEST_SUITE_P(
     rooms, roomload,
     testing::Values(
@@ -117,7 +119,27 @@ INSTANTIATE_TEST_SUITE_P(
         roomcase{"yellowrescuedalready", 111, 105,
                  [](gameclass& g, entityclass&) { g.crewstats[2] = true; }, "e8 208,88 p441490; "},
         roomcase{"secondteleportertimetrial", 110, 105, timetrial,
-                 "e100 36,68 p0; b1 280,0,32,240 82; "}));
+                 "e100 36,68 p0; b1 280,0,32,240 82; "},
+        roomcase{"stationterminal", 113, 103, nothing,
+                 "e8 160,200 p439510; e8 280,48 p439511; e1 96,96 p3; e1 192,152 p3; "
+                 "e13 252,200 p0; b5 248,200,20,16 terminal_station_1; "},
+        roomcase{"shipcomputer", 104, 110, nothing,
+                 "e13 256,120 p0; e13 256,184 p0; e13 232,184 p0; e13 208,184 p0; "
+                 "b5 252,120,20,16 terminal_shipcomputer; b5 212,184,56,16 terminal_radio; "},
+        roomcase{"jukeboxrecord4", 103, 110,
+                 [](gameclass& g, entityclass&) { g.stat_trinkets = 4; },
+                 "e13 88,80 p0; e13 152,40 p0; b5 84,80,20,16 terminal_juke1; b5 148,40,20,16 "
+                 "terminal_jukebox; "},
+        roomcase{"jukeboxrecord19", 103, 110,
+                 [](gameclass& g, entityclass&) { g.stat_trinkets = 19; },
+                 "e13 88,80 p0; e13 128,80 p0; e13 176,80 p0; e13 216,80 p0; e13 88,128 p0; "
+                 "e13 128,128 p0; e13 176,128 p0; e13 216,128 p0; e13 152,40 p0; "
+                 "b5 84,80,20,16 terminal_juke1; b5 124,80,20,16 terminal_juke2; b5 172,80,20,16 "
+                 "terminal_juke3; "
+                 "b5 212,80,20,16 terminal_juke4; b5 84,128,20,16 terminal_juke5; b5 124,128,20,16 "
+                 "terminal_juke9; "
+                 "b5 172,128,20,16 terminal_juke6; b5 212,128,20,16 terminal_juke8; b5 "
+                 "148,40,20,16 terminal_jukebox; "}));
 
 TEST(roomload, teleporterhomewithoutcutscenessetsthejourneyhome)
 {
@@ -171,5 +193,19 @@ TEST(roomload, dumpprintsoneobjectwiththerowsandslots)
         json.find("{\"slot\":0,\"type\":1,\"x\":72,\"y\":0,\"w\":320,\"h\":240,\"trigger\":30"),
         std::string::npos);
     EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), 1);
+}
+} // namespace
+
+namespace
+{
+// The opening room shares its title with the hardest-room record's first value.
+TEST(roomload, openingroomtitleisthehardestroomsfirstvalue)
+{
+    headlessgame run("");
+    const std::string first = run.game->game->hardestroom;
+    std::ostringstream ignored;
+    dumproom(*run.game, 113, 105, ignored);
+    EXPECT_EQ(run.game->map.roomname, first);
+    EXPECT_EQ(first, "Welcome Aboard");
 }
 } // namespace

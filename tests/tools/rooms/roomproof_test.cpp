@@ -1,0 +1,36 @@
+// The reachability proof with the game's own physics: a room whose trinket is walled in is
+// caught and named; the room as authored proves whole.
+#include "roomcompiler.h"
+#include "roomproof.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+std::vector<std::string> rowsof(const std::string& file)
+{
+    roomsource room;
+    EXPECT_FALSE(roomsource::read(std::string(QOPPLE_TEST_DATA) + "/rooms/bad/" + file, room));
+    std::vector<std::vector<int>> tiles;
+    std::vector<std::string> errors;
+    EXPECT_TRUE(roomcompiler::compile(room, room.maps[0], tiles, errors));
+    std::vector<std::string> rows;
+    for (const auto& row : tiles)
+    {
+        rows.push_back(roomcompiler::rowtext(row));
+    }
+    return rows;
+}
+
+TEST(roomproof, walledintrinketisnamed)
+{
+    const auto report = roomproof::prove(114, 104, 20000, rowsof("unreachabletrinket.room"));
+    ASSERT_EQ(report.size(), 1u);
+    EXPECT_EQ(report[0], "(114,104): type 7 at (16,136) is reached from no entrance");
+}
+
+TEST(roomproof, authoredtrinketroomproveswhole)
+{
+    EXPECT_EQ(roomproof::prove(114, 104, 20000), std::vector<std::string>());
+}
+} // namespace

@@ -1,0 +1,54 @@
+// qopple-roomprove [--set FIELD=VALUE]... X,Y...: for each room named, what the game's own physics
+// cannot reach from the room's entrances. Prints one line per unproved exit or figure, and a note
+// for each search cut short at its limit; exits 1 when anything is unproved.
+#include "roomproof.h"
+#include "traceregistry.h"
+
+#include <chrono>
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    int unproved = 0;
+    std::vector<std::string> sets;
+    // Conditions given with --set, applied before each room is loaded.
+    auto setup = [&sets](Main& m)
+    {
+        for (const std::string& set : sets)
+        {
+            const auto eq = set.find('=');
+            traceregistry::binding b;
+            if (eq == std::string::npos || gametraceregistry().resolve(set.substr(0, eq), b) ||
+                !gametraceregistry().set(m, b, set.substr(eq + 1)))
+            {
+                std::cerr << "cannot set " << set << "\n";
+            }
+        }
+    };
+    for (int a = 1; a < argc; a++)
+    {
+        if (std::string(argv[a]) == "--set" && a + 1 < argc)
+        {
+            sets.push_back(argv[++a]);
+            continue;
+        }
+        int x = 0;
+        int y = 0;
+        if (std::sscanf(argv[a], "%d,%d", &x, &y) != 2)
+        {
+            std::cerr << "bad room '" << argv[a] << "'\n";
+            return 2;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        for (const std::string& line : roomproof::prove(x, y, 20000, {}, setup))
+        {
+            std::cout << line << "\n";
+            unproved += line.find("reached from no entrance") != std::string::npos;
+        }
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now() - start)
+                            .count();
+        std::cout << "(" << x << "," << y << ") searched in " << ms << " ms\n";
+    }
+    return unproved ? 1 : 0;
+}
