@@ -88,8 +88,8 @@ enum class group
 
 #if defined(__GNUC__)
 // Four pixels at once in the compiler's portable vectors (plain code where there is no vector
-// unit), by the same rule as overopaque: red and blue, then green and alpha, side by side in
-// 16-bit lanes, which hold the largest sum the blend makes (255 * 255 + 128 + 255).
+// unit), by the same rule as overopaque: red and blue side by side in 16-bit lanes, then green,
+// as 16 bits hold the largest sum the blend makes (255 * 255 + 128 + 255).
 typedef uint32_t pixels4 __attribute__((vector_size(16)));
 typedef uint16_t lanes8 __attribute__((vector_size(16)));
 
