@@ -329,13 +329,26 @@ TEST_F(customroomtest, alevelwithdataoutofrangeneverreachespasttherecords)
     ASSERT_GE(game.customscript.size(), 55u);
     EXPECT_EQ(game.customscript[54], "box54");
 
-    // Rooms past the 20 records of a row load empty, wherever the wrap leaves them.
-    game.roomx = 100;
-    gotoroom(99, 100);
-    EXPECT_EQ(game.roomx, 124);
-    EXPECT_EQ(map.extrarow, 1);
-    EXPECT_EQ(std::count(map.contents.begin(), map.contents.end(), TILE_EMPTY), ROOM_CELLS);
-    EXPECT_TRUE(madeentities().empty());
+    // Rooms past the 20 records of a row or column load empty, wherever the wrap leaves them;
+    // record 24 would be the room the row stride puts under the column past the edge.
+    room(4, 1).roomname = "not this room";
+    editor::contents[40 * 24] = 1;
+    struct outside
+    {
+        int tox, toy, roomx, roomy;
+    };
+    for (const outside& c : {outside{99, 100, 124, 100}, outside{100, 99, 100, 129}})
+    {
+        game.roomx = 100;
+        game.roomy = 100;
+        gotoroom(c.tox, c.toy);
+        EXPECT_EQ(game.roomx, c.roomx);
+        EXPECT_EQ(game.roomy, c.roomy);
+        EXPECT_EQ(map.extrarow, 1);
+        EXPECT_EQ(map.roomname, "");
+        EXPECT_EQ(std::count(map.contents.begin(), map.contents.end(), TILE_EMPTY), ROOM_CELLS);
+        EXPECT_TRUE(madeentities().empty());
+    }
 
     editor::editordata.numedentities = 1000000;
     gotoroom(100, 100);
