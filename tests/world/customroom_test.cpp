@@ -1,5 +1,6 @@
 // Player-level rooms entered through the room change: the room's settings, its tiles, the
 // objects placed in it, the wrap at the level's size, and levels whose data lies out of range.
+#include "shell/playfixture.h"
 #include "worldfixture.h"
 
 #include "entities/entityconstants.h"
@@ -17,6 +18,28 @@ int markertile(int levelx, int levely)
 {
     return 100 + levelx + 3 * 40 * levely;
 }
+// Puts the model back to an empty level of the default size, so that no test leaks its level.
+void clearlevel()
+{
+    editor::level.assign(editor::level.size(), edlevelclass());
+    editor::edentity.assign(editor::edentity.size(), edentitiesclass());
+    std::fill(editor::contents.begin(), editor::contents.end(), 0);
+    editor::editordata.numedentities = 0;
+    editor::numtrinkets = 0;
+    editor::numcrewmates = 0;
+    editor::mapwidth = 5;
+    editor::mapheight = 5;
+}
+
+int countactive(const entityclass& obj, int type)
+{
+    int n = 0;
+    for (int i = 0; i < obj.nentity; i++)
+    {
+        n += obj.entities[i].active && obj.entities[i].type == type ? 1 : 0;
+    }
+    return n;
+}
 } // namespace
 
 class customroomtest : public worldtest
@@ -30,18 +53,6 @@ protected:
     }
 
     void TearDown() override { clearlevel(); }
-
-    static void clearlevel()
-    {
-        editor::level.assign(editor::level.size(), edlevelclass());
-        editor::edentity.assign(editor::edentity.size(), edentitiesclass());
-        std::fill(editor::contents.begin(), editor::contents.end(), 0);
-        editor::editordata.numedentities = 0;
-        editor::numtrinkets = 0;
-        editor::numcrewmates = 0;
-        editor::mapwidth = 5;
-        editor::mapheight = 5;
-    }
 
     // A level of w by h rooms whose every cell holds its own marker tile.
     static void setsize(int w, int h)
@@ -366,4 +377,37 @@ TEST_F(customroomtest, alevelwithdataoutofrangeneverreachespasttherecords)
     EXPECT_EQ(editor::getlevelcol(400), 0);
     EXPECT_EQ(editor::getwarpbackground(20, 0), 6);
     EXPECT_EQ(editor::findtrinket(3000), 0);
+}
+
+TEST(customroomplay, walkingoffthelastroomofalevelcomesbackinatitsfirst)
+{
+    // A corridor two rooms wide: the floor from row 27 down, a trinket in the first room only.
+    clearlevel();
+    editor::mapwidth = 2;
+    editor::mapheight = 1;
+    for (int y = 27; y < 30; y++)
+    {
+        std::fill_n(editor::contents.begin() + editor::GRID_COLUMNS * y, 80, TILE_SOLID);
+    }
+    editor::edentity[0].x = 20;
+    editor::edentity[0].y = 20;
+    editor::edentity[0].t = EDENT_TRINKET;
+    editor::editordata.numedentities = 1;
+
+    playsession s;
+    s.map.custommode = true;
+    enterworldroom(s.m, 101, 100, 290, playsession::FLOOR_Y, 0);
+    ASSERT_EQ(s.game.roomx, 101);
+    EXPECT_EQ(countactive(s.obj, ETYPE_TRINKET), 0);
+    s.pad("BUTTON_22", 1);
+    for (int n = 0; n < 60 && s.game.roomx == 101; n++)
+    {
+        s.run.step();
+    }
+    EXPECT_EQ(s.game.roomx, 100);
+    EXPECT_EQ(s.game.roomy, 100);
+    EXPECT_LT(s.player().xp, 20);
+    EXPECT_GT(s.player().onground, 0); // on the first room's floor
+    EXPECT_EQ(countactive(s.obj, ETYPE_TRINKET), 1);
+    clearlevel();
 }
