@@ -19,7 +19,7 @@ struct menuoption
     int layout = MENU_LAYOUT_BUTTON;
     // Only the level cards and the unlock menus carry a second text; the other menus leave
     // the slot as an earlier menu left it.
-    std::optional<std::string> alt;
+    std::optional<std::string> alt = std::nullopt;
 };
 
 struct fixedmenu

@@ -7,6 +7,7 @@
 #include "graphics/gxgraphicsclass.h"
 #include "platform/musicclass.h"
 #include "platform/soundconstants.h"
+#include "playerlevels/editor.h"
 #include "world/worldconstants.h"
 
 namespace
@@ -163,8 +164,8 @@ void mapclass::gotoroom(int x, int y, gxgraphicsclass& gfx, gameclass& game, ent
     }
     else if (custommode)
     {
-        game.roomx = wrapped(x, WORLD_MIN, WORLD_MIN - 1 + std::max(customwidth, 1));
-        game.roomy = wrapped(y, WORLD_MIN, WORLD_MIN - 1 + std::max(customheight, 1));
+        game.roomx = wrapped(x, WORLD_MIN, WORLD_MIN - 1 + std::max(editor::mapwidth, 1));
+        game.roomy = wrapped(y, WORLD_MIN, WORLD_MIN - 1 + std::max(editor::mapheight, 1));
     }
     else
     {

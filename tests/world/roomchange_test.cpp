@@ -4,6 +4,7 @@
 
 #include "entities/entityconstants.h"
 #include "platform/soundconstants.h"
+#include "playerlevels/editor.h"
 #include "world/worldconstants.h"
 
 TEST_F(worldtest, theworldwrapsonbothaxes)
@@ -51,8 +52,8 @@ TEST_F(worldtest, thefinalframedoesnotwrapandcountsitsowndeaths)
 TEST_F(worldtest, aplayerlevelwrapsatitsownbounds)
 {
     map.custommode = true;
-    map.customwidth = 5;
-    map.customheight = 5;
+    editor::mapwidth = 5;
+    editor::mapheight = 5;
     game.currentroomdeaths = 7;
     gotoroom(105, 102);
     EXPECT_EQ(game.roomx, 100);
