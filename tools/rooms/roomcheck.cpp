@@ -20,15 +20,10 @@ int main(int argc, char** argv)
         return 2;
     }
     std::vector<roomsource> rooms;
-    for (int a = 2; a < argc; a++)
+    if (auto error = roomsource::readall({argv + 2, argv + argc}, rooms))
     {
-        roomsource room;
-        if (auto error = roomsource::read(argv[a], room))
-        {
-            std::cerr << *error << "\n";
-            return 1;
-        }
-        rooms.push_back(room);
+        std::cerr << *error << "\n";
+        return 1;
     }
     roomchecker checker;
     checker.checkall(rooms, expect);

@@ -1,6 +1,7 @@
 #include "roomexpect.h"
 
-#include <fstream>
+#include "roomsource.h"
+
 #include <sstream>
 
 namespace
@@ -176,12 +177,10 @@ std::optional<std::string> roomexpectfile::parse(const std::string& text, const 
 
 std::optional<std::string> roomexpectfile::read(const std::string& path, roomexpectfile& out)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::string text;
+    if (auto error = readtextfile(path, text))
     {
-        return path + ": cannot read the file";
+        return error;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path, out);
+    return parse(text, path, out);
 }

@@ -335,7 +335,7 @@ std::optional<std::string> roomsource::parse(const std::string& text, const std:
     return sourcereader(text, path, out).run();
 }
 
-std::optional<std::string> roomsource::read(const std::string& path, roomsource& out)
+std::optional<std::string> readtextfile(const std::string& path, std::string& out)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -344,5 +344,31 @@ std::optional<std::string> roomsource::read(const std::string& path, roomsource&
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return parse(text.str(), path, out);
+    out = text.str();
+    return std::nullopt;
+}
+
+std::optional<std::string> roomsource::read(const std::string& path, roomsource& out)
+{
+    std::string text;
+    if (auto error = readtextfile(path, text))
+    {
+        return error;
+    }
+    return parse(text, path, out);
+}
+
+std::optional<std::string> roomsource::readall(const std::vector<std::string>& paths,
+                                               std::vector<roomsource>& out)
+{
+    for (const std::string& path : paths)
+    {
+        roomsource room;
+        if (auto error = read(path, room))
+        {
+            return error;
+        }
+        out.push_back(room);
+    }
+    return std::nullopt;
 }

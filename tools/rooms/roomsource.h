@@ -59,6 +59,12 @@ public:
     const roommap* findmap(const std::string& mapname) const;
 
     static std::optional<std::string> read(const std::string& path, roomsource& out);
+    // Every room of the paths, in their order; the first error stops the reading.
+    static std::optional<std::string> readall(const std::vector<std::string>& paths,
+                                              std::vector<roomsource>& out);
     static std::optional<std::string> parse(const std::string& text, const std::string& path,
                                             roomsource& out);
 };
+
+// A whole file as text, or an error that names it.
+std::optional<std::string> readtextfile(const std::string& path, std::string& out);
