@@ -66,15 +66,8 @@ void Main::deathframe(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, en
 {
     deathfixups(game, map, obj, help, music);
     zuviridozdeath(game, music);
-    game.deathsequence(map, obj, music);
-    game.deathseq--;
-    if (game.deathseq > 0)
+    if (!deathrunsout(gxgfx, game, map, obj, music))
     {
-        return;
-    }
-    if (game.nodeathmode)
-    {
-        nodeathgameover(gxgfx, game, map);
         return;
     }
     if (game.swnmode && game.swngame == SWN_SUPERZUVIRIDOZ)
@@ -165,6 +158,23 @@ void Main::zuviridozdeath(gameclass& game, musicclass& music)
             game.swnrecord = game.swntimer;
         }
     }
+}
+
+bool Main::deathrunsout(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, entityclass& obj,
+                        musicclass& music)
+{
+    game.deathsequence(map, obj, music);
+    game.deathseq--;
+    if (game.deathseq > 0)
+    {
+        return false;
+    }
+    if (game.nodeathmode)
+    {
+        nodeathgameover(gxgfx, game, map);
+        return false;
+    }
+    return true;
 }
 
 void Main::nodeathgameover(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map)

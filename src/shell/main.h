@@ -118,6 +118,10 @@ public:
     void deathfixups(gameclass& game, mapclass& map, entityclass& obj, helpclass& help,
                      musicclass& music);
     void zuviridozdeath(gameclass& game, musicclass& music);
+    // One frame of the death sequence, shared by the room and the tower: true once it has run
+    // out and the player is to come back (in no-death mode it holds on the game over instead).
+    bool deathrunsout(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, entityclass& obj,
+                      musicclass& music);
     void nodeathgameover(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map);
     void zuviridozstep(gameclass& game, entityclass& obj, helpclass& help, musicclass& music);
     void zuviridozrank(gameclass& game, musicclass& music);

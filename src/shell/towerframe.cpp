@@ -188,15 +188,8 @@ void Main::towerdeath(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, en
 {
     map.colsuperstate = 1;
     map.cameramode = TOWERCAM_HOLD;
-    game.deathsequence(map, obj, music);
-    game.deathseq--;
-    if (game.deathseq > 0)
+    if (!deathrunsout(gxgfx, game, map, obj, music))
     {
-        return;
-    }
-    if (game.nodeathmode)
-    {
-        nodeathgameover(gxgfx, game, map);
         return;
     }
     if (game.currentroomdeaths > game.hardestroomdeaths)
