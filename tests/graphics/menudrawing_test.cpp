@@ -14,9 +14,14 @@ protected:
 
     struct option
     {
+        option(std::string caption, bool active = true, int layout = MENU_LAYOUT_BUTTON,
+               std::string alt = "")
+            : caption(std::move(caption)), active(active), layout(layout), alt(std::move(alt))
+        {
+        }
         std::string caption;
-        bool active = true;
-        int layout = MENU_LAYOUT_BUTTON;
+        bool active;
+        int layout;
         std::string alt;
     };
 

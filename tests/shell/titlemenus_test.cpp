@@ -262,7 +262,7 @@ TEST(titlemenus, alockedtimetrialshowsquestionmarksandisrefused)
     EXPECT_EQ(f.main().gxgfx.fademode, FADE_NONE);
 
     choose(run, 2);
-    EXPECT_EQ(g.mainmenu, STARTMODE_TIMETRIAL + TRIAL_TOWER);
+    EXPECT_EQ(g.mainmenu, int(STARTMODE_TIMETRIAL) + int(TRIAL_TOWER));
 }
 
 TEST(titlemenus, playmenustartmodes)
