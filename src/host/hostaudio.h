@@ -15,6 +15,10 @@ public:
 
     // Starts a sound offsetms milliseconds into it on a new channel and gives the channel's id.
     virtual int play(int sound, double offsetms, double volume) = 0;
+    // Starts a sound from its beginning, as play does, for a sound that the game starts again
+    // from its beginning as soon as it hears that it has ended. A host may keep the sound going
+    // past its end, still reporting the end, and let the game's restart join on without a gap.
+    virtual int playrepeating(int sound, double volume) = 0;
     virtual void stop(int channel) = 0;
     virtual void setvolume(int channel, double volume) = 0;
     virtual void setglobalvolume(double volume) = 0;

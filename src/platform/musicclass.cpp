@@ -78,7 +78,7 @@ void musicclass::play(int t)
     else
     {
         musicfadein = 90;
-        musicchannel = host().audio->play(musicchan[t], 0, 0);
+        musicchannel = host().audio->playrepeating(musicchan[t], 0);
         loopchannel = musicchannel;
     }
 }
@@ -88,7 +88,7 @@ void musicclass::loopmusic()
     loopchannel = -1;
     if (currentsong != -1)
     {
-        musicchannel = host().audio->play(musicchan[currentsong], 0, 1);
+        musicchannel = host().audio->playrepeating(musicchan[currentsong], 1);
         loopchannel = musicchannel;
     }
 }

@@ -46,15 +46,6 @@ void trim(stereobuffer& sound)
     ramp(sound, sound.frames() - fade, fade, false);
 }
 
-// The game restarts a loop only once it has been told the song ended, a moment later; closing
-// the seam to silence on both sides keeps that pause from clicking.
-void closeseam(stereobuffer& sound)
-{
-    size_t fade = std::min(static_cast<size_t>(SEAM_FADE * SAMPLE_RATE), sound.frames() / 2);
-    ramp(sound, 0, fade, true);
-    ramp(sound, sound.frames() - fade, fade, false);
-}
-
 void level(stereobuffer& sound, const std::string& file, bool song, double volume)
 {
     double peak = sound.peak();
@@ -76,11 +67,7 @@ stereobuffer finish(const sourcetext& source)
     {
         songsource song = songsource::read(source);
         stereobuffer sound = rendersong(song);
-        if (song.loops)
-        {
-            closeseam(sound);
-        }
-        else
+        if (!song.loops)
         {
             trim(sound);
         }

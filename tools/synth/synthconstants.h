@@ -31,8 +31,6 @@ constexpr double MIN_RELEASE = 0.004;
 constexpr double EFFECT_LEAD = 0.01;
 // A jingle ends with this fade once its tail has died away.
 constexpr double END_FADE = 0.01;
-// A loop closes to silence over this long on either side of its seam.
-constexpr double SEAM_FADE = 0.003;
 
 // Noise is clocked this many times faster than the note's frequency, so note names work for it.
 constexpr double NOISE_CLOCK_FACTOR = 16.0;

@@ -64,6 +64,12 @@ int nullaudio::play(int sound, double offsetms, double volume)
     return id;
 }
 
+int nullaudio::playrepeating(int sound, double volume)
+{
+    // Nothing is heard, so there is no seam to close: the restart is an ordinary play.
+    return play(sound, 0, volume);
+}
+
 void nullaudio::stop(int channel)
 {
     log.push_back(std::to_string(frame) + " stop ch=" + std::to_string(channel));

@@ -33,6 +33,7 @@ public:
 
     int loadsound(const std::string& assetname, bool song) override;
     int play(int sound, double offsetms, double volume) override;
+    int playrepeating(int sound, double volume) override;
     void stop(int channel) override;
     void setvolume(int channel, double volume) override;
     void setglobalvolume(double volume) override;

@@ -134,6 +134,16 @@ int sdlaudio::loadsound(const std::string& assetname, bool song)
 
 int sdlaudio::play(int sound, double offsetms, double volume)
 {
+    return start(sound, offsetms, volume, false);
+}
+
+int sdlaudio::playrepeating(int sound, double volume)
+{
+    return start(sound, 0, volume, true);
+}
+
+int sdlaudio::start(int sound, double offsetms, double volume, bool repeating)
+{
     if (!opened)
     {
         return playsilently(sound, offsetms, volume);
@@ -143,14 +153,14 @@ int sdlaudio::play(int sound, double offsetms, double volume)
         return -1;
     }
     const int id = int(channels.size());
-    channels.push_back({sound, -1, volume});
-    if (sounds[sound].song)
-    {
-        startsong(id, std::max(offsetms, 0.0));
-    }
-    else
+    channels.push_back({sound, -1, volume, repeating && sounds[sound].song});
+    if (!sounds[sound].song)
     {
         starteffect(id, std::max(offsetms, 0.0));
+    }
+    else if (!(channels[id].repeating && takeover(id)))
+    {
+        startsong(id, std::max(offsetms, 0.0));
     }
     return id;
 }
@@ -175,14 +185,17 @@ void sdlaudio::startsong(int id, double offsetms)
         std::lock_guard<std::mutex> hold(lock);
         musicowner = -1;
     }
+    carriedover = -1;
     Mix_HaltMusic();
     Mix_VolumeMusic(mixvolume(channels[id].volume));
     {
         std::lock_guard<std::mutex> hold(lock);
         musicowner = id;
     }
+    songposition = offsetms / 1000.0;
     Mix_Music* music = sounds[channels[id].sound].music;
-    if (Mix_FadeInMusicPos(music, 0, 0, offsetms / 1000.0) != 0)
+    const int loops = channels[id].repeating ? -1 : 0;
+    if (Mix_FadeInMusicPos(music, loops, 0, songposition) != 0)
     {
         traceaudio("cannot play " + sounds[channels[id].sound].name);
         {
@@ -190,6 +203,65 @@ void sdlaudio::startsong(int id, double offsetms)
             musicowner = -1;
         }
         finishnow(id);
+    }
+}
+
+// The game starting a repeating song again as it hears of its end: the stream that came round
+// to the start carries on under the new channel, so the seam is the one inside the stream.
+bool sdlaudio::takeover(int id)
+{
+    if (carriedover < 0 || channels[carriedover].sound != channels[id].sound)
+    {
+        return false;
+    }
+    carriedover = -1;
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        musicowner = id;
+    }
+    Mix_VolumeMusic(mixvolume(channels[id].volume));
+    return true;
+}
+
+// A looping stream never stops, so its ends are read off its position: once it is seen further
+// back than before, it has come round to its start.
+void sdlaudio::noticewrap()
+{
+    int id = -1;
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        id = musicowner;
+    }
+    if (id < 0 || !channels[id].repeating)
+    {
+        return;
+    }
+    const double position = Mix_GetMusicPosition(sounds[channels[id].sound].music);
+    if (position < 0)
+    {
+        return;
+    }
+    const bool wrapped = position < songposition;
+    songposition = position;
+    if (!wrapped)
+    {
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        musicowner = -1;
+        finished.push_back(id);
+    }
+    carriedover = id;
+}
+
+// A stream that came round and was not taken over by the next pass of the game is silenced.
+void sdlaudio::dropcarriedover()
+{
+    if (carriedover >= 0)
+    {
+        carriedover = -1;
+        Mix_HaltMusic();
     }
 }
 
@@ -299,6 +371,11 @@ void sdlaudio::stop(int channel)
     {
         return;
     }
+    if (channel == carriedover)
+    {
+        dropcarriedover();
+        return;
+    }
     if (!disown(channel))
     {
         return;
@@ -358,7 +435,7 @@ void sdlaudio::setglobalvolume(double volume)
     {
         std::lock_guard<std::mutex> hold(lock);
         playing = owner;
-        song = musicowner;
+        song = musicowner >= 0 ? musicowner : carriedover;
     }
     for (int mixer = 0; mixer < int(playing.size()); mixer++)
     {
@@ -384,6 +461,8 @@ std::vector<int> sdlaudio::takefinished()
         silent.log.clear();
         return silent.takefinished();
     }
+    dropcarriedover();
+    noticewrap();
     std::vector<int> out;
     std::lock_guard<std::mutex> hold(lock);
     out.swap(finished);

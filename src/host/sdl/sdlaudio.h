@@ -26,6 +26,7 @@ public:
 
     int loadsound(const std::string& assetname, bool song) override;
     int play(int sound, double offsetms, double volume) override;
+    int playrepeating(int sound, double volume) override;
     void stop(int channel) override;
     void setvolume(int channel, double volume) override;
     void setglobalvolume(double volume) override;
@@ -44,6 +45,7 @@ private:
         int sound = -1;
         int mixer = -1; // the mixer channel of an effect, once it has one
         double volume = 1;
+        bool repeating = false; // the music stream loops on by itself past the song's end
     };
 
     bool opened = false;
@@ -54,6 +56,11 @@ private:
     int bytesperframe = 0;
     // A chunk that starts partway into an effect, per mixer channel, freed when it is reused.
     std::vector<Mix_Chunk*> offsetchunks;
+
+    // A repeating song that has come round to its start: the stream plays on while the game
+    // hears of the end and starts the song again, which then takes this stream over (-1: none).
+    int carriedover = -1;
+    double songposition = 0; // seconds into the repeating song, as last seen
 
     nullaudio silent;
     uint64_t silentclock = 0;
@@ -68,8 +75,12 @@ private:
 
     bool runsilently(const std::string& why);
     int playsilently(int sound, double offsetms, double volume);
+    int start(int sound, double offsetms, double volume, bool repeating);
     void starteffect(int id, double offsetms);
     void startsong(int id, double offsetms);
+    bool takeover(int id);
+    void noticewrap();
+    void dropcarriedover();
     int freemixerchannel();
     void finishnow(int id);
     int* ownerslot(int id);
