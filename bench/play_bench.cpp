@@ -30,7 +30,11 @@ std::vector<std::string> hallrows()
             const bool spike = r == 26 && c >= 30 && c < 36;
             const int tile =
                 wall || c == 0 || c == 39 || (ledge && c >= 20 && c < 28) ? 1 : (spike ? 6 : 0);
-            row += (c > 0 ? "," : "") + std::to_string(tile);
+            if (c > 0)
+            {
+                row += ',';
+            }
+            row += std::to_string(tile);
         }
         rows.push_back(row);
     }
@@ -116,6 +120,10 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
+// GCC sees free() meet a pointer from operator new once the two are inlined together; here the
+// new above is malloc underneath, so they do match.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept
 {
     std::free(p);
@@ -125,6 +133,7 @@ void operator delete(void* p, std::size_t) noexcept
 {
     std::free(p);
 }
+#pragma GCC diagnostic pop
 
 static void roomframe(benchmark::State& state)
 {

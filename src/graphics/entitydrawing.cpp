@@ -117,12 +117,8 @@ void gxgraphicsclass::drawentity(int t, entityclass& obj, mapclass& map, helpcla
         drawhuetile(x, y, e.tile, e.colour);
         break;
     case DRAW_HLINE:
-        line_rect = {x, y, e.w, 1};
-        drawgravityline(t, obj);
-        break;
     case DRAW_VLINE:
-        line_rect = {x, y, 1, e.h};
-        drawgravityline(t, obj);
+        drawgravitylineat(t, x, y, obj);
         break;
     case DRAW_TELEPORTER:
         drawtele(x, y, e.drawframe, e.colour, help);
@@ -216,6 +212,14 @@ void gxgraphicsclass::drawplatform(const entclass& e, int x, int y, int count, m
     {
         backbuffer.copyfrom(sheet[e.drawframe], x + 8 * k, y);
     }
+}
+
+// A gravity line from its corner at (x, y), across or down as its draw style says.
+void gxgraphicsclass::drawgravitylineat(int t, int x, int y, entityclass& obj)
+{
+    const entclass& e = obj.entities[t];
+    line_rect = e.size == DRAW_HLINE ? rect{x, y, e.w, 1} : rect{x, y, 1, e.h};
+    drawgravityline(t, obj);
 }
 
 void gxgraphicsclass::drawparticle(const entclass& e, int x, int y, helpclass& help)

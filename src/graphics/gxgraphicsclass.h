@@ -315,6 +315,7 @@ private:
 public:
     void drawentities(mapclass& map, entityclass& obj, helpclass& help);
     void drawgravityline(int t, entityclass& obj);
+    void drawgravitylineat(int t, int x, int y, entityclass& obj);
     void drawtrophytext(entityclass& obj, helpclass& help);
 
 private:

@@ -90,26 +90,14 @@ void gxgraphicsclass::drawtowerentity(const mapclass& map, int t, entityclass& o
         }
         break;
     case DRAW_PARTICLE:
-        if (e.colour == 1)
-        {
-            backbuffer.fill({x, y, 4, 4}, RGB(196 - random01() * 64, 10, 10));
-        }
-        else if (e.colour == 2)
-        {
-            backbuffer.fill({x, y, 4, 4}, RGB(160 - help.glow / 2 - random01() * 20,
-                                              200 - help.glow / 2, 220 - help.glow));
-        }
+        drawparticle(e, x, y, help);
         break;
     case DRAW_HUETILE:
         drawhuetile(x, y, e.tile, e.colour);
         break;
     case DRAW_HLINE:
-        line_rect = {x, y, e.w, 1};
-        drawgravityline(t, obj);
-        break;
     case DRAW_VLINE:
-        line_rect = {x, y, 1, e.h};
-        drawgravityline(t, obj);
+        drawgravitylineat(t, x, y, obj);
         break;
     default:
         break;
