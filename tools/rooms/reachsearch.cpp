@@ -3,6 +3,27 @@
 #include <deque>
 #include <set>
 
+reachsearch::reachsearch(headlessgame& run) : run(run)
+{
+    // Nothing the game decides reads these back: the render phase still runs every frame and
+    // keeps its counters and animation going, it just paints onto nothing.
+    gxgraphicsclass& g = run.game->gxgfx;
+    for (surface* s :
+         {&g.backbuffer, &g.screenbuffer, &g.menubuffer, &g.frontbuffer, &g.towerbuffer,
+          &g.bigbuffer, &g.buffer, &g.temptile, &g.tempsprite, &g.stillbuffer})
+    {
+        *s = surface(0, 0, s->transparent);
+    }
+}
+
+mapclass reachsearch::withouttower(mapclass& map)
+{
+    towerclass tower = std::move(map.tower);
+    mapclass copy = map;
+    map.tower = std::move(tower);
+    return copy;
+}
+
 void reachsearch::restore(const snapshot& s)
 {
     Main& m = *run.game;

@@ -26,7 +26,8 @@ public:
     // the breadth and says the search was cut short.
     static constexpr int BREADTH = 1500;
 
-    explicit reachsearch(headlessgame& run) : run(run) {}
+    // The search never looks at the screen, so it leaves the game's drawing surfaces empty.
+    explicit reachsearch(headlessgame& run);
 
     // Searches from the game's present state for the first state where goal holds, trying
     // at most limit steps; the steps found are appended to path, and the game is left there.
@@ -44,12 +45,10 @@ public:
 private:
     struct snapshot
     {
-        // The tower's maps never change in the rooms searched, so a snapshot leaves them out.
-        snapshot(const Main& m, int frame, int walk)
-            : obj(m.obj), game(*m.game), map(m.map), help(m.help), script(m.script), frame(frame),
-              walk(walk)
+        snapshot(Main& m, int frame, int walk)
+            : obj(m.obj), game(*m.game), map(withouttower(m.map)), help(m.help), script(m.script),
+              frame(frame), walk(walk)
         {
-            map.tower = towerclass();
         }
         entityclass obj;
         gameclass game;
@@ -71,6 +70,9 @@ private:
 
     headlessgame& run;
     int held = 0;
+
+    // The tower's maps never change in the rooms searched, so a snapshot leaves them out.
+    static mapclass withouttower(mapclass& map);
 
     void restore(const snapshot& s);
     void hold(int walk);
