@@ -1,7 +1,6 @@
 #include "reachsearch.h"
 
-#include <deque>
-#include <set>
+#include <unordered_set>
 
 reachsearch::reachsearch(headlessgame& run) : run(run)
 {
@@ -24,16 +23,16 @@ mapclass reachsearch::withouttower(mapclass& map)
     return copy;
 }
 
-void reachsearch::restore(const snapshot& s)
+template <class saved> void reachsearch::restore(saved&& s)
 {
     Main& m = *run.game;
     towerclass tower = std::move(m.map.tower);
-    m.obj = s.obj;
-    *m.game = s.game;
-    m.map = s.map;
+    m.obj = std::forward<saved>(s).obj;
+    *m.game = std::forward<saved>(s).game;
+    m.map = std::forward<saved>(s).map;
     m.map.tower = std::move(tower);
-    m.help = s.help;
-    m.script = s.script;
+    m.help = std::forward<saved>(s).help;
+    m.script = std::forward<saved>(s).script;
     run.frame = s.frame;
     hold(s.walk);
 }
@@ -56,7 +55,8 @@ void reachsearch::play(const step& s)
 }
 
 // Where the player is, coarsely, and how it moves: two states with the same key are taken to
-// lead to the same places.
+// lead to the same places. The numbers are packed as they are, so keys are short and cheap to
+// compare.
 std::string reachsearch::key(Main& m) const
 {
     const int p = m.obj.getplayer();
@@ -66,18 +66,21 @@ std::string reachsearch::key(Main& m) const
     }
     const entclass& e = m.obj.entities[p];
     auto sign = [](double v) { return v > 0.5 ? 1 : v < -0.5 ? -1 : 0; };
-    std::string k = std::to_string(m.game->roomx) + "," + std::to_string(m.game->roomy) + ":" +
-                    std::to_string(int(e.xp) / 4) + "," + std::to_string(int(e.yp) / 4) + ":" +
-                    std::to_string(m.game->gravitycontrol) + std::to_string(sign(e.vx)) +
-                    std::to_string(sign(e.vy));
+    std::string k;
+    auto add = [&k](int v) { k.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    for (int v : {m.game->roomx, m.game->roomy, int(e.xp) / 4, int(e.yp) / 4,
+                  m.game->gravitycontrol, sign(e.vx), sign(e.vy)})
+    {
+        add(v);
+    }
     // Where the hazards are, coarsely, so that waiting for one to pass is a new state.
     for (int i = 0; i < m.obj.nentity; i++)
     {
         const entclass& h = m.obj.entities[i];
         if (h.active && h.rule == RULE_HAZARD)
         {
-            k += std::string(";") + std::to_string(int(h.xp) / 16) + "," +
-                 std::to_string(int(h.yp) / 16);
+            add(int(h.xp) / 16);
+            add(int(h.yp) / 16);
         }
     }
     return k;
@@ -90,25 +93,34 @@ bool reachsearch::breadthfirst(const std::function<bool(Main&)>& expand,
     Main& m = *run.game;
     const snapshot start(m, run.frame, held);
     std::vector<snapshot> breadth{start};
-    std::set<std::string> seen{key(m)};
+    std::unordered_set<std::string> seen{key(m)};
     nodes.assign(1, node{0, {}});
     complete = true;
     const step steps[] = {{0, false}, {1, false}, {-1, false}, {0, true}, {1, true}, {-1, true}};
     while (!breadth.empty() && int(nodes.size()) < limit)
     {
         std::vector<snapshot> next;
-        for (const snapshot& from : breadth)
+        for (snapshot& from : breadth)
         {
+            const size_t parent = from.node;
             for (const step& s : steps)
             {
-                restore(from);
+                // The last step from a state is the last use of its snapshot.
+                if (&s == &steps[std::size(steps) - 1])
+                {
+                    restore(std::move(from));
+                }
+                else
+                {
+                    restore(from);
+                }
                 play(s);
                 const int p = m.obj.getplayer();
                 if (p < 0 || m.game->deathseq != -1 || !seen.insert(key(m)).second)
                 {
                     continue;
                 }
-                nodes.push_back(node{from.node, s});
+                nodes.push_back(node{parent, s});
                 if (found(m))
                 {
                     hit = nodes.size() - 1;

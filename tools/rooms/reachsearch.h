@@ -74,7 +74,8 @@ private:
     // The tower's maps never change in the rooms searched, so a snapshot leaves them out.
     static mapclass withouttower(mapclass& map);
 
-    void restore(const snapshot& s);
+    // From a snapshot kept for more steps, or moved from one used for the last time.
+    template <class saved> void restore(saved&& s);
     void hold(int walk);
     void play(const step& s);
     std::string key(Main& m) const;
