@@ -171,21 +171,12 @@ bool reachsearch::search(const std::function<bool(Main&)>& goal, int limit, std:
 }
 
 bool reachsearch::explore(const std::function<bool(Main&)>& expand,
-                          const std::function<void(Main&)>& visit, int limit)
+                          const std::function<bool(Main&)>& visit, int limit)
 {
     std::vector<node> nodes;
     size_t hit = 0;
     bool complete = false;
-    visit(*run.game);
-    breadthfirst(
-        expand,
-        [&](Main& m)
-        {
-            visit(m);
-            return false;
-        },
-        limit, nodes, hit, complete);
-    return complete;
+    return visit(*run.game) || breadthfirst(expand, visit, limit, nodes, hit, complete) || complete;
 }
 
 std::string reachsearch::inputlines(const std::vector<step>& path, int first)

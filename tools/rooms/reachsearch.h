@@ -34,9 +34,10 @@ public:
     bool search(const std::function<bool(Main&)>& goal, int limit, std::vector<step>& path);
 
     // Visits every state reachable from the present one, at most limit of them; states where
-    // expand is false (the player has left the room, say) are visited but not explored further.
+    // expand is false (the player has left the room, say) are visited but not explored further,
+    // and the search stops at the first visit that returns true (nothing more is wanted).
     // Returns false when the limit cut the search short.
-    bool explore(const std::function<bool(Main&)>& expand, const std::function<void(Main&)>& visit,
+    bool explore(const std::function<bool(Main&)>& expand, const std::function<bool(Main&)>& visit,
                  int limit);
 
     // The steps as runner input lines "FRAME CONTROL VALUE", the first step on frame first.

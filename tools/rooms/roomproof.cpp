@@ -123,7 +123,7 @@ void enter(headlessgame& game, int x, int y, const entrance& e,
 
 std::vector<std::string> roomproof::prove(int x, int y, int limit,
                                           const std::vector<std::string>& given,
-                                          const std::function<void(Main&)>& setup)
+                                          const std::function<void(Main&)>& setup, bool exhaustive)
 {
     headlessgame game("");
     Main& m = *game.game;
@@ -157,59 +157,66 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
                                int(e.xp), int(e.yp), int(e.xp) + 16, int(e.yp) + 16});
         }
     }
-    std::set<std::string> reached;
+    // What is still to be proved; once nothing is, the other searches have nothing to add.
+    std::set<std::string> unreached;
+    for (const run& r : runs)
+    {
+        unreached.insert(runname(r));
+    }
+    for (const target& t : targets)
+    {
+        unreached.insert(t.name);
+    }
+    const auto visit = [&](Main& g)
+    {
+        if (g.game->roomx != x || g.game->roomy != y)
+        {
+            unreached.erase(leftby(g, x, y, runs));
+        }
+        else
+        {
+            const entclass& p = g.obj.entities[g.obj.getplayer()];
+            for (const target& t : targets)
+            {
+                if (meets(p, t))
+                {
+                    unreached.erase(t.name);
+                }
+            }
+        }
+        return !exhaustive && unreached.empty();
+    };
+    const auto inroom = [&](Main& g) { return g.game->roomx == x && g.game->roomy == y; };
+    const std::string room = std::string("(") + std::to_string(x) + "," + std::to_string(y) + "): ";
     std::vector<std::string> report;
     for (const run& r : runs)
     {
         for (const entrance& e : entrancesof(r, rows))
         {
+            if (!exhaustive && unreached.empty())
+            {
+                break;
+            }
             enter(game, x, y, e, played);
             reachsearch search(game);
-            const bool inroom = [&] { return m.game->roomx == x && m.game->roomy == y; }();
-            if (!inroom)
+            if (inroom(m) && !search.explore(inroom, visit, limit))
             {
-                continue;
-            }
-            const bool complete =
-                search.explore([&](Main& g) { return g.game->roomx == x && g.game->roomy == y; },
-                               [&](Main& g)
-                               {
-                                   if (g.game->roomx != x || g.game->roomy != y)
-                                   {
-                                       reached.insert(leftby(g, x, y, runs));
-                                       return;
-                                   }
-                                   const entclass& p = g.obj.entities[g.obj.getplayer()];
-                                   for (const target& t : targets)
-                                   {
-                                       if (meets(p, t))
-                                       {
-                                           reached.insert(t.name);
-                                       }
-                                   }
-                               },
-                               limit);
-            if (!complete)
-            {
-                report.push_back(std::string("(") + std::to_string(x) + "," + std::to_string(y) +
-                                 "): the search from " + runname(r) + " stopped at its limit");
+                report.push_back(room + "the search from " + runname(r) + " stopped at its limit");
             }
         }
     }
     for (const run& r : runs)
     {
-        if (!reached.count(runname(r)))
+        if (unreached.count(runname(r)))
         {
-            report.push_back(std::string("(") + std::to_string(x) + "," + std::to_string(y) +
-                             "): " + runname(r) + " is reached from no entrance");
+            report.push_back(room + runname(r) + " is reached from no entrance");
         }
     }
     for (const target& t : targets)
     {
-        if (!reached.count(t.name))
+        if (unreached.count(t.name))
         {
-            report.push_back(std::string("(") + std::to_string(x) + "," + std::to_string(y) +
-                             "): " + t.name + " is reached from no entrance");
+            report.push_back(room + t.name + " is reached from no entrance");
         }
     }
     return report;

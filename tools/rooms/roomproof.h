@@ -16,7 +16,10 @@ public:
     // One line per thing that could not be proved reachable; empty when everything was. With
     // rows given, the room keeps its objects but is played with those tile rows instead; setup
     // sets the conditions (after cutscenes are turned off) before the room is first loaded.
+    // The searches stop once everything is reached, unless exhaustive asks for every entrance
+    // to be searched to its end (which also names each search that its limit cuts short).
     static std::vector<std::string> prove(int x, int y, int limit,
                                           const std::vector<std::string>& rows = {},
-                                          const std::function<void(Main&)>& setup = nullptr);
+                                          const std::function<void(Main&)>& setup = nullptr,
+                                          bool exhaustive = false);
 };

@@ -1,6 +1,7 @@
-// qopple-roomprove [--set FIELD=VALUE]... X,Y...: for each room named, what the game's own physics
-// cannot reach from the room's entrances. Prints one line per unproved exit or figure, and a note
-// for each search cut short at its limit; exits 1 when anything is unproved.
+// qopple-roomprove [--exhaustive] [--set FIELD=VALUE]... X,Y...: for each room named, what the
+// game's own physics cannot reach from the room's entrances. Prints one line per unproved exit or
+// figure, and a note for each search cut short at its limit; exits 1 when anything is unproved.
+// The searches of a room stop once everything is reached; --exhaustive runs each to its end.
 #include "roomproof.h"
 #include "traceregistry.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
 {
     int unproved = 0;
     std::vector<std::string> sets;
+    bool exhaustive = false;
     // Conditions given with --set, applied before each room is loaded.
     auto setup = [&sets](Main& m)
     {
@@ -27,6 +29,11 @@ int main(int argc, char** argv)
     };
     for (int a = 1; a < argc; a++)
     {
+        if (std::string(argv[a]) == "--exhaustive")
+        {
+            exhaustive = true;
+            continue;
+        }
         if (std::string(argv[a]) == "--set" && a + 1 < argc)
         {
             sets.push_back(argv[++a]);
@@ -40,7 +47,7 @@ int main(int argc, char** argv)
             return 2;
         }
         const auto start = std::chrono::steady_clock::now();
-        for (const std::string& line : roomproof::prove(x, y, 20000, {}, setup))
+        for (const std::string& line : roomproof::prove(x, y, 20000, {}, setup, exhaustive))
         {
             std::cout << line << "\n";
             unproved += line.find("reached from no entrance") != std::string::npos;
