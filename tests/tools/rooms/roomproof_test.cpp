@@ -1,5 +1,6 @@
 // The reachability proof with the game's own physics: a room whose trinket is walled in is
-// caught and named; the room as authored proves whole.
+// caught and named; the room as authored proves whole. The CTest entries roomprove.* prove
+// every authored room with the tool.
 #include "roomcompiler.h"
 #include "roomproof.h"
 
@@ -22,15 +23,24 @@ std::vector<std::string> rowsof(const std::string& file)
     return rows;
 }
 
+// Both ways of searching: stopping once everything is reached, and every entrance to its end.
 TEST(roomproof, walledintrinketisnamed)
 {
-    const auto report = roomproof::prove(114, 104, 20000, rowsof("unreachabletrinket.room"));
-    ASSERT_EQ(report.size(), 1u);
-    EXPECT_EQ(report[0], "(114,104): type 7 at (16,136) is reached from no entrance");
+    for (bool exhaustive : {false, true})
+    {
+        const auto report =
+            roomproof::prove(114, 104, 20000, rowsof("unreachabletrinket.room"), {}, exhaustive);
+        ASSERT_EQ(report.size(), 1u) << exhaustive;
+        EXPECT_EQ(report[0], "(114,104): type 7 at (16,136) is reached from no entrance");
+    }
 }
 
 TEST(roomproof, authoredtrinketroomproveswhole)
 {
-    EXPECT_EQ(roomproof::prove(114, 104, 20000), std::vector<std::string>());
+    for (bool exhaustive : {false, true})
+    {
+        EXPECT_EQ(roomproof::prove(114, 104, 20000, {}, {}, exhaustive), std::vector<std::string>())
+            << exhaustive;
+    }
 }
 } // namespace
