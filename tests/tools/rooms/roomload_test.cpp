@@ -3,6 +3,7 @@
 #include "dumproom.h"
 #include "headlessgame.h"
 #include "traceregistry.h"
+#include "world/worldconstants.h"
 
 #include <gtest/gtest.h>
 
@@ -495,6 +496,10 @@ void entityfigure(differences& d, const entclass& e, const entitykind& k, const 
     {
         d.wantnumbers(value, {"xp", "yp"}, {e.xp, e.yp});
     }
+    else if (name == "xp" || name == "yp")
+    {
+        d.wantnumbers(value, {name}, {name == "xp" ? e.xp : e.yp});
+    }
     else if (name == "bounds")
     {
         d.wantnumbers(value, {"x1", "y1", "x2", "y2"},
@@ -676,6 +681,29 @@ class roomtabletest : public testing::TestWithParam<tablecase>
 {
 };
 
+// Past a room's own blocks only the map's kill zones follow, each over station spikes alone (the
+// ship has none): floor and ceiling spikes 6 to 9, wall spikes 49 and 50.
+bool overspikes(const mapclass& map, const blockclass& b)
+{
+    if (map.tileset != TILESET_STATION || b.xp < 0 || b.yp < 0 || b.xp + b.wp > 320 ||
+        b.yp + b.hp > 240)
+    {
+        return false;
+    }
+    for (int j = b.yp / 8; j <= (b.yp + b.hp - 1) / 8; j++)
+    {
+        for (int i = b.xp / 8; i <= (b.xp + b.wp - 1) / 8; i++)
+        {
+            const int t = map.contents[i + j * 40];
+            if (!((t >= 6 && t <= 9) || t == 49 || t == 50))
+            {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void compareall(const Main& m, const std::vector<const tableline*>& lines, const std::string& where)
 {
     std::vector<const entclass*> made;
@@ -749,9 +777,7 @@ void compareall(const Main& m, const std::vector<const tableline*>& lines, const
         }
         else
         {
-            // Past the room's own blocks only the map's kill zones over spike tiles follow.
-            EXPECT_TRUE(b.type == DAMAGE && b.xp >= 0 && b.yp >= 0 && b.xp + b.wp <= 320 &&
-                        b.yp + b.hp <= 240)
+            EXPECT_TRUE(b.type == DAMAGE && overspikes(m.map, b))
                 << slot << ": the table has no more blocks, the room made " << describe(b);
         }
     }
@@ -801,7 +827,8 @@ void checkleaves(Main& m, const std::vector<const tableline*>& lines, const std:
             const size_t eq = f.find('=');
             traceregistry::binding b;
             ASSERT_FALSE(registry.resolve(f.substr(0, eq), b)) << "line " << l->number;
-            EXPECT_EQ(registry.get(m, b), f.substr(eq + 1)) << where << ", line " << l->number;
+            EXPECT_EQ(registry.get(m, b), f.substr(eq + 1))
+                << where << ", line " << l->number << ": " << f.substr(0, eq);
         }
     }
 }
