@@ -224,7 +224,7 @@ TEST(roomload, openingroomtitleisthehardestroomsfirstvalue)
 namespace
 {
 const std::string ROOMDATA = std::string(QOPPLE_TEST_DATA) + "/rooms/";
-const std::vector<std::string> BASESETS = {"plain",   "nocutscenes", "timetrial",
+const std::vector<std::string> BASESETS = {"plain",   "nocutscenes", "timetrial", "trialonly",
                                            "nodeath", "crew",        "alltaken"};
 
 struct tableline
@@ -704,38 +704,37 @@ bool overspikes(const mapclass& map, const blockclass& b)
     return true;
 }
 
-void compareall(const Main& m, const std::vector<const tableline*>& lines, const std::string& where)
+template <typename T> std::vector<int> activeslots(const std::vector<T>& pool, int count)
 {
-    std::vector<const entclass*> made;
-    std::vector<int> entityslots;
-    for (int i = 0; i < m.obj.nentity; i++)
+    std::vector<int> slots;
+    for (int i = 0; i < count; i++)
     {
-        if (m.obj.entities[i].active)
+        if (pool[i].active)
         {
-            made.push_back(&m.obj.entities[i]);
-            entityslots.push_back(i);
+            slots.push_back(i);
         }
     }
-    std::vector<const tableline*> entities;
-    std::vector<expectedblock> blocks;
-    for (const tableline* l : lines)
+    return slots;
+}
+
+// A room's objects fill the slots from the first on: a creation made inactive (a trinket already
+// taken, a checkpoint in no-death mode) leaves its slot to the next one.
+void comparefilled(const std::vector<int>& slots, const std::string& where, const char* pool)
+{
+    for (size_t i = 0; i < slots.size(); i++)
     {
-        if (blockkindof(l->kind) >= 0)
-        {
-            blocks.push_back({l, -1});
-            continue;
-        }
-        entities.push_back(l);
-        const entitykind* k = entitykindof(l->kind);
-        if (k && k->makesblock)
-        {
-            blocks.push_back({nullptr, int(entities.size()) - 1});
-        }
+        EXPECT_EQ(slots[i], int(i))
+            << where << ": the " << pool << " slots are not filled in order";
     }
+}
+
+void compareentities(const std::vector<const entclass*>& made, const std::vector<int>& slots,
+                     const std::vector<const tableline*>& entities, const std::string& where)
+{
     for (size_t i = 0; i < made.size() || i < entities.size(); i++)
     {
         const std::string slot =
-            where + ", entity slot " + (i < made.size() ? std::to_string(entityslots[i]) : "-");
+            where + ", entity slot " + (i < made.size() ? std::to_string(slots[i]) : "-");
         if (i >= entities.size())
         {
             ADD_FAILURE() << slot << ": the table has no more entities, the room made "
@@ -755,38 +754,66 @@ void compareall(const Main& m, const std::vector<const tableline*>& lines, const
             }
         }
     }
-    size_t next = 0;
-    for (int i = 0; i < m.obj.nblocks; i++)
+}
+
+void compareblocks(const Main& m, const std::vector<expectedblock>& blocks,
+                   const std::vector<const entclass*>& made, const std::string& where)
+{
+    const std::vector<int> slots = activeslots(m.obj.blocks, m.obj.nblocks);
+    comparefilled(slots, where, "block");
+    for (size_t i = 0; i < slots.size(); i++)
     {
-        const blockclass& b = m.obj.blocks[i];
-        if (!b.active)
-        {
-            continue;
-        }
-        const std::string slot = where + ", block slot " + std::to_string(i);
-        if (next < blocks.size())
-        {
-            const expectedblock& x = blocks[next++];
-            const std::string from = x.line
-                                         ? x.line->kind + ", line " + std::to_string(x.line->number)
-                                         : "the block under entity " + std::to_string(x.under);
-            for (const std::string& f : compareblock(b, x, made).found)
-            {
-                ADD_FAILURE() << slot << " (" << from << "): " << f;
-            }
-        }
-        else
+        const blockclass& b = m.obj.blocks[slots[i]];
+        const std::string slot = where + ", block slot " + std::to_string(slots[i]);
+        if (i >= blocks.size())
         {
             EXPECT_TRUE(b.type == DAMAGE && overspikes(m.map, b))
                 << slot << ": the table has no more blocks, the room made " << describe(b);
+            continue;
+        }
+        const expectedblock& x = blocks[i];
+        const std::string from = x.line ? x.line->kind + ", line " + std::to_string(x.line->number)
+                                        : "the block under entity " + std::to_string(x.under);
+        for (const std::string& f : compareblock(b, x, made).found)
+        {
+            ADD_FAILURE() << slot << " (" << from << "): " << f;
         }
     }
-    for (; next < blocks.size(); next++)
+    for (size_t i = slots.size(); i < blocks.size(); i++)
     {
         ADD_FAILURE() << where << ": the room made no block for "
-                      << (blocks[next].line ? "line " + std::to_string(blocks[next].line->number)
-                                            : "entity " + std::to_string(blocks[next].under));
+                      << (blocks[i].line ? "line " + std::to_string(blocks[i].line->number)
+                                         : "entity " + std::to_string(blocks[i].under));
     }
+}
+
+void compareall(const Main& m, const std::vector<const tableline*>& lines, const std::string& where)
+{
+    const std::vector<int> slots = activeslots(m.obj.entities, m.obj.nentity);
+    comparefilled(slots, where, "entity");
+    std::vector<const entclass*> made;
+    for (int k : slots)
+    {
+        made.push_back(&m.obj.entities[k]);
+    }
+    std::vector<const tableline*> entities;
+    std::vector<expectedblock> blocks;
+    for (const tableline* l : lines)
+    {
+        if (blockkindof(l->kind) >= 0)
+        {
+            blocks.push_back({l, -1});
+            continue;
+        }
+        entities.push_back(l);
+        const entitykind* k = entitykindof(l->kind);
+        if (k && k->makesblock)
+        {
+            blocks.push_back({nullptr, int(entities.size()) - 1});
+        }
+    }
+    compareentities(made, slots, entities, where);
+    compareblocks(m, blocks, made, where);
 }
 
 // The slots the dump lists in one of its sections, in order.
@@ -800,19 +827,6 @@ std::vector<int> dumpslots(const std::string& json, const std::string& section)
     {
         at += key.size();
         slots.push_back(std::stoi(json.substr(at)));
-    }
-    return slots;
-}
-
-template <typename T> std::vector<int> activeslots(const std::vector<T>& pool, int count)
-{
-    std::vector<int> slots;
-    for (int i = 0; i < count; i++)
-    {
-        if (pool[i].active)
-        {
-            slots.push_back(i);
-        }
     }
     return slots;
 }
