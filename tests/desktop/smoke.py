@@ -68,8 +68,12 @@ def main():
     failures = []
     try:
         with tempfile.TemporaryDirectory() as saves:
+            # In a sanitizer build the display and message-bus libraries leave a few blocks
+            # behind at exit that are not ours; the test binary checks the game's own memory.
+            sanitizer = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
             env = dict(os.environ, DISPLAY=name, QOPPLE_DATA_DIR=saves,
-                       QOPPLE_WINDOW="%dx%d" % WINDOW, SDL_AUDIODRIVER="dummy")
+                       QOPPLE_WINDOW="%dx%d" % WINDOW, SDL_AUDIODRIVER="dummy",
+                       ASAN_OPTIONS=sanitizer)
             game = subprocess.Popen([binary], env=env, stderr=subprocess.PIPE)
             x = display.Display(name)
             window = findwindow(x, "QOPPLE", 10)
