@@ -323,13 +323,18 @@ void readsets(const std::string& text, tableline& line)
 void readline(roomtable& table, int number, const std::vector<std::string>& words)
 {
     const std::string at = "line " + std::to_string(number) + ": ";
+    if (words[0] == "when" && words.size() < 2)
+    {
+        table.errors.push_back(at + "a set needs a name");
+        return;
+    }
     if (words[0] == "when")
     {
-        conditionset* c = const_cast<conditionset*>(table.condition(words.at(1)));
-        if (!c)
+        auto c = std::find_if(table.conditions.begin(), table.conditions.end(),
+                              [&words](const conditionset& s) { return s.name == words.at(1); });
+        if (c == table.conditions.end())
         {
-            table.conditions.push_back({words[1], {}});
-            c = &table.conditions.back();
+            c = table.conditions.insert(c, {words[1], {}});
         }
         c->assignments.insert(c->assignments.end(), words.begin() + 2, words.end());
         return;
