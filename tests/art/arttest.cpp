@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,11 @@ TEST(art, everypicturedecodesatitssize)
         const surface s = decoded(p.name);
         EXPECT_EQ(s.w, p.w);
         EXPECT_EQ(s.h, p.h);
+        // Something is drawn: a fair share of the picture shows, in more than one tone.
+        const auto shows = std::count_if(s.pixels.begin(), s.pixels.end(),
+                                         [](uint32_t px) { return (px >> 24) != 0; });
+        EXPECT_GT(shows * 20, std::ptrdiff_t(s.pixels.size()));
+        EXPECT_GT(std::set<uint32_t>(s.pixels.begin(), s.pixels.end()).size(), 1u);
     }
     // No picture is embedded that this table does not know.
     size_t pictures = 0;

@@ -68,10 +68,17 @@ TEST_F(entitydrawing, onlyactivevisibleentitiesdrawandlowerslotslieontop)
     EXPECT_EQ(at(160, 110), 0u);
     (void)top;
 
-    // A frame beyond the sheet draws nothing.
-    ent(top).drawframe = 100000;
-    draw();
-    EXPECT_EQ(at(15, 15), 0u);
+    // A frame outside its sheet, past the end or below the start, draws nothing.
+    for (int size : {DRAW_SPRITE, DRAW_TILE})
+    {
+        for (int frame : {100000, -1, -33})
+        {
+            ent(top).size = size;
+            ent(top).drawframe = frame;
+            draw();
+            EXPECT_EQ(at(15, 15), 0u) << size << " " << frame;
+        }
+    }
 }
 
 TEST_F(entitydrawing, wrappingroomsshowacopyattheotheredge)

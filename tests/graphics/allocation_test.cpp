@@ -149,3 +149,60 @@ TEST(allocationinplay, drawingaframeofplayallocatesnothing)
             << "background " << background;
     }
 }
+
+namespace
+{
+// One whole frame as the runner steps it, with only the game's own part counted: the test host
+// delivers input and logs sounds as text around it.
+long countedframe(playsession& s)
+{
+    s.run.host.audio.frame = s.run.frame;
+    s.run.host.pollevents();
+    const long made = allocationcount([&] { s.m.mainloop(); });
+    s.run.host.endframe();
+    s.run.frame++;
+    return made;
+}
+
+// Walks right and back and counts what steady frames allocate; nobody dies meanwhile.
+long walkandcount(playsession& s, int frames)
+{
+    long made = 0;
+    for (int n = 0; n < frames; n++)
+    {
+        s.pad("BUTTON_22", n < frames / 2 ? 1 : 0);
+        s.pad("BUTTON_21", n < frames / 2 ? 0 : 1);
+        made += countedframe(s);
+        EXPECT_EQ(s.game.deathseq, -1) << "frame " << n;
+    }
+    return made;
+}
+} // namespace
+
+TEST(allocationinplay, steadyframesofplayinaroomandinthetowerallocatenothing)
+{
+    playsession s;
+    s.play(corridor(), 100, playsession::FLOOR_Y);
+    for (int n = 0; n < 4; n++)
+    {
+        // Kept to the upper half, above the player's head.
+        s.obj.createentity(s.game, 40 + 60 * n, 40, ENTITY_ENEMY, n % 4, 3, 0, 16, 320, 120);
+    }
+    s.obj.createentity(s.game, 60, 130, ENTITY_MOVING_PLATFORM, 0, 2, 0, 16, 320, 150);
+    // Past the song's fade-in, whose volume steps the test host writes into its log.
+    s.run.run(100);
+    EXPECT_EQ(walkandcount(s, 60), 0) << "in a room";
+
+    // At the tower's foot, with the view climbing.
+    s.play(corridor(), 120, 40, 108, 109);
+    s.map.gotoroom(109, 109, s.m.gxgfx, s.game, s.obj, s.m.music);
+    ASSERT_TRUE(s.map.towermode);
+    // The change to the tower's song would fade over the frames counted, and the test host logs
+    // every volume step as text; without a song the view climbs alone.
+    s.m.music.haltdasmusik();
+    s.m.music.nicefade = 0;
+    s.m.music.musicfade = 0;
+    s.m.music.musicfadein = 0;
+    s.run.run(10);
+    EXPECT_EQ(walkandcount(s, 40), 0) << "in the tower";
+}

@@ -181,3 +181,74 @@ TEST_F(musictest, teleporterdestinationsongs)
         EXPECT_EQ(m.nicechange, song) << x << "," << y;
     }
 }
+
+TEST_F(musictest, everysoundisregisteredatitsindex)
+{
+    const std::pair<int, const char*> songs[] = {
+        {SONG_LEVELCOMPLETE, "levelcomplete"},
+        {SONG_MAINTHEME, "qmaintheme_hq"},
+        {SONG_TOWER, "qtempo_hq"},
+        {SONG_LAB, "qpfa_hq"},
+        {SONG_OVERWORLD, "rozovodudozuvivadiz"},
+        {SONG_STORY, "morblin_intermission"},
+        {SONG_TITLE, "presentingqopple"},
+        {SONG_ENDGAME, "endgame"},
+        {SONG_INTERMISSION, "configmegamix_hq"},
+        {SONG_TOWER_FLIPMODE, "posreverse"},
+        {SONG_ENDING, "poppot"},
+        {SONG_SECRETLAB, "redizovaz_hq"},
+        {SONG_WARPZONE, "rozeredoraderu_hq"},
+        {SONG_PLAYERLEVEL_A, "duridezovod"},
+        {SONG_PLAYERLEVEL_B, "zodovuvovovuza"},
+        {SONG_FINALLEVEL, "dirovoravedizovidezi"},
+    };
+    const std::pair<int, const char*> effects[] = {
+        {SFX_JUMP, "jump"},
+        {SFX_JUMP2, "jump2"},
+        {SFX_HURT, "hurt"},
+        {SFX_MINIJINGLE, "morblinminijingle"},
+        {SFX_COIN, "coin"},
+        {SFX_SAVE, "save"},
+        {SFX_CRUMBLE, "crumble"},
+        {SFX_VANISH, "vanish"},
+        {SFX_BLIP, "blip"},
+        {SFX_PRETELEPORT, "preteleport"},
+        {SFX_TELEPORT, "teleport"},
+        {SFX_CREW1, "crew1"},
+        {SFX_CREW2, "crew2"},
+        {SFX_CREW3, "crew3"},
+        {SFX_CREW4, "crew4"},
+        {SFX_CREW5, "crew5"},
+        {SFX_CREW6, "crew6"},
+        {SFX_TERMINAL, "terminal"},
+        {SFX_GAMESAVED, "gamesaved"},
+        {SFX_CRASHING, "crashing"},
+        {SFX_BLIP2, "blip2"},
+        {SFX_COUNTDOWN, "countdown"},
+        {SFX_GO, "go"},
+        {SFX_CRASH, "crash"},
+        {SFX_COMBINE, "combine"},
+        {SFX_NEWRECORD, "newrecord"},
+        {SFX_TROPHY, "trophy"},
+        {SFX_RESCUE, "rescue"},
+    };
+    ASSERT_EQ(music.musicchan.size(), std::size(songs));
+    ASSERT_EQ(music.efchan.size(), std::size(effects));
+    // Each index names the compiled-in sound of its use, and that sound has a length to play.
+    auto check = [&](const std::vector<int>& handles, int index, const char* name, bool song)
+    {
+        const int handle = handles.at(size_t(index));
+        ASSERT_GE(handle, 0) << name;
+        EXPECT_EQ(host.audio.sounds.at(size_t(handle)).name, name);
+        EXPECT_EQ(host.audio.sounds.at(size_t(handle)).song, song) << name;
+        EXPECT_GT(host.audio.sounds.at(size_t(handle)).lengthms, 30) << name;
+    };
+    for (const auto& [index, name] : songs)
+    {
+        check(music.musicchan, index, name, true);
+    }
+    for (const auto& [index, name] : effects)
+    {
+        check(music.efchan, index, name, false);
+    }
+}

@@ -561,3 +561,40 @@ TEST_F(playtest, touchingfloorandceilingatoncefliptwicewithgravitydown)
         run.step();
     }
 }
+
+TEST_F(playtest, aroomwithnoentitiesatallplaysonandskipswhatneedsaplayer)
+{
+    play(corridor(), 100, FLOOR_Y);
+    settle();
+    obj.nentity = 0;
+    ASSERT_EQ(obj.getplayer(), -1);
+    pad(RIGHT, 1);
+    pad(O, 1);
+    run.run(5);
+    pad(O, 0);
+    pad(Y, 1);
+    run.run(40);
+    EXPECT_EQ(game.gamestate, GAMEMODE);
+    EXPECT_EQ(game.gravitycontrol, 0) << "no one to flip";
+    EXPECT_EQ(game.deathseq, -1) << "no one to die";
+    EXPECT_EQ(obj.nentity, 0);
+}
+
+TEST_F(playtest, ateleportwithacompanionwhenneithercompanionnorteleporterisintheroom)
+{
+    play(corridor(), 100, FLOOR_Y);
+    settle();
+    game.companion = 6;
+    game.activetele = true;
+    game.readytotele = 255;
+    game.teleblock = {0, 0, 320, 240};
+    ASSERT_EQ(obj.getteleporter(), -1);
+    pad(Y, 1);
+    run.step();
+    EXPECT_EQ(game.state, STATE_TELEPORT_COMPANION);
+    EXPECT_FALSE(game.hascontrol);
+    EXPECT_EQ(player().colour, COL_RANDOM) << "the player alone goes on to the departure";
+    pad(Y, 0);
+    run.run(60);
+    EXPECT_EQ(game.gamestate, GAMEMODE);
+}

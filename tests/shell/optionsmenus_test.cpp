@@ -90,14 +90,17 @@ TEST(optionsmenus, thepicturemenuonthefirstrunshowsitsframeandresizeswiththepad)
         // Nothing is stored before the confirmation.
         EXPECT_EQ(settings(run).getint("ouyazoom_fix"), 1080);
 
-        hold(run, UP, 2);
+        // Held on, it stops at the display's height.
+        hold(run, UP, 200);
+        EXPECT_EQ(device::yres, 1080);
+        hold(run, DOWN, 2);
         confirmed = device::yres;
         tap(run, ACTION);
         EXPECT_EQ(record(run).currentmenuname, "mainmenu");
         EXPECT_EQ(settings(run).getint("ouyazoom_fix"), confirmed);
         EXPECT_EQ(m.gxgfx.ouyazoom, confirmed);
     }
-    EXPECT_EQ(confirmed, 390);
+    EXPECT_EQ(confirmed, 1070);
     headlessgame later(folder.path);
     EXPECT_EQ(device::yres, confirmed);
     EXPECT_FALSE(record(later).menustart);
@@ -190,6 +193,11 @@ TEST(optionsmenus, deleteeverythingclearsprogressandkeepstherest)
                        s.setint("swnrecord", 1234);
                        s.setint("swnbestrank", 4);
                        s.setint("bestgamedeaths", 17);
+                       s.setbool("fullscreen", true);
+                       s.setbool("advanced_mode", true);
+                       s.setbool("advanced_smoothing", false);
+                       s.setint("advanced_scaling", 3);
+                       s.setint("showcontroltutorial", 1);
                        s.flush();
                    });
     headlessgame& run = *f.run;
@@ -213,6 +221,11 @@ TEST(optionsmenus, deleteeverythingclearsprogressandkeepstherest)
     EXPECT_TRUE(run.host.stores.open("qopple_quicksave").data.empty());
     EXPECT_TRUE(run.host.stores.open("qopple_telesave").data.empty());
     EXPECT_EQ(f.game().quicksummary, "");
+    EXPECT_EQ(f.game().telesummary, "");
+    // A 15-frame shake and a 5-frame flash are asked for; with the screen effects switched off
+    // (kept, below) they are never drawn, so they do not count down.
+    EXPECT_EQ(f.game().screenshake, 15);
+    EXPECT_EQ(f.game().flashlight, 5);
 
     // Kept: the other settings, the player-level saves and scores.
     EXPECT_TRUE(s.getbool("backgrounds"));
@@ -223,6 +236,11 @@ TEST(optionsmenus, deleteeverythingclearsprogressandkeepstherest)
     EXPECT_EQ(s.getint("swnrecord"), 1234);
     EXPECT_EQ(s.getint("swnbestrank"), 4);
     EXPECT_EQ(s.getint("bestgamedeaths"), 17);
+    EXPECT_TRUE(s.getbool("fullscreen"));
+    EXPECT_TRUE(s.getbool("advanced_mode"));
+    EXPECT_FALSE(s.getbool("advanced_smoothing"));
+    EXPECT_EQ(s.getint("advanced_scaling"), 3);
+    EXPECT_EQ(s.getint("showcontroltutorial"), 1);
     EXPECT_TRUE(run.host.stores.open("qopple_custom_3").has("savex"));
     EXPECT_EQ(run.host.stores.open("qopple_levelstats").gettext("customlevelstats"), "4|");
 

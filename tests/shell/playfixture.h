@@ -26,7 +26,11 @@ inline std::vector<std::string> bandedroom(const std::vector<std::vector<int>>& 
         std::string row;
         for (int c = 0; c < 40; c++)
         {
-            row += (c > 0 ? "," : "") + std::to_string(tile);
+            if (c > 0)
+            {
+                row += ',';
+            }
+            row += std::to_string(tile);
         }
         rows.push_back(row);
     }

@@ -23,14 +23,38 @@ TEST(startup, firstrunstoresdefaultsandopensthetvmenu)
     EXPECT_DOUBLE_EQ(m.gxgfx.screen.y, 0);
     EXPECT_DOUBLE_EQ(m.gxgfx.screen.x, 240);
 
+    // Every key of the settings store, with the value a new store receives (the picture height
+    // is the display's, as the first run sets it).
     hoststore& stats = run.host.stores.open("qopple_unlock");
-    EXPECT_EQ(stats.getint("ouyazoom_fix"), 1080);
-    EXPECT_EQ(stats.getint("slowdown"), 30);
-    EXPECT_EQ(stats.getint("bestgamedeaths"), -1);
-    EXPECT_EQ(stats.getintarray("besttimes"), std::vector<int>(6, -1));
-    EXPECT_EQ(stats.getboolarray("unlock"), std::vector<bool>(25, false));
-    EXPECT_TRUE(stats.getbool("advanced_smoothing"));
-    EXPECT_EQ(stats.getint("controlstyle"), 1);
+    const std::pair<const char*, int> ints[] = {
+        {"bestgamedeaths", -1}, {"stattrinkets", 0},        {"slowdown", 30},
+        {"swnbestrank", 0},     {"swnrecord", 0},           {"advanced_scaling", 0},
+        {"controlstyle", 1},    {"controlsensitivity", 50}, {"showcontroltutorial", 0},
+        {"ouyazoom_fix", 1080},
+    };
+    for (const auto& [key, value] : ints)
+    {
+        EXPECT_TRUE(stats.has(key) && std::holds_alternative<int>(stats.data.at(key))) << key;
+        EXPECT_EQ(stats.getint(key), value) << key;
+    }
+    const std::pair<const char*, bool> bools[] = {
+        {"fullscreen", false},        {"screenshakes", false},  {"backgrounds", false},
+        {"flipmode", false},          {"invincibility", false}, {"advanced_mode", false},
+        {"advanced_smoothing", true},
+    };
+    for (const auto& [key, value] : bools)
+    {
+        EXPECT_TRUE(stats.has(key) && std::holds_alternative<bool>(stats.data.at(key))) << key;
+        EXPECT_EQ(stats.getbool(key), value) << key;
+    }
+    for (const char* key : {"unlock", "unlocknotify"})
+    {
+        EXPECT_EQ(stats.getboolarray(key), std::vector<bool>(25, false)) << key;
+    }
+    for (const char* key : {"besttimes", "besttrinkets", "bestlives", "bestrank"})
+    {
+        EXPECT_EQ(stats.getintarray(key), std::vector<int>(6, -1)) << key;
+    }
     EXPECT_EQ(stats.data.size(), 23u);
 }
 

@@ -383,4 +383,11 @@ void registergamefields(traceregistry& reg)
             "game.unlocknotify" + index, [](Main & m) -> auto& { return (*m.game).unlocknotify; },
             k);
     }
+    // Who has been rescued, one crew member at a time: game.crewstats[2].
+    for (int k = 0; k < NUM_CREW; k++)
+    {
+        reg.addbit(
+            "game.crewstats[" + std::to_string(k) + "]",
+            [](Main & m) -> auto& { return (*m.game).crewstats; }, k);
+    }
 }

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -111,7 +114,11 @@ TEST(runner, playsaworldroomorafixtureroomwiththeplayerwhereitisput)
             for (int column = 0; column < 40; column++)
             {
                 const bool edge = row == 0 || row == 28 || column == 0 || column == 39;
-                line += (column ? "," : "") + std::string(edge ? "1" : "0");
+                if (column > 0)
+                {
+                    line += ',';
+                }
+                line += edge ? '1' : '0';
             }
             out << line << "\n";
         }
@@ -121,4 +128,36 @@ TEST(runner, playsaworldroomorafixtureroomwiththeplayerwhereitisput)
                "game.savey");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.out, "1 1 0 152 112\n");
+}
+
+TEST(runner, tracesthefieldsthatchecksrelyon)
+{
+    // The names acceptance checks and replays trace by; each must stay known to the runner.
+    const std::string fields =
+        "game.gamestate,game.state,game.statedelay,game.menustart,game.infocus,gfx.fademode,"
+        "gfx.ouyazoom,music.currentsong,music.musicfade,music.musicfadein,help.glow,"
+        "help.slowsine,device.xres,device.yres,gfx.fadeamount,gfx.cutscenebarspos,"
+        "gfx.showcutscenebars,textbox[0].xp,textbox[0].yp,textbox[0].w,textbox[0].h,game.roomx,"
+        "game.roomy,map.finalx,map.finaly,map.ypos,map.bypos,map.towermode,map.cameramode,"
+        "map.colstate,player.xp,player.yp,player.vx,player.vy,player.ax,player.ay,player.dir,"
+        "player.tile,player.drawframe,player.onground,player.onroof,player.state,player.active,"
+        "player.rule,player.type,player.behave,player.colour,ent[5].xp,ent[5].yp,ent[5].active,"
+        "block[3].xp,block[3].yp,obj.nentity,obj.nblocks,obj.flags[5],obj.collect[13],"
+        "game.gravitycontrol,game.hascontrol,game.deathseq,game.lifeseq,game.deathcounts,"
+        "game.totalflips,game.savex,game.savey,game.saverx,game.savery,game.frames,game.seconds,"
+        "game.minutes,game.hours,game.timetrialcountdown,game.roomchange,game.readytotele,"
+        "game.currentmenuname,game.currentmenuoption,game.nummenuoptions,game.mainmenu,"
+        "game.unlock[9],game.creditposition";
+    const result r = runner("--frames 1 --trace " + fields);
+    ASSERT_EQ(r.status, 0) << r.out;
+    // The frame number, then one value a field; the menu's name is printed as quoted text.
+    std::istringstream line(r.out);
+    std::vector<std::string> values;
+    for (std::string value; line >> value;)
+    {
+        values.push_back(value);
+    }
+    ASSERT_EQ(values.size(), size_t(std::count(fields.begin(), fields.end(), ',')) + 2) << r.out;
+    EXPECT_EQ(values[0], "1");
+    EXPECT_NE(std::find(values.begin(), values.end(), "\"tvoverlay\""), values.end()) << r.out;
 }

@@ -1,0 +1,112 @@
+"""The desktop program on a real X server (Xvfb): it opens its window, keeps presenting frames,
+and quits cleanly, with exit code 0, when the window is closed.
+
+usage: smoke.py QOPPLE_BINARY
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, Xatom, display, protocol
+
+WINDOW = (640, 480)
+
+
+def startxvfb():
+    """Starts Xvfb on a display number it picks itself and returns (process, display name)."""
+    read, write = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x720x24", "-nolisten", "tcp"],
+        pass_fds=(write,),
+        stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL,
+    )
+    os.close(write)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read, 16)
+        if not chunk:
+            raise SystemExit("Xvfb did not start")
+        number += chunk
+    os.close(read)
+    return server, ":" + number.decode().strip()
+
+
+def findwindow(x, title, seconds):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        for child in x.screen().root.query_tree().children:
+            if child.get_wm_name() == title:
+                return child
+        time.sleep(0.1)
+    return None
+
+
+def picture(window):
+    """The window's pixels as bytes (BGRX), read back from the server."""
+    geometry = window.get_geometry()
+    return window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF).data
+
+
+def close(x, window):
+    """Asks the window to close as a window manager's close button does."""
+    protocols = x.intern_atom("WM_PROTOCOLS")
+    delete = x.intern_atom("WM_DELETE_WINDOW")
+    event = protocol.event.ClientMessage(
+        window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0])
+    )
+    window.send_event(event)
+    x.flush()
+
+
+def main():
+    binary = sys.argv[1]
+    server, name = startxvfb()
+    failures = []
+    try:
+        with tempfile.TemporaryDirectory() as saves:
+            # In a sanitizer build the display and message-bus libraries leave a few blocks
+            # behind at exit that are not ours; the test binary checks the game's own memory.
+            sanitizer = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+            env = dict(os.environ, DISPLAY=name, QOPPLE_DATA_DIR=saves,
+                       QOPPLE_WINDOW="%dx%d" % WINDOW, SDL_AUDIODRIVER="dummy",
+                       ASAN_OPTIONS=sanitizer)
+            game = subprocess.Popen([binary], env=env, stderr=subprocess.PIPE)
+            x = display.Display(name)
+            window = findwindow(x, "QOPPLE", 10)
+            if window is None:
+                game.kill()
+                raise SystemExit("no window named QOPPLE appeared")
+            geometry = window.get_geometry()
+            if (geometry.width, geometry.height) != WINDOW:
+                failures.append("window is %dx%d" % (geometry.width, geometry.height))
+            time.sleep(1.5)
+            first = picture(window)
+            time.sleep(0.5)
+            second = picture(window)
+            # The first run shows the picture-size page: a white frame on the title's backdrop.
+            if first.count(b"\xff\xff\xff") < 1000:
+                failures.append("the window shows no white frame")
+            if first == second:
+                failures.append("the picture did not change in half a second")
+            close(x, window)
+            try:
+                code = game.wait(5)
+            except subprocess.TimeoutExpired:
+                game.kill()
+                code = "none: it did not quit within 5 seconds"
+            if code != 0:
+                failures.append("exit code %s; stderr: %s" % (code, game.stderr.read().decode()))
+    finally:
+        server.terminate()
+        server.wait()
+    for failure in failures:
+        print("desktop smoke:", failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
