@@ -1,5 +1,5 @@
-"""The desktop program on a real X server (Xvfb): it opens its window, keeps presenting frames,
-and quits cleanly, with exit code 0, when the window is closed.
+"""The desktop program on a real X server (Xvfb): it opens its window, presents 30 frames a
+second, and quits cleanly, with exit code 0, when the window is closed.
 
 usage: smoke.py QOPPLE_BINARY
 """
@@ -51,6 +51,19 @@ def picture(window):
     return window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF).data
 
 
+def framespersecond(window, seconds):
+    """How often the picture changes, read back many times a frame. The title's backdrop moves
+    on every frame, so each change is one frame presented."""
+    changes = 0
+    last = picture(window)
+    start = time.time()
+    while time.time() - start < seconds:
+        shown = picture(window)
+        changes += shown != last
+        last = shown
+    return changes / seconds
+
+
 def close(x, window):
     """Asks the window to close as a window manager's close button does."""
     protocols = x.intern_atom("WM_PROTOCOLS")
@@ -84,14 +97,12 @@ def main():
             if (geometry.width, geometry.height) != WINDOW:
                 failures.append("window is %dx%d" % (geometry.width, geometry.height))
             time.sleep(1.5)
-            first = picture(window)
-            time.sleep(0.5)
-            second = picture(window)
             # The first run shows the picture-size page: a white frame on the title's backdrop.
-            if first.count(b"\xff\xff\xff") < 1000:
+            if picture(window).count(b"\xff\xff\xff") < 1000:
                 failures.append("the window shows no white frame")
-            if first == second:
-                failures.append("the picture did not change in half a second")
+            rate = framespersecond(window, 2.0)
+            if not 25 <= rate <= 35:
+                failures.append("%.1f frames a second" % rate)
             close(x, window)
             try:
                 code = game.wait(5)
