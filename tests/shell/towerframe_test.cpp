@@ -208,3 +208,17 @@ TEST_F(towertest, theminitowerssideexitsshiftintotheirrooms)
         player().gravity = true;
     }
 }
+
+TEST_F(towertest, arunningscriptstandsstillinthetowerandgoesoninaroom)
+{
+    enterfoot();
+    m.script.running = true;
+    run.run(3);
+    EXPECT_TRUE(m.script.running) << "the tower's frames never step a script";
+    // Back in a room, the next frame steps it; with no script loaded a step ends it.
+    play(corridor(), 100, FLOOR_Y);
+    ASSERT_FALSE(map.towermode);
+    m.script.running = true;
+    run.step();
+    EXPECT_FALSE(m.script.running);
+}
