@@ -101,24 +101,11 @@ void gxgraphicsclass::drawentity(int t, entityclass& obj, mapclass& map, helpcla
         setcol(e.colour, help);
         drawentitysprite(sheet, e.drawframe, x, y, map, true);
         break;
-    case DRAW_TILE:
-        drawtile(x, y, e.drawframe);
-        break;
     case DRAW_PLATFORM4:
         drawplatform(e, x, y, 4, map);
         break;
     case DRAW_PLATFORM8:
         drawplatform(e, x, y, 8, map);
-        break;
-    case DRAW_PARTICLE:
-        drawparticle(e, x, y, help);
-        break;
-    case DRAW_HUETILE:
-        drawhuetile(x, y, e.tile, e.colour);
-        break;
-    case DRAW_HLINE:
-    case DRAW_VLINE:
-        drawgravitylineat(t, x, y, obj);
         break;
     case DRAW_TELEPORTER:
         drawtele(x, y, e.drawframe, e.colour, help);
@@ -147,6 +134,33 @@ void gxgraphicsclass::drawentity(int t, entityclass& obj, mapclass& map, helpcla
     case DRAW_SPRITE6X:
         setcol(e.colour, help);
         drawsprite6x(sheet, e.drawframe, x, y);
+        break;
+    default:
+        drawplainentity(t, x, y, obj, help);
+        break;
+    }
+}
+
+// The draw styles that look the same in a room and in the tower: tiles, particles and lines.
+void gxgraphicsclass::drawplainentity(int t, int x, int y, entityclass& obj, helpclass& help)
+{
+    const entclass& e = obj.entities[t];
+    switch (e.size)
+    {
+    case DRAW_TILE:
+        drawtile(x, y, e.drawframe);
+        break;
+    case DRAW_PARTICLE:
+        drawparticle(e, x, y, help);
+        break;
+    case DRAW_HUETILE:
+        drawhuetile(x, y, e.tile, e.colour);
+        break;
+    case DRAW_HLINE:
+    case DRAW_VLINE:
+        drawgravitylineat(t, x, y, obj);
+        break;
+    default:
         break;
     }
 }

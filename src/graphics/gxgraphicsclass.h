@@ -316,6 +316,7 @@ public:
     void drawentities(mapclass& map, entityclass& obj, helpclass& help);
     void drawgravityline(int t, entityclass& obj);
     void drawgravitylineat(int t, int x, int y, entityclass& obj);
+    void drawplainentity(int t, int x, int y, entityclass& obj, helpclass& help);
     void drawtrophytext(entityclass& obj, helpclass& help);
 
 private:

@@ -80,26 +80,14 @@ void gxgraphicsclass::drawtowerentity(const mapclass& map, int t, entityclass& o
         }
         break;
     }
-    case DRAW_TILE:
-        drawtile(x, y, e.drawframe);
-        break;
     case DRAW_PLATFORM4:
         for (int k = 0; k < 4; k++)
         {
             drawtile(x + 8 * k, y, e.drawframe);
         }
         break;
-    case DRAW_PARTICLE:
-        drawparticle(e, x, y, help);
-        break;
-    case DRAW_HUETILE:
-        drawhuetile(x, y, e.tile, e.colour);
-        break;
-    case DRAW_HLINE:
-    case DRAW_VLINE:
-        drawgravitylineat(t, x, y, obj);
-        break;
     default:
+        drawplainentity(t, x, y, obj, help);
         break;
     }
 }
