@@ -64,7 +64,9 @@ std::string helpclass::twodigits(int t) const
 {
     if (t < 10)
     {
-        return "0" + std::to_string(t);
+        std::string text = "0";
+        text += std::to_string(t);
+        return text;
     }
     if (t >= 100)
     {

@@ -60,7 +60,8 @@ TEST(levelscores, thestoreholdsatmost199entriesandignorespiecesbeyond200)
                        for (int n = 0; n < 205; n++)
                        {
                            values += std::to_string(n % 2 == 0 ? 1 : 3) + ",";
-                           names += "L" + std::to_string(n) + "|";
+                           names += 'L';
+                           names += std::to_string(n) + "|";
                        }
                        putscores(stores, 250, values, names);
                    });
