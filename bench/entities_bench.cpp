@@ -1,7 +1,7 @@
 // A crowded room: 200 live entities of every common kind in a walled room. One frame of their
 // logic with the collision pass and the render phase's contact and animation steps, and one
 // frame of drawing them.
-#include "headlessgame.h"
+#include "harness/headlessgame.h"
 
 #include "world/worldconstants.h"
 

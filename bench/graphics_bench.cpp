@@ -1,6 +1,6 @@
 // The cost of each room background per frame, drawn by the real engine after a headless
 // start-up. The busiest modes draw 1,200 tower tiles a frame and must stay within 50 us.
-#include "headlessgame.h"
+#include "harness/headlessgame.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Whole frames of play (input, logic, render) on the headless host: a busy room of our own and
 // the tower. Reports the cost per frame, the heap allocations of a steady frame and the peak
 // memory of the process.
-#include "headlessgame.h"
-#include "playstart.h"
+#include "harness/headlessgame.h"
+#include "harness/playstart.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // Start-up to the first frame, and the cost of one title-screen frame, on the headless host.
-#include "headlessgame.h"
+#include "harness/headlessgame.h"
 
 #include <benchmark/benchmark.h>
 

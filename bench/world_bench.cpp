@@ -1,7 +1,7 @@
 // The cost of one room load (a room change into a full station room, within 200 us) and of one
 // frame of tower drawing while the view climbs: the tiles, the entities and the edge spikes
 // (within 100 us), and the same with the backdrop and the cleared back buffer of the screen.
-#include "headlessgame.h"
+#include "harness/headlessgame.h"
 
 #include "entities/entityconstants.h"
 

@@ -1,7 +1,7 @@
 // The art fixture rooms of tests/data/art (written by tools/artgen/fixtures.py), drawn by the
 // game's own room drawing: in every room the backdrops read as background beside the walls.
-#include "headlessgame.h"
-#include "playstart.h"
+#include "harness/headlessgame.h"
+#include "harness/playstart.h"
 #include "world/worldconstants.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "entities/entityclass.h"
-#include "headlessgame.h"
+#include "harness/headlessgame.h"
 #include "world/worldconstants.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The settings and unlocks store as the game reads and writes it.
-#include "headlessgame.h"
+#include "harness/headlessgame.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

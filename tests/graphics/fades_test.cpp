@@ -1,7 +1,7 @@
 // The bar fade frame by frame, in the engine and in the running game, and the cutscene bars.
 #include "graphics/graphicsconstants.h"
 #include "graphicstestsupport.h"
-#include "traceregistry.h"
+#include "harness/traceregistry.h"
 
 namespace
 {

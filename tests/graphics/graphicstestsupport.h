@@ -2,7 +2,7 @@
 // cut from the game's own pictures, and small ways to look at what it drew.
 #pragma once
 
-#include "headlessgame.h"
+#include "harness/headlessgame.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The frame loop: phase order, focus, the fade hand-over and the tail of the logic phase.
 #include "graphics/graphicsconstants.h"
-#include "headlessgame.h"
+#include "harness/headlessgame.h"
 #include "platform/soundconstants.h"
 
 #include <gtest/gtest.h>

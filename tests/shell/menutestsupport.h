@@ -1,7 +1,7 @@
 // Driving the title menus the way a player does: presses of the pad, one at a time.
 #pragma once
 
-#include "headlessgame.h"
+#include "harness/headlessgame.h"
 #include "testsupport.h"
 
 #include <algorithm>

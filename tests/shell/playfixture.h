@@ -3,9 +3,9 @@
 #pragma once
 
 #include "game/gameconstants.h"
-#include "headlessgame.h"
+#include "harness/headlessgame.h"
+#include "harness/playstart.h"
 #include "platform/soundconstants.h"
-#include "playstart.h"
 
 #include <gtest/gtest.h>
 

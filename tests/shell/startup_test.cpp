@@ -1,5 +1,5 @@
 // Start-up on a first and on a later run, through the real game on the headless host.
-#include "headlessgame.h"
+#include "harness/headlessgame.h"
 #include "platform/device.h"
 #include "platform/soundconstants.h"
 #include "testsupport.h"

@@ -4,7 +4,7 @@
 #include "worldfixture.h"
 
 #include "entities/entityconstants.h"
-#include "playstart.h"
+#include "harness/playstart.h"
 #include "world/worldconstants.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 // data does.
 #pragma once
 
-#include "headlessgame.h"
+#include "harness/headlessgame.h"
 #include "world/tmap.h"
 
 #include <gtest/gtest.h>

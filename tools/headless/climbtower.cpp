@@ -1,8 +1,8 @@
 // qopple-climbtower: plays the tower from the room at its foot to its top exit with a simple
 // climbing rule, on the real game, and writes the pad events it pressed as a runner input file.
 // The file it writes is the tower replay; a rule that fails names the frame and place it died.
-#include "headlessgame.h"
-#include "playstart.h"
+#include "harness/headlessgame.h"
+#include "harness/playstart.h"
 #include "world/worldconstants.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 // qopple-headless: runs the game without a window, frame by frame, with scripted controller
 // events, and prints traces, screenshots and the audio log.
-#include "dumproom.h"
+#include "harness/dumproom.h"
+#include "harness/playstart.h"
+#include "harness/runneroptions.h"
+#include "harness/traceregistry.h"
 #include "host/pngcodec.h"
-#include "playstart.h"
-#include "runneroptions.h"
-#include "traceregistry.h"
 
 #include <cstdio>
 #include <filesystem>

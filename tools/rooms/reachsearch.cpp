@@ -1,4 +1,4 @@
-#include "reachsearch.h"
+#include "rooms/reachsearch.h"
 
 #include <unordered_set>
 

@@ -4,7 +4,7 @@
 // entity physics, collision, room changes and hazards decide every step.
 #pragma once
 
-#include "headlessgame.h"
+#include "harness/headlessgame.h"
 
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
 // The room compiler: reads every room source named on the command line and writes the tile rows
 // and titles as generated C++ for the level-data classes. Output is sorted by room and map, so
 // the same sources give the same file.
-#include "roomcompiler.h"
-#include "roomsource.h"
+#include "rooms/roomcompiler.h"
+#include "rooms/roomsource.h"
 
 #include <algorithm>
 #include <fstream>

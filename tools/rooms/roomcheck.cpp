@@ -1,6 +1,6 @@
 // The room checker: compiles every room source named and checks it against the room tables'
 // data file. Prints one line per failure and exits 1 when there is any.
-#include "roomchecker.h"
+#include "rooms/roomchecker.h"
 
 #include <chrono>
 #include <iostream>

@@ -1,7 +1,7 @@
-#include "roomchecker.h"
+#include "rooms/roomchecker.h"
 
-#include "roomcompiler.h"
-#include "roomtiles.h"
+#include "rooms/roomcompiler.h"
+#include "rooms/roomtiles.h"
 
 #include <algorithm>
 #include <sstream>

@@ -3,8 +3,8 @@
 // Every failure is one message that names the room, the edge or cell and what is wrong.
 #pragma once
 
-#include "roomexpect.h"
-#include "roomsource.h"
+#include "rooms/roomexpect.h"
+#include "rooms/roomsource.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "roomcompiler.h"
+#include "rooms/roomcompiler.h"
 
-#include "roomtiles.h"
+#include "rooms/roomtiles.h"
 
 #include <algorithm>
 

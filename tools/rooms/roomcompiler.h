@@ -2,7 +2,7 @@
 // neighbours call for, spikes the number their sheet and surroundings call for.
 #pragma once
 
-#include "roomsource.h"
+#include "rooms/roomsource.h"
 
 #include <string>
 #include <vector>

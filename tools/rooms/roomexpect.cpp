@@ -1,6 +1,6 @@
-#include "roomexpect.h"
+#include "rooms/roomexpect.h"
 
-#include "roomsource.h"
+#include "rooms/roomsource.h"
 
 #include <sstream>
 

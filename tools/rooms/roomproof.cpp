@@ -1,7 +1,7 @@
-#include "roomproof.h"
+#include "rooms/roomproof.h"
 
-#include "playstart.h"
-#include "reachsearch.h"
+#include "harness/playstart.h"
+#include "rooms/reachsearch.h"
 #include "world/tmap.h"
 
 #include <set>

@@ -4,7 +4,7 @@
 // run and each checkpoint, trinket, terminal and crewmate that no entrance reaches.
 #pragma once
 
-#include "headlessgame.h"
+#include "harness/headlessgame.h"
 
 #include <functional>
 #include <string>

@@ -2,8 +2,8 @@
 // game's own physics cannot reach from the room's entrances. Prints one line per unproved exit or
 // figure, and a note for each search cut short at its limit; exits 1 when anything is unproved.
 // The searches of a room stop once everything is reached; --exhaustive runs each to its end.
-#include "roomproof.h"
-#include "traceregistry.h"
+#include "harness/traceregistry.h"
+#include "rooms/roomproof.h"
 
 #include <chrono>
 #include <iostream>

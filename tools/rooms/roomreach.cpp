@@ -3,9 +3,9 @@
 //   room:X,Y             the player is in world room (X,Y)
 //   at:X,Y,L,T,R,B       the player's box meets the rectangle L..R, T..B of room (X,Y)
 // usage: qopple-roomreach START.room OUT.input [--set FIELD=VALUE]... GOAL...
-#include "playstart.h"
-#include "reachsearch.h"
-#include "traceregistry.h"
+#include "harness/playstart.h"
+#include "harness/traceregistry.h"
+#include "rooms/reachsearch.h"
 
 #include <fstream>
 #include <iostream>

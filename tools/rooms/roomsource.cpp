@@ -1,4 +1,4 @@
-#include "roomsource.h"
+#include "rooms/roomsource.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "roomtiles.h"
+#include "rooms/roomtiles.h"
 
 bool roomtiles::solid(int sheet, int t)
 {

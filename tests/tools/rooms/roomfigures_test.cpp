@@ -1,8 +1,8 @@
 // Every standing figure of every authored room, as the real game creates it: checkpoints,
 // terminals, trinkets, teleporters and crewmates rest on a floor or hang under a ceiling as their
 // kind and picture say, and the rooms they are in hold them nowhere else.
-#include "dumproom.h"
-#include "headlessgame.h"
+#include "harness/dumproom.h"
+#include "harness/headlessgame.h"
 #include "leveldata/roomrows.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The authored rooms loaded by the real game the way a room change loads them: each creates
 // exactly the objects of the room tables, in creation order, under the conditions of the moment.
-#include "dumproom.h"
-#include "headlessgame.h"
-#include "traceregistry.h"
+#include "harness/dumproom.h"
+#include "harness/headlessgame.h"
+#include "harness/traceregistry.h"
 #include "world/worldconstants.h"
 
 #include <gtest/gtest.h>

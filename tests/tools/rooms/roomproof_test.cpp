@@ -1,8 +1,8 @@
 // The reachability proof with the game's own physics: a room whose trinket is walled in is
 // caught and named; the room as authored proves whole. The CTest entries roomprove.* prove
 // every authored room with the tool.
-#include "roomcompiler.h"
-#include "roomproof.h"
+#include "rooms/roomcompiler.h"
+#include "rooms/roomproof.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The room source reader and compiler: what a well-formed room compiles to, and the clear
 // error each malformed source gets.
-#include "roomcompiler.h"
-#include "roomsource.h"
+#include "rooms/roomcompiler.h"
+#include "rooms/roomsource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "playstart.h"
+#include "harness/playstart.h"
 
 #include "graphics/graphicsconstants.h"
-#include "traceregistry.h"
+#include "harness/traceregistry.h"
 #include "world/tmap.h"
 
 #include <fstream>

@@ -1,7 +1,7 @@
 // The headless runner's command line.
 #pragma once
 
-#include "headlessgame.h"
+#include "harness/headlessgame.h"
 
 #include <optional>
 #include <string>

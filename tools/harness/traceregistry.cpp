@@ -1,7 +1,7 @@
-#include "traceregistry.h"
+#include "harness/traceregistry.h"
 
+#include "harness/tracefields.h"
 #include "shell/main.h"
-#include "tracefields.h"
 
 #include <charconv>
 #include <cstdio>

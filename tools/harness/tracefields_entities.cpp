@@ -1,5 +1,5 @@
 // Traced fields of the entity list, its entities and blocks.
-#include "tracefields.h"
+#include "harness/tracefields.h"
 
 #include "shell/main.h"
 

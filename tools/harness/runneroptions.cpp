@@ -1,7 +1,7 @@
-#include "runneroptions.h"
+#include "harness/runneroptions.h"
 
+#include "harness/traceregistry.h"
 #include "host/hostcontrollers.h"
-#include "traceregistry.h"
 
 #include <algorithm>
 #include <charconv>

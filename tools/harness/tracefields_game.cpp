@@ -1,5 +1,5 @@
 // Traced fields of the game-state record.
-#include "tracefields.h"
+#include "harness/tracefields.h"
 
 #include "game/gameconstants.h"
 #include "shell/main.h"

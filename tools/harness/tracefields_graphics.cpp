@@ -1,5 +1,5 @@
 // Traced fields of the graphics engine and its text boxes.
-#include "tracefields.h"
+#include "harness/tracefields.h"
 
 #include "shell/main.h"
 

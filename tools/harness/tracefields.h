@@ -1,7 +1,7 @@
 // Each part of the game registers the fields the runner can trace.
 #pragma once
 
-#include "traceregistry.h"
+#include "harness/traceregistry.h"
 
 void registergamefields(traceregistry& reg);
 void registergraphicsfields(traceregistry& reg);

@@ -1,4 +1,4 @@
-#include "headlessgame.h"
+#include "harness/headlessgame.h"
 
 #include "platform/joypad.h"
 

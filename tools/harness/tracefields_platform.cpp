@@ -1,5 +1,5 @@
 // Traced fields of the sound player, the helpers, the device facts and the key poller.
-#include "tracefields.h"
+#include "harness/tracefields.h"
 
 #include "platform/device.h"
 #include "shell/main.h"

@@ -1,6 +1,6 @@
 // Traced fields of the map: the room being shown, the tower view, the frames of rooms, the names
 // and the colour cycles.
-#include "tracefields.h"
+#include "harness/tracefields.h"
 
 #include "shell/main.h"
 

@@ -1,4 +1,4 @@
-#include "dumproom.h"
+#include "harness/dumproom.h"
 
 #include "shell/main.h"
 #include "world/tmap.h"

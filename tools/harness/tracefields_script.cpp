@@ -1,5 +1,5 @@
 // Traced fields of the script interpreter.
-#include "tracefields.h"
+#include "harness/tracefields.h"
 
 #include "shell/main.h"
 
