@@ -84,3 +84,44 @@ TEST(traceregistry, everynameprintswhatthecommittedtablesays)
     }
     EXPECT_EQ(actual, expected.str()) << "the names now print allfields.actual (build folder)";
 }
+
+TEST(traceregistry, setswhatafieldcanholdandrefusestherest)
+{
+    headlessgame run("");
+    playhall(run, 1);
+    Main& m = *run.game;
+    const traceregistry& registry = gametraceregistry();
+    struct setcase
+    {
+        const char* name;
+        const char* value;
+        bool accepted;
+    };
+    const setcase cases[] = {
+        {"obj.nentity", "200", true},         {"obj.nentity", "201", false},
+        {"obj.nentity", "-1", false},         {"obj.nblocks", "500", true},
+        {"gfx.ntextbox", "21", false},        {"game.unlock[3]", "1", true},
+        {"game.unlock[3]", "2", false},       {"obj.flags[7]", "-40", true},
+        {"player.yp", "12.5", true},          {"map.tower.minitowermode", "1", true},
+        {"game.teststring", "a \"b\"", true}, {"block[2].rect.w", "x", false},
+    };
+    for (const setcase& c : cases)
+    {
+        traceregistry::binding b;
+        ASSERT_FALSE(registry.resolve(c.name, b)) << c.name;
+        const std::string before = registry.get(m, b);
+        EXPECT_EQ(registry.set(m, b, c.value), c.accepted) << c.name << "=" << c.value;
+        const std::string after = registry.get(m, b);
+        if (c.accepted)
+        {
+            EXPECT_EQ(after, c.value[0] == 'a' ? "\"a \\\"b\\\"\"" : c.value) << c.name;
+        }
+        else
+        {
+            EXPECT_EQ(after, before) << c.name;
+        }
+    }
+    EXPECT_EQ(m.obj.flags[7], -40);
+    EXPECT_TRUE(m.game->unlock[3]);
+    EXPECT_EQ(m.obj.entities[m.obj.getplayer()].yp, 12.5);
+}
