@@ -499,14 +499,13 @@ std::string rest(int sheet, const grid& t, const roomobject& o)
     const int y = o.y;
     if (o.kind == "checkpoint" || o.kind == "terminal")
     {
-        const bool ok = o.side == 1 ? standson(sheet, t, x, x + 15, y + 16)
-                                    : hangsfrom(sheet, t, x, x + 15, y);
+        const bool ok =
+            o.side == 1 ? standson(sheet, t, x, x + 15, y + 16) : hangsfrom(sheet, t, x, x + 15, y);
         return ok ? "" : o.side == 1 ? "stands in the air" : "hangs from no ceiling";
     }
     if (o.kind == "trinket" && o.side == -1)
     {
-        const bool ok =
-            standson(sheet, t, x, x + 15, y + 16) || hangsfrom(sheet, t, x, x + 15, y);
+        const bool ok = standson(sheet, t, x, x + 15, y + 16) || hangsfrom(sheet, t, x, x + 15, y);
         return ok ? "" : "neither stands on a floor nor hangs under a ceiling";
     }
     if (o.kind == "teleporter")
