@@ -214,6 +214,8 @@ public:
     bool showloadingnotice = false;
     int menupage = 0;
     bool menukludge = false;
+    // A quit or a leave taken on the pause screen is fading out: the screen stays up until black.
+    bool quitfading = false;
     int creditposition = 0;
     int creditposx = 0;
     int creditposy = 0;

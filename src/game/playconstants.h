@@ -15,17 +15,22 @@ enum
     SWN_SUPERINTRO = 7
 };
 
-// Pages of the pause screen (menupage) that play opens.
+// Pages of the pause screen (menupage): a ring of four, and two questions that stand alone.
 enum
 {
     MAPPAGE_MAP = 0,
+    MAPPAGE_CREW = 1,
+    MAPPAGE_STATS = 2,
+    MAPPAGE_QUIT = 3,
     MAPPAGE_QUITCONFIRM = 10,
     MAPPAGE_ZUVIRIDOZQUIT = 20
 };
 
-// Event states the game input starts at a teleporter.
+// Event states the game and pause-screen input start.
 enum
 {
+    STATE_QUIT_TO_TITLE = 80,
+    STATE_QUIT_TO_LAB = 96,
     STATE_TELEPORT_COMPANION = 3000,
     STATE_TELEPORT_OUT = 4000
 };
@@ -34,5 +39,6 @@ enum
 enum
 {
     FLAG_INT2_PARTNER_DROPPED = 59,
+    FLAG_GAME_COMPLETE = 67,
     FLAG_TELEPORTED_UNFLIPPED = 73
 };

@@ -3,6 +3,7 @@
 #include "harness/tracefields.h"
 
 #include "shell/main.h"
+#include "world/worldconstants.h"
 
 void registerworldfields(traceregistry& reg)
 {
@@ -110,4 +111,11 @@ void registerworldfields(traceregistry& reg)
         "map.cursordelay", [](Main & m) -> auto& { return m.map.cursordelay; });
     reg.add(
         "map.tower.minitowermode", [](Main & m) -> auto& { return m.map.tower.minitowermode; });
+    // Explored world cells one by one, index column + 20 * row: map.explored[230].
+    for (int k = 0; k < WORLD_CELLS; k++)
+    {
+        reg.add(
+            "map.explored[" + std::to_string(k) + "]",
+            [k](Main & m) -> auto& { return m.map.explored[k]; });
+    }
 }
