@@ -19,11 +19,13 @@ extern const size_t qopple_assetcount = 0;
 
 namespace
 {
+constexpr size_t SHEET_LIMIT = 1 << 20;
+
 bool readsheet(const std::string& path, surface& out)
 {
     std::string bytes;
     std::string error;
-    if (readwholefile(path, bytes, error) != readresult::ok)
+    if (readwholefile(path, SHEET_LIMIT, bytes, error) != readresult::ok)
     {
         std::cerr << "qopple-minimap: cannot read " << path << ": " << error << "\n";
         return false;
