@@ -154,14 +154,13 @@ void Main::pausetabs(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, ent
     const bright c = brightof(help);
     if (game.menupage == MAPPAGE_QUITCONFIRM || game.menupage == MAPPAGE_ZUVIRIDOZQUIT)
     {
-        const char* label =
-            game.menupage == MAPPAGE_QUITCONFIRM ? "[ QUIT ]" : "[ ZUVIRIDOZ ]";
+        const char* label = game.menupage == MAPPAGE_QUITCONFIRM ? "[ QUIT ]" : "[ ZUVIRIDOZ ]";
         gxgfx.print(-1, TAB_Y, label, c.r, c.g, c.b, true);
         return;
     }
     static constexpr std::array<const char*, 4> CREWLABELS = {"GRAV", "SHIP", "CREW", "CREW"};
-    const std::array<const char*, 4> labels = {
-        "MAP", CREWLABELS[int(crewtabof(game, map, obj))], "STATS", "QUIT"};
+    const std::array<const char*, 4> labels = {"MAP", CREWLABELS[int(crewtabof(game, map, obj))],
+                                               "STATS", "QUIT"};
     static constexpr int CENTRES[] = {40, 120, 200, 280};
     for (int tab = 0; tab < 4; tab++)
     {
@@ -238,12 +237,10 @@ void Main::levelinfopage(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
         return;
     }
     const LevelMetaData& level = editor::ListOfMetaData[game.playcustomlevel];
-    std::vector<row> rows = {brightrow(help, 32, level.title, 2),
-                             greyrow(60, "by " + level.creator, 196),
-                             greyrow(70, level.website, 196),
-                             greyrow(96, level.Desc1, 196),
-                             greyrow(106, level.Desc2, 196),
-                             greyrow(116, level.Desc3, 196)};
+    std::vector<row> rows = {
+        brightrow(help, 32, level.title, 2), greyrow(60, "by " + level.creator, 196),
+        greyrow(70, level.website, 196),     greyrow(96, level.Desc1, 196),
+        greyrow(106, level.Desc2, 196),      greyrow(116, level.Desc3, 196)};
     const std::string remaining = remainingcrew(map, game, help);
     if (!remaining.empty())
     {

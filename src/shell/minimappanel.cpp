@@ -83,7 +83,8 @@ void Main::worldpanel(gxgraphicsclass& gxgfx, mapclass& map, bool fogeverywhere)
     {
         if (fogeverywhere || map.explored[cell] == 0)
         {
-            const minimapcell at = worldcell(WORLD_MIN + cell % WORLD_SIZE, WORLD_MIN + cell / WORLD_SIZE);
+            const minimapcell at =
+                worldcell(WORLD_MIN + cell % WORLD_SIZE, WORLD_MIN + cell / WORLD_SIZE);
             gxgfx.drawimage(PICTURE_FOG, at.x, at.y);
         }
     }
@@ -158,8 +159,7 @@ void Main::mappage(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, entit
     minimapicons(gxgfx, map, obj);
 }
 
-void Main::playerlevelpanel(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
-                            helpclass& help)
+void Main::playerlevelpanel(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, helpclass& help)
 {
     const int x = MINIMAP_X + map.custommmxoff;
     const int y = MINIMAP_Y + map.custommmyoff;

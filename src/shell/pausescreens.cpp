@@ -127,7 +127,8 @@ void Main::mapinput(KeyPoll&, gxgraphicsclass& gxgfx, gameclass& game, mapclass&
         obj.removeallblocks();
         game.menukludge = false;
         game.quitfading = false;
-        game.state = game.menupage >= MAPPAGE_ZUVIRIDOZQUIT ? STATE_QUIT_TO_LAB : STATE_QUIT_TO_TITLE;
+        game.state =
+            game.menupage >= MAPPAGE_ZUVIRIDOZQUIT ? STATE_QUIT_TO_LAB : STATE_QUIT_TO_TITLE;
         game.statedelay = 0;
     }
 
@@ -158,8 +159,7 @@ void Main::mapinput(KeyPoll&, gxgraphicsclass& gxgfx, gameclass& game, mapclass&
     {
         quitfrompause(gxgfx, game, map, obj, music);
     }
-    if (game.menupage == MAPPAGE_ZUVIRIDOZQUIT && game.press_action &&
-        gxgfx.fademode == FADE_NONE)
+    if (game.menupage == MAPPAGE_ZUVIRIDOZQUIT && game.press_action && gxgfx.fademode == FADE_NONE)
     {
         game.swnmode = false;
         game.quitfading = true;

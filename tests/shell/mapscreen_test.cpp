@@ -5,7 +5,7 @@
 #include "graphics/graphicsconstants.h"
 #include "pausefixture.h"
 
-using namespace pausepad;
+using namespace menutest;
 
 namespace
 {
@@ -89,15 +89,15 @@ TEST_F(pausetest, theheadernamestheshiptheworldorduringafadetheroom)
         int roomx, roomy;
         std::string header;
     };
-    for (const headercase& c : {headercase{103, 111, "The Ship"},
-                                headercase{110, 110, "Dimension QOPPLE"}})
+    for (const headercase& c :
+         {headercase{103, 111, "The Ship"}, headercase{110, 110, "Dimension QOPPLE"}})
     {
         play(corridor(), 100, FLOOR_Y, c.roomx, c.roomy);
         settle();
-        pad(Y, 1);
+        pad(MAPBUTTON, 1);
         run.run(12);
         EXPECT_TRUE(showscentred(c.header, 2, 196, 196, 255 - m.help.glow)) << c.header;
-        pad(Y, 0);
+        pad(MAPBUTTON, 0);
         run.step();
     }
     map.roomname = "A Quiet Corner";
@@ -127,7 +127,7 @@ TEST_F(pausetest, thecursorhidesthenblinkswhitethencyan)
 {
     play(corridor(), 100, FLOOR_Y, 105, 100);
     settle();
-    pad(Y, 1);
+    pad(MAPBUTTON, 1);
     std::string seen;
     for (int n = 0; n < 85; n++)
     {

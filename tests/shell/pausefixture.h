@@ -2,20 +2,11 @@
 // it, and checks on the picture those screens present.
 #pragma once
 
+#include "menutestsupport.h"
 #include "playfixture.h"
 #include "shell/minimappanel.h"
 
 #include <string>
-
-namespace pausepad
-{
-inline constexpr const char* O = "BUTTON_96";
-inline constexpr const char* Y = "BUTTON_100";
-inline constexpr const char* UP = "BUTTON_19";
-inline constexpr const char* DOWN = "BUTTON_20";
-inline constexpr const char* LEFT = "BUTTON_21";
-inline constexpr const char* RIGHT = "BUTTON_22";
-} // namespace pausepad
 
 class pausetest : public playtest
 {
@@ -26,9 +17,9 @@ public:
         play(corridor(), 100, FLOOR_Y);
         settle();
         map.extrarow = extrarow;
-        pad(pausepad::Y, 1);
+        pad(menutest::MAPBUTTON, 1);
         run.step();
-        pad(pausepad::Y, 0);
+        pad(menutest::MAPBUTTON, 0);
         // Ten frames up, and one with nothing held, which lets go of the slide's hold.
         run.run(10);
         ASSERT_EQ(game.gamestate, MAPMODE);
@@ -52,23 +43,16 @@ public:
         game.roomy = here.y + 100;
         game.activetele = true;
         game.readytotele = 255;
-        pad(pausepad::Y, 1);
+        pad(menutest::MAPBUTTON, 1);
         run.step();
-        pad(pausepad::Y, 0);
+        pad(menutest::MAPBUTTON, 0);
         run.run(10);
         ASSERT_EQ(game.gamestate, TELEPORTERMODE);
         ASSERT_EQ(game.teleport_to_teleporter, current);
         ASSERT_EQ(m.gxgfx.menuoffset, 0);
     }
 
-    // Held for one frame, let go on the next.
-    void tap(const char* control)
-    {
-        pad(control, 1);
-        run.step();
-        pad(control, 0);
-        run.step();
-    }
+    void tap(const char* control) { menutest::tap(run, control); }
 
     void tap2(const char* first, const char* second)
     {

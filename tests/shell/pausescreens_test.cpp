@@ -6,7 +6,7 @@
 #include "graphics/graphicsconstants.h"
 #include "pausefixture.h"
 
-using namespace pausepad;
+using namespace menutest;
 
 namespace
 {
@@ -30,25 +30,26 @@ TEST_F(pausetest, theslideopensandclosesin10frames)
         std::vector<int> opening;
         std::vector<int> closing;
     };
-    const slidecase cases[] = {
-        {0,
-         {215, 190, 165, 140, 115, 90, 65, 40, 15, 0},
-         {25, 50, 75, 100, 125, 150, 175, 200, 225, 240}},
-        {1, {205, 180, 155, 130, 105, 80, 55, 30, 5, 0}, {25, 50, 75, 100, 125, 150, 175, 200, 225, 230}}};
+    const slidecase cases[] = {{0,
+                                {215, 190, 165, 140, 115, 90, 65, 40, 15, 0},
+                                {25, 50, 75, 100, 125, 150, 175, 200, 225, 240}},
+                               {1,
+                                {205, 180, 155, 130, 105, 80, 55, 30, 5, 0},
+                                {25, 50, 75, 100, 125, 150, 175, 200, 225, 230}}};
     for (const slidecase& c : cases)
     {
         play(corridor(), 100, FLOOR_Y);
         settle();
         map.extrarow = c.extrarow;
-        pad(Y, 1);
+        pad(MAPBUTTON, 1);
         EXPECT_EQ(offsets(*this, 10), c.opening) << c.extrarow;
         // Held through the opening, the button does not close the screen.
         run.run(3);
         EXPECT_EQ(m.gxgfx.menuoffset, 0);
         EXPECT_FALSE(m.gxgfx.resumegamemode);
-        pad(Y, 0);
+        pad(MAPBUTTON, 0);
         run.step();
-        pad(Y, 1);
+        pad(MAPBUTTON, 1);
         std::vector<int> closing;
         std::vector<int> modes;
         for (int n = 0; n < 10; n++)
@@ -64,7 +65,7 @@ TEST_F(pausetest, theslideopensandclosesin10frames)
         EXPECT_TRUE(game.mapheld);
         run.step();
         EXPECT_EQ(game.gamestate, GAMEMODE);
-        pad(Y, 0);
+        pad(MAPBUTTON, 0);
         run.step();
     }
 }
@@ -99,9 +100,9 @@ TEST_F(pausetest, apressheldwhilethescreenrisesistakenonlyafteritsrelease)
 {
     play(corridor(), 100, FLOOR_Y);
     settle();
-    pad(Y, 1);
+    pad(MAPBUTTON, 1);
     run.step();
-    pad(Y, 0);
+    pad(MAPBUTTON, 0);
     pad(RIGHT, 1);
     run.run(15);
     EXPECT_EQ(game.menupage, MAPPAGE_MAP);
@@ -115,7 +116,7 @@ TEST_F(pausetest, rightwithactiononthemappagewarpstotheshiponcethegameiscomplete
 {
     openpause();
     obj.flags[FLAG_GAME_COMPLETE] = 1;
-    tap2(RIGHT, O);
+    tap2(RIGHT, ACTION);
     EXPECT_TRUE(m.gxgfx.resumegamemode);
     EXPECT_EQ(game.state, STATE_TELEPORT_OUT);
     EXPECT_EQ(game.teleport_to_x, 2);
@@ -138,7 +139,7 @@ TEST_F(pausetest, theshipwarpisrefusedinthesecretlabandinaplayerlevel)
         game.insecretlab = c.secretlab;
         map.custommode = c.playerlevel;
         const int state = game.state;
-        tap2(RIGHT, O);
+        tap2(RIGHT, ACTION);
         EXPECT_EQ(game.menupage, MAPPAGE_CREW);
         EXPECT_FALSE(m.gxgfx.resumegamemode) << c.secretlab;
         EXPECT_EQ(game.state, state);
@@ -165,7 +166,7 @@ TEST_F(pausetest, adirectionwithactionmovesthepagefirstsonothingisconfirmed)
     for (const pressedcase& c : cases)
     {
         game.menupage = c.page;
-        tap2(c.direction, O);
+        tap2(c.direction, ACTION);
         EXPECT_EQ(game.menupage, c.landson) << c.page;
         EXPECT_EQ(m.gxgfx.fademode, FADE_NONE) << c.page;
         EXPECT_TRUE(game.swnmode);
@@ -177,11 +178,11 @@ TEST_F(pausetest, oncealeavefadesthemapbuttonwaitsandthescreenclosesatblack)
     openpause();
     game.menupage = MAPPAGE_ZUVIRIDOZQUIT;
     game.swnmode = true;
-    tap(O);
+    tap(ACTION);
     EXPECT_FALSE(game.swnmode);
     EXPECT_NE(m.gxgfx.fademode, FADE_NONE);
     EXPECT_EQ(game.menupage, MAPPAGE_ZUVIRIDOZQUIT);
-    tap(Y);
+    tap(MAPBUTTON);
     EXPECT_FALSE(m.gxgfx.resumegamemode);
     EXPECT_EQ(game.gamestate, MAPMODE);
     int frames = 0;
@@ -203,15 +204,15 @@ TEST_F(pausetest, onceaquitfadespagesstillturnbutthemapbuttonandtheshipwarpwait)
 {
     openpause();
     game.menupage = MAPPAGE_QUIT;
-    tap(O);
+    tap(ACTION);
     EXPECT_NE(m.gxgfx.fademode, FADE_NONE);
     obj.flags[FLAG_GAME_COMPLETE] = 1;
     tap(RIGHT);
     EXPECT_EQ(game.menupage, MAPPAGE_MAP);
-    tap2(RIGHT, O);
+    tap2(RIGHT, ACTION);
     EXPECT_EQ(game.menupage, MAPPAGE_CREW);
     EXPECT_NE(game.state, STATE_TELEPORT_OUT);
-    tap(Y);
+    tap(MAPBUTTON);
     EXPECT_FALSE(m.gxgfx.resumegamemode);
     for (int n = 0; n < 60 && game.state != STATE_QUIT_TO_TITLE; n++)
     {
@@ -263,7 +264,7 @@ TEST_F(pausetest, themapbuttonatthecurrentteleporteronlycloses)
     // The press that opened the chooser was let go; one held through the opening waits too.
     EXPECT_FALSE(m.gxgfx.resumegamemode);
     const int state = game.state;
-    tap(Y);
+    tap(MAPBUTTON);
     EXPECT_TRUE(m.gxgfx.resumegamemode);
     EXPECT_EQ(game.state, state);
     EXPECT_TRUE(game.hascontrol);
@@ -278,13 +279,13 @@ TEST_F(pausetest, themapbuttonheldthroughtheopeningdoesnothinguntilpressedagain)
     game.roomy = here.y + 100;
     game.activetele = true;
     game.readytotele = 255;
-    pad(Y, 1);
+    pad(MAPBUTTON, 1);
     run.run(15);
     EXPECT_EQ(game.gamestate, TELEPORTERMODE);
     EXPECT_FALSE(m.gxgfx.resumegamemode);
-    pad(Y, 0);
+    pad(MAPBUTTON, 0);
     run.step();
-    pad(Y, 1);
+    pad(MAPBUTTON, 1);
     run.step();
     EXPECT_TRUE(m.gxgfx.resumegamemode);
 }
@@ -307,7 +308,7 @@ TEST_F(pausetest, choosinganotherteleportertravelsandmarksthedeparture)
         }
         tap(RIGHT);
         ASSERT_EQ(game.teleport_to_teleporter, 9);
-        tap(Y);
+        tap(MAPBUTTON);
         EXPECT_TRUE(m.gxgfx.resumegamemode);
         EXPECT_EQ(game.state, STATE_TELEPORT_OUT);
         EXPECT_EQ(game.teleport_to_x, map.teleporters[9].x);
@@ -328,7 +329,7 @@ TEST_F(pausetest, choosinganotherteleportertravelsandmarksthedeparture)
 TEST_F(pausetest, theactionbuttononlyholdsthechooserspresses)
 {
     openchooser(1, {1, 9});
-    pad(O, 1);
+    pad(ACTION, 1);
     run.step();
     pad(LEFT, 1);
     run.step();

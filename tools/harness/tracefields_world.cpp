@@ -115,7 +115,8 @@ void registerworldfields(traceregistry& reg)
     for (int k = 0; k < WORLD_CELLS; k++)
     {
         reg.add(
-            "map.explored[" + std::to_string(k) + "]",
-            [k](Main & m) -> auto& { return m.map.explored[k]; });
+            "map.explored[" + std::to_string(k) + "]", [k](Main & m) -> auto& {
+                return m.map.explored[k];
+            });
     }
 }

@@ -170,14 +170,14 @@ void paintroomblock(const mapclass& map, const minimapsheets& sheets, surface& p
     const uint32_t colour = wall < 0 ? OPEN : meancolour(sheet, wall % 40, wall / 40);
     paintshrunk(
         picture, px, py, CELL_W, CELL_H, ROOM_COLUMNS, rows,
-        [&](int c, int r) { return solid(c, r) ? 2 : (tile(c, r) != 0 ? 1 : 0); },
-        colour);
+        [&](int c, int r) { return solid(c, r) ? 2 : (tile(c, r) != 0 ? 1 : 0); }, colour);
 }
 
 void painttowercolumn(const towerclass& tower, const surface& towersheet, surface& picture, int px,
                       int py)
 {
-    const auto solid = [](int t) { return t >= TILE_TOWER_SOLID_FIRST && t <= TILE_TOWER_SOLID_LAST; };
+    const auto solid = [](int t)
+    { return t >= TILE_TOWER_SOLID_FIRST && t <= TILE_TOWER_SOLID_LAST; };
     const int wall = mostused(tower.contents, solid);
     const uint32_t colour = wall < 0 ? OPEN : meancolour(towersheet, wall, TOWER_COLOUR_ROW);
     // The whole tower stands in front of its backdrop.
