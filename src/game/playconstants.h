@@ -1,6 +1,8 @@
-// Shared numbers of play: the Zuviridoz states, the pause-screen pages the game input opens, the
-// event states it starts and the story flags it sets.
+// Shared numbers of play: the Zuviridoz states, the pause-screen pages the game input opens and the
+// story flags it sets (the event states it starts are in game/eventstates.h).
 #pragma once
+
+#include "game/eventstates.h"
 
 // The Zuviridoz state (swngame).
 enum
@@ -26,19 +28,9 @@ enum
     MAPPAGE_ZUVIRIDOZQUIT = 20
 };
 
-// Event states the game and pause-screen input start.
-enum
-{
-    STATE_QUIT_TO_TITLE = 80,
-    STATE_QUIT_TO_LAB = 96,
-    STATE_TELEPORT_COMPANION = 3000,
-    STATE_TELEPORT_OUT = 4000
-};
-
 // Story flags play sets itself.
 enum
 {
     FLAG_INT2_PARTNER_DROPPED = 59,
-    FLAG_GAME_COMPLETE = 67,
     FLAG_TELEPORTED_UNFLIPPED = 73
 };

@@ -32,6 +32,8 @@ public:
     static std::vector<int> swapmap;
     static int numtrinkets;
     static int numcrewmates;
+    // The level's song, 0 for none.
+    static int levmusic;
 
     static void init();
     static void getDirectoryData();
@@ -48,6 +50,17 @@ public:
     static bool roominlevel(int x, int y);
     // How many placed objects are in use, never more than the pool holds.
     static int usedentities();
+
+    // The fields play depends on, one line each; the traces, the replay digest and the state
+    // bundle all walk this list (docs/headless.md says how to add one).
+    template <class visitor> static void fields(visitor& v)
+    {
+        v("mapwidth", &mapwidth);
+        v("mapheight", &mapheight);
+        v("numtrinkets", &numtrinkets);
+        v("numcrewmates", &numcrewmates);
+        v("numedentities", &editordata.numedentities);
+    }
 
 private:
     static int countbefore(int t, int kind);

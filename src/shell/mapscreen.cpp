@@ -2,6 +2,7 @@
 // the slide it shares with the teleporter screen.
 #include "shell/main.h"
 
+#include "game/eventstates.h"
 #include "game/playconstants.h"
 #include "graphics/graphicsconstants.h"
 #include "playerlevels/editor.h"

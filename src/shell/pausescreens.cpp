@@ -2,6 +2,7 @@
 // fully up. Their drawing and slide are in mapscreen.cpp and teleporterscreen.cpp.
 #include "shell/main.h"
 
+#include "game/eventstates.h"
 #include "game/playconstants.h"
 #include "graphics/colourcodes.h"
 #include "graphics/graphicsconstants.h"

@@ -1,6 +1,7 @@
 // What the pause and teleporter screens show: the header, each page's texts, the quit button,
 // the minimap panel's cells, cursor, icons and "NO SIGNAL", the player-level panel, and the
 // chooser's blinking icon.
+#include "game/eventstates.h"
 #include "game/playconstants.h"
 #include "graphics/graphicsconstants.h"
 #include "pausefixture.h"

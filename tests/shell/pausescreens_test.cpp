@@ -1,6 +1,7 @@
 // The pause screen and the teleporter chooser, frame by frame: the slide, the pages and their
 // buttons, the ship warp, the quit and the leave, and the chooser's choice and travel.
 #include "entities/entityconstants.h"
+#include "game/eventstates.h"
 #include "game/playconstants.h"
 #include "graphics/colourcodes.h"
 #include "graphics/graphicsconstants.h"
