@@ -193,6 +193,25 @@ void generateobjects(std::ostringstream& s, const std::vector<roomsource>& rooms
         s << "    " << e << ",\n";
     }
     s << "};\nconst int roomrows::roomcount = " << rooms.size() << ";\n";
+    // The map's cells of each teleporter and trinket, for the map screens.
+    for (const char* which : {"teleporter", "trinket"})
+    {
+        s << "\nconst compiledcell roomrows::" << which << "cells[] = {\n";
+        int count = 0;
+        for (const roomsource& room : rooms)
+        {
+            for (const roomobject& o : room.objects)
+            {
+                if (o.kind == which && o.type != "ENTITY_TRINKET_SHOWN")
+                {
+                    const std::string index = o.kind == "trinket" ? o.args.at(0) : "0";
+                    s << "    {" << index << ", " << room.x - 100 << ", " << room.y - 100 << "},\n";
+                    count++;
+                }
+            }
+        }
+        s << "    {0, 0, 0},\n};\nconst int roomrows::" << which << "count = " << count << ";\n";
+    }
 }
 
 std::string generate(const std::vector<roomsource>& rooms, const std::vector<compiled>& maps)
