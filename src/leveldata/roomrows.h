@@ -42,7 +42,10 @@ enum
     LOOK_DRAW,
     LOOK_HARMFUL,
     LOOK_DX,
-    LOOK_DY
+    LOOK_DY,
+    LOOK_RULE,
+    // Moves the tile on by the value.
+    LOOK_DTILE
 };
 
 struct lookfield
