@@ -6,6 +6,7 @@
 #include "playerlevels/edlevelclass.h"
 #include "playerlevels/levelmetadata.h"
 
+#include <string>
 #include <vector>
 
 class editor
@@ -32,6 +33,8 @@ public:
     static std::vector<int> swapmap;
     static int numtrinkets;
     static int numcrewmates;
+    // The level's script text, one entry per line, in document order.
+    static std::vector<std::string> customscript;
 
     static void init();
     static void getDirectoryData();
