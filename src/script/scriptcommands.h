@@ -8,12 +8,12 @@
 
 enum scriptargkind
 {
-    ARG_NUMBER,       // a number, lo to hi
-    ARG_WORD,         // one of the words
+    ARG_NUMBER,         // a number, lo to hi
+    ARG_WORD,           // one of the words
     ARG_WORD_OR_NUMBER, // one of the words, or a number lo to hi
-    ARG_SCRIPT,       // the name of a library script
-    ARG_CUSTOMSCRIPT, // the name of a player-level script
-    ARG_ANY           // anything
+    ARG_SCRIPT,         // the name of a library script
+    ARG_CUSTOMSCRIPT,   // the name of a player-level script
+    ARG_ANY             // anything
 };
 
 struct scriptarg

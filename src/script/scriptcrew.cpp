@@ -52,11 +52,16 @@ struct aiword
 };
 
 const aiword AIWORDS[] = {
-    {"followplayer", AI_FOLLOWPLAYER, 0}, {"followpurple", AI_FOLLOWPURPLE, 0},
-    {"followyellow", AI_FOLLOWYELLOW, 0}, {"followred", AI_FOLLOWRED, 0},
-    {"followgreen", AI_FOLLOWGREEN, 0},   {"followblue", AI_FOLLOWBLUE, 0},
-    {"followposition", AI_FOLLOWPOSITION, -1}, {"faceleft", AI_FACE, 0},
-    {"faceright", AI_FACE, 1},            {"faceplayer", AI_FACEPLAYER, 0},
+    {"followplayer", AI_FOLLOWPLAYER, 0},
+    {"followpurple", AI_FOLLOWPURPLE, 0},
+    {"followyellow", AI_FOLLOWYELLOW, 0},
+    {"followred", AI_FOLLOWRED, 0},
+    {"followgreen", AI_FOLLOWGREEN, 0},
+    {"followblue", AI_FOLLOWBLUE, 0},
+    {"followposition", AI_FOLLOWPOSITION, -1},
+    {"faceleft", AI_FACE, 0},
+    {"faceright", AI_FACE, 1},
+    {"faceplayer", AI_FACEPLAYER, 0},
     {"panic", AI_PANIC, 0},
 };
 
@@ -155,10 +160,11 @@ void destroy(scriptclass& s, scriptcall& c)
     for (int k = 0; k < c.obj.nentity; k++)
     {
         entclass& e = c.obj.entities[k];
-        const bool line = e.type == ETYPE_GRAVITY_LINE_HORIZONTAL ||
-                          e.type == ETYPE_GRAVITY_LINE_VERTICAL;
+        const bool line =
+            e.type == ETYPE_GRAVITY_LINE_HORIZONTAL || e.type == ETYPE_GRAVITY_LINE_VERTICAL;
         const bool platform = e.rule == RULE_PLATFORM && e.animate == ANIMATE_STILL;
-        if ((what == "gravitylines" && line) || (what == "warptokens" && e.type == ETYPE_WARP_TOKEN) ||
+        if ((what == "gravitylines" && line) ||
+            (what == "warptokens" && e.type == ETYPE_WARP_TOKEN) ||
             (what == "platforms" && platform))
         {
             e.active = false;
@@ -230,25 +236,25 @@ const scriptfamilyentry COMMANDS[] = {
     {"gotoroom",
      [](scriptclass& s, scriptcall& c)
      {
-         c.map.gotoroom(s.number(1) + ROOM_OFFSET, s.number(2) + ROOM_OFFSET, c.gxgfx, c.game, c.obj,
-                        c.music);
+         c.map.gotoroom(s.number(1) + ROOM_OFFSET, s.number(2) + ROOM_OFFSET, c.gxgfx, c.game,
+                        c.obj, c.music);
      }},
     {"setcheckpoint", setcheckpoint},
-    {"hideplayer", [](scriptclass&, scriptcall& c) { withplayer(c, [](entclass& p) { p.invis = true; }); }},
-    {"showplayer", [](scriptclass&, scriptcall& c) { withplayer(c, [](entclass& p) { p.invis = false; }); }},
+    {"hideplayer",
+     [](scriptclass&, scriptcall& c) { withplayer(c, [](entclass& p) { p.invis = true; }); }},
+    {"showplayer",
+     [](scriptclass&, scriptcall& c) { withplayer(c, [](entclass& p) { p.invis = false; }); }},
     {"createentity",
-     [](scriptclass& s, scriptcall& c)
-     {
+     [](scriptclass& s, scriptcall& c) {
          c.obj.createentity(c.game, s.number(1), s.number(2), s.number(3), s.number(4),
                             s.number(5));
      }},
     {"createcrewman", createcrewman},
-    {"changemood",
-     [](scriptclass& s, scriptcall& c)
+    {"changemood", [](scriptclass& s, scriptcall& c)
      { withwho(s, c, [&](entclass& e) { e.tile = moodtile(s.number(2)); }); }},
     {"changecustommood", changecustommood},
-    {"changetile",
-     [](scriptclass& s, scriptcall& c) { withwho(s, c, [&](entclass& e) { e.tile = s.number(2); }); }},
+    {"changetile", [](scriptclass& s, scriptcall& c)
+     { withwho(s, c, [&](entclass& e) { e.tile = s.number(2); }); }},
     {"flipgravity",
      [](scriptclass& s, scriptcall& c)
      {
@@ -259,11 +265,9 @@ const scriptfamilyentry COMMANDS[] = {
                      e.tile = TILE_FLIPPED;
                  });
      }},
-    {"changegravity",
-     [](scriptclass& s, scriptcall& c)
+    {"changegravity", [](scriptclass& s, scriptcall& c)
      { withwho(s, c, [](entclass& e) { e.tile += TILE_GRAVITY_STEP; }); }},
-    {"changedir",
-     [](scriptclass& s, scriptcall& c)
+    {"changedir", [](scriptclass& s, scriptcall& c)
      { withwho(s, c, [&](entclass& e) { e.dir = s.number(2) == 0 ? 0 : 1; }); }},
     {"changeai", changeai},
     {"changecolour",
@@ -292,8 +296,8 @@ const scriptfamilyentry COMMANDS[] = {
                         }
                     });
      }},
-    {"restoreplayercolour",
-     [](scriptclass&, scriptcall& c) { withplayer(c, [](entclass& p) { p.colour = COL_CREW_CYAN; }); }},
+    {"restoreplayercolour", [](scriptclass&, scriptcall& c)
+     { withplayer(c, [](entclass& p) { p.colour = COL_CREW_CYAN; }); }},
     {"activateteleporter",
      [](scriptclass&, scriptcall& c)
      {
@@ -304,8 +308,7 @@ const scriptfamilyentry COMMANDS[] = {
                             t.colour = COL_RANDOM;
                         });
      }},
-    {"activeteleporter",
-     [](scriptclass&, scriptcall& c)
+    {"activeteleporter", [](scriptclass&, scriptcall& c)
      { withteleporter(c, [](entclass& t) { t.colour = COL_TELEPORTER_ACTIVE; }); }},
     {"face", face},
     {"companion", [](scriptclass& s, scriptcall& c) { c.game.companion = s.number(1); }},

@@ -44,8 +44,8 @@ struct colourword
 };
 
 const colourword RECOLOURS[] = {
-    {"cyan", COL_CREW_CYAN},     {"red", COL_CREW_RED},       {"green", COL_CREW_GREEN},
-    {"yellow", COL_CREW_YELLOW}, {"blue", COL_CREW_BLUE},     {"purple", COL_CREW_PURPLE},
+    {"cyan", COL_CREW_CYAN},     {"red", COL_CREW_RED},   {"green", COL_CREW_GREEN},
+    {"yellow", COL_CREW_YELLOW}, {"blue", COL_CREW_BLUE}, {"purple", COL_CREW_PURPLE},
     {"teleporter", COL_RANDOM},
 };
 

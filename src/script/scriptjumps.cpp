@@ -74,8 +74,7 @@ const scriptfamilyentry COMMANDS[] = {
     {"customiftrinkets",
      [](scriptclass& s, scriptcall& c) { customjumpif(s, c.game.trinkets >= s.number(1), 2); }},
     {"customiftrinketsless",
-     [](scriptclass& s, scriptcall& c)
-     { customjumpif(s, c.game.stat_trinkets < s.number(1), 2); }},
+     [](scriptclass& s, scriptcall& c) { customjumpif(s, c.game.stat_trinkets < s.number(1), 2); }},
     {"ifwarp", ifwarp},
 };
 } // namespace

@@ -34,6 +34,14 @@ const std::vector<std::string>* scriptlibrary::find(const std::string& name) con
 
 void scriptlibrary::addfixture(const std::string& name, const std::vector<std::string>& lines)
 {
+    for (scriptsource& s : fixtures)
+    {
+        if (s.name == name)
+        {
+            s.lines = lines;
+            return;
+        }
+    }
     fixtures.push_back({name, lines, 0});
 }
 

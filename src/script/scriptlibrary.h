@@ -17,6 +17,7 @@ public:
     // The lines of the first script of that exact name, fixtures first; nullptr for none.
     const std::vector<std::string>* find(const std::string& name) const;
 
+    // A fixture of a name already registered replaces it.
     void addfixture(const std::string& name, const std::vector<std::string>& lines);
     void clearfixtures();
 

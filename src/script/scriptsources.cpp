@@ -49,9 +49,9 @@ std::optional<std::string> readscriptsources(const std::string& text,
         }
         else if (!isfilecomment(line))
         {
-            return scriptjoin({"line ", std::to_string(number), ": a line before the first \"== NAME\""});
+            return scriptjoin(
+                {"line ", std::to_string(number), ": a line before the first \"== NAME\""});
         }
     }
     return std::nullopt;
 }
-

@@ -31,16 +31,17 @@ const cell SECRETLAB_CELLS[] = {{16, 5}, {17, 5}, {18, 5}, {17, 6},
                                 {18, 6}, {19, 6}, {19, 7}, {19, 8}};
 const cell MOBILEFIX_CELLS[] = {{5, 9}, {6, 9}, {7, 9}, {6, 10}, {7, 10}, {8, 10}};
 
-const cell JUKEBOX_PLACES[JUKEBOX_BUTTONS] = {{84, 80},   {124, 80}, {172, 80},  {212, 80},
-                                             {84, 128},  {172, 128}, {36, 40},  {212, 128},
-                                             {124, 128}, {260, 40}};
+const cell JUKEBOX_PLACES[JUKEBOX_BUTTONS] = {{84, 80},   {124, 80},  {172, 80}, {212, 80},
+                                              {84, 128},  {172, 128}, {36, 40},  {212, 128},
+                                              {124, 128}, {260, 40}};
 
 constexpr const char* CONGRATULATIONS = "        Congratulations!       ";
 constexpr const char* FOUND_TRINKET = "You have found a shiny trinket!";
 constexpr const char* FOUND_LAB = "You have found the secret lab!";
-constexpr const char* FOUND_LAB2[] = {"The secret lab is seperate from", "the rest of the game. You can",
-                                      "now come back here at any time",
-                                      "by selecting the new SECRET LAB", "option in the play menu."};
+constexpr const char* FOUND_LAB2[] = {
+    "The secret lab is seperate from", "the rest of the game. You can",
+    "now come back here at any time", "by selecting the new SECRET LAB",
+    "option in the play menu."};
 
 template <size_t N> void setcells(mapclass& map, const cell (&cells)[N], int value)
 {
@@ -274,7 +275,8 @@ void foundtrinket(scriptclass& s, scriptcall& c)
     gfx.addline("");
     gfx.addline(FOUND_TRINKET);
     gfx.textboxcenterx();
-    greybox(c, scriptjoin({" ", c.help.number(c.game.trinkets), " out of Twenty "}), NOTICE_COUNT_Y);
+    greybox(c, scriptjoin({" ", c.help.number(c.game.trinkets), " out of Twenty "}),
+            NOTICE_COUNT_Y);
     gfx.textboxcenterx();
     waitforpress(c.game);
 }

@@ -1,5 +1,6 @@
 #include "harness/runneroptions.h"
 
+#include "harness/dumpscript.h"
 #include "harness/traceregistry.h"
 #include "host/hostcontrollers.h"
 
@@ -118,12 +119,16 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
                            option == "--trace" || option == "--trace-every" ||
                            option == "--screenshot" || option == "--focus" || option == "--set" ||
                            option == "--play-room" || option == "--room" || option == "--player" ||
-                           option == "--quicksave-at" || option == "--dump-room";
-        if (option == "--audio-log" || option == "--load-quick" || option == "--digest")
+                           option == "--quicksave-at" || option == "--dump-room" ||
+                           option == "--scripts" || option == "--run-script" ||
+                           option == "--custom-script" || option == "--dump-script";
+        if (option == "--audio-log" || option == "--load-quick" || option == "--digest" ||
+            option == "--script-log")
         {
-            (option == "--audio-log" ? out.audiolog
-             : option == "--digest"  ? out.digest
-                                     : out.loadquick) = true;
+            (option == "--audio-log"    ? out.audiolog
+             : option == "--digest"     ? out.digest
+             : option == "--script-log" ? out.scriptlog
+                                        : out.loadquick) = true;
             continue;
         }
         if (!known)
@@ -257,6 +262,29 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
                 return error;
             }
             out.sets.emplace_back(v->substr(0, eq), v->substr(eq + 1));
+        }
+        else if (option == "--scripts")
+        {
+            if (auto error = readscriptfile(*v, out.scripts))
+            {
+                return error;
+            }
+        }
+        else if (option == "--custom-script")
+        {
+            out.customscript.emplace();
+            if (auto error = readcustomscriptfile(*v, *out.customscript))
+            {
+                return error;
+            }
+        }
+        else if (option == "--run-script" || option == "--dump-script")
+        {
+            if (v->empty())
+            {
+                return option + " needs a script name";
+            }
+            (option == "--run-script" ? out.runscript : out.dumpscript) = *v;
         }
         else if (option == "--dump-room")
         {

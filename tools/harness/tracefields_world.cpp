@@ -2,7 +2,10 @@
 // and the colour cycles.
 #include "harness/tracefields.h"
 
+#include "playerlevels/editor.h"
 #include "shell/main.h"
+
+#include <string>
 
 void registerworldfields(traceregistry& reg)
 {
@@ -110,4 +113,18 @@ void registerworldfields(traceregistry& reg)
         "map.cursordelay", [](Main & m) -> auto& { return m.map.cursordelay; });
     reg.add(
         "map.tower.minitowermode", [](Main & m) -> auto& { return m.map.tower.minitowermode; });
+    reg.add(
+        "map.customshowmm", [](Main & m) -> auto& { return m.map.customshowmm; });
+    // One world cell at a time, and one player-level room's wrap at a time.
+    for (int k = 0; k < 400; k++)
+    {
+        reg.add(
+            "map.explored[" + std::to_string(k) + "]", [k](Main & m) -> auto& {
+                return m.map.explored[k];
+            });
+        reg.add(
+            "editor.level[" + std::to_string(k) + "].warpdir", [k](Main&) -> auto& {
+                return editor::level[k].warpdir;
+            });
+    }
 }
