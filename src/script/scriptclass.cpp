@@ -49,10 +49,7 @@ const dispatchtable& dispatch()
 }
 } // namespace
 
-scriptclass::scriptclass()
-    : commands(SCRIPT_COMMANDS_SIZE), words(SCRIPT_WORDS_SIZE), txt(SCRIPT_WORDS_SIZE)
-{
-}
+scriptclass::scriptclass() : commands(COMMANDS_SIZE), words(WORDS_SIZE), txt(WORDS_SIZE) {}
 
 void scriptclass::load(const std::string& name)
 {

@@ -44,6 +44,10 @@ class scriptclass : public gamemodes
 public:
     scriptclass();
 
+    // The lists are made at these sizes; a longer script or line extends them.
+    static constexpr int COMMANDS_SIZE = 500;
+    static constexpr int WORDS_SIZE = 40;
+
     // The current script.
     std::vector<std::string> commands;
     int scriptlength = 0;
@@ -104,6 +108,32 @@ public:
                        entityclass& obj, helpclass& help, musicclass& music);
 
     // Play starts, teleporter travel and the full reset (in their own files).
+
+    // The fields play depends on, one line each; the traces, the replay digest and the state
+    // bundle all walk this list (docs/headless.md says how to add one).
+    template <class visitor> static void fields(visitor& v)
+    {
+        v("running", &scriptclass::running);
+        v("scriptname", &scriptclass::scriptname);
+        v("laststartmode", &scriptclass::laststartmode);
+        v("scriptlength", &scriptclass::scriptlength);
+        v("position", &scriptclass::position);
+        v("scriptdelay", &scriptclass::scriptdelay);
+        v("looppoint", &scriptclass::looppoint);
+        v("loopcount", &scriptclass::loopcount);
+        v("tempword", &scriptclass::tempword);
+        v("currentletter", &scriptclass::currentletter);
+        v("txtnumlines", &scriptclass::txtnumlines);
+        v("textx", &scriptclass::textx);
+        v("texty", &scriptclass::texty);
+        v("r", &scriptclass::r);
+        v("g", &scriptclass::g);
+        v("b", &scriptclass::b);
+        v("i", &scriptclass::i);
+        v("j", &scriptclass::j);
+        v.list("words", &scriptclass::words, WORDS_SIZE);
+        v.list("txt", &scriptclass::txt, WORDS_SIZE);
+    }
 
 private:
     void execute(scriptcall& c);

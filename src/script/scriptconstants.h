@@ -2,10 +2,6 @@
 // and the values the command words write.
 #pragma once
 
-// The lists are made once at these sizes; a longer script or line extends them.
-inline constexpr int SCRIPT_COMMANDS_SIZE = 500;
-inline constexpr int SCRIPT_WORDS_SIZE = 40;
-
 // The most lines one step executes; a script that reaches it without waiting is stopped.
 inline constexpr int SCRIPT_RUN_BUDGET = 10000;
 
@@ -50,15 +46,6 @@ inline constexpr int PLAYER_H = 21;
 
 // Facing turns only past this many pixels.
 inline constexpr int FACE_MARGIN = 5;
-
-// The world grid and the final frame.
-inline constexpr int GRID_SIZE = 20;
-inline constexpr int GRID_CELLS = 400;
-inline constexpr int ROOM_OFFSET = 100;
-inline constexpr int FINAL_XMIN = 41;
-inline constexpr int FINAL_XMAX = 60;
-inline constexpr int FINAL_YMIN = 48;
-inline constexpr int FINAL_YMAX = 67;
 
 // The rescued-crew row, the last rescued figure and the talk zones.
 inline constexpr int RESCUED_ROW_X = 215;

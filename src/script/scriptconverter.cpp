@@ -223,7 +223,7 @@ private:
     void line()
     {
         s.words[0].clear();
-        s.words[1] = "1";
+        s.words[1].assign(1, '1');
         const std::string& written = lines[k];
         tokenize(written);
         k++;

@@ -7,6 +7,7 @@
 #include "script/scriptconstants.h"
 #include "script/scriptcrewwords.h"
 #include "world/mapclass.h"
+#include "world/worldconstants.h"
 
 namespace
 {
@@ -236,8 +237,8 @@ const scriptfamilyentry COMMANDS[] = {
     {"gotoroom",
      [](scriptclass& s, scriptcall& c)
      {
-         c.map.gotoroom(s.number(1) + ROOM_OFFSET, s.number(2) + ROOM_OFFSET, c.gxgfx, c.game,
-                        c.obj, c.music);
+         c.map.gotoroom(s.number(1) + WORLD_MIN, s.number(2) + WORLD_MIN, c.gxgfx, c.game, c.obj,
+                        c.music);
      }},
     {"setcheckpoint", setcheckpoint},
     {"hideplayer",

@@ -7,6 +7,7 @@
 #include "script/scriptconstants.h"
 #include "script/scripttokens.h"
 #include "world/mapclass.h"
+#include "world/worldconstants.h"
 
 namespace
 {
@@ -39,8 +40,8 @@ bool flagset(const scriptclass& s, const scriptcall& c)
 
 void ifexplored(scriptclass& s, scriptcall& c)
 {
-    const int cell = s.number(1) + GRID_SIZE * s.number(2);
-    jumpif(s, inrange(cell, 0, GRID_CELLS - 1) && c.map.explored[cell] == 1, 3);
+    const int cell = s.number(1) + WORLD_SIZE * s.number(2);
+    jumpif(s, inrange(cell, 0, WORLD_CELLS - 1) && c.map.explored[cell] == 1, 3);
 }
 
 void ifcrewlost(scriptclass& s, scriptcall& c)

@@ -47,14 +47,14 @@ template <size_t N> void setcells(mapclass& map, const cell (&cells)[N], int val
 {
     for (const cell& k : cells)
     {
-        map.explored[k.x + GRID_SIZE * k.y] = value;
+        map.explored[k.x + WORLD_SIZE * k.y] = value;
     }
 }
 
 void setcoordinates(scriptclass& s, scriptcall& c, int value)
 {
-    const int cellindex = s.number(1) + GRID_SIZE * s.number(2);
-    if (cellindex >= 0 && cellindex < GRID_CELLS)
+    const int cellindex = s.number(1) + WORLD_SIZE * s.number(2);
+    if (cellindex >= 0 && cellindex < WORLD_CELLS)
     {
         c.map.explored[cellindex] = value;
     }
@@ -110,7 +110,7 @@ void warpdir(scriptclass& s, scriptcall& c)
     const int dir = s.number(3);
     editor::level[room].warpdir = dir;
     c.gxgfx.backgrounddrawn = false;
-    if (c.game.roomx - ROOM_OFFSET == x && c.game.roomy - ROOM_OFFSET == y)
+    if (c.game.roomx - WORLD_MIN == x && c.game.roomy - WORLD_MIN == y)
     {
         rewrap(c, dir, x, y);
     }
@@ -159,7 +159,7 @@ void finalmode(scriptclass& s, scriptcall& c)
 {
     const int x = s.number(1);
     const int y = s.number(2);
-    if (x < FINAL_XMIN || x > FINAL_XMAX || y < FINAL_YMIN || y > FINAL_YMAX)
+    if (x < FINAL_MINX || x > FINAL_MAXX || y < FINAL_MINY || y > FINAL_MAXY)
     {
         return;
     }
