@@ -19,6 +19,7 @@ std::vector<int> editor::swapmap(40 * 30, 0);
 int editor::numtrinkets = 0;
 std::vector<std::string> editor::customscript;
 int editor::numcrewmates = 0;
+int editor::levmusic = 0;
 
 namespace
 {

@@ -35,6 +35,8 @@ public:
     static int numcrewmates;
     // The level's script text, one entry per line, in document order.
     static std::vector<std::string> customscript;
+    // The level's song, 0 for none.
+    static int levmusic;
 
     static void init();
     static void getDirectoryData();
