@@ -235,9 +235,9 @@ public:
         v("showtargets", &mapclass::showtargets);
         v("showtrinkets", &mapclass::showtrinkets);
         v("customshowmm", &mapclass::customshowmm);
-        v.list("explored", &mapclass::explored, WORLD_CELLS);
         v("cursorstate", &mapclass::cursorstate);
         v("cursordelay", &mapclass::cursordelay);
+        v.list("explored", &mapclass::explored, WORLD_CELLS);
         v("tower.minitowermode", &mapclass::tower, &towerclass::minitowermode);
     }
 

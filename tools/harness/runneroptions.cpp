@@ -46,6 +46,24 @@ std::vector<std::string> splitcommas(const std::string& text)
     return out;
 }
 
+// The options that take no value, and the switch each turns on.
+bool runneroptions::*switchoption(const std::string& option)
+{
+    static const std::pair<const char*, bool runneroptions::*> SWITCHES[] = {
+        {"--audio-log", &runneroptions::audiolog},   {"--digest", &runneroptions::digest},
+        {"--load-quick", &runneroptions::loadquick}, {"--explore-all", &runneroptions::exploreall},
+        {"--script-log", &runneroptions::scriptlog},
+    };
+    for (const auto& [name, flag] : SWITCHES)
+    {
+        if (option == name)
+        {
+            return flag;
+        }
+    }
+    return nullptr;
+}
+
 bool knowncontrol(const std::string& id)
 {
     const auto& ids = standardcontrolids();
@@ -122,13 +140,9 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
                            option == "--quicksave-at" || option == "--dump-room" ||
                            option == "--scripts" || option == "--run-script" ||
                            option == "--custom-script" || option == "--dump-script";
-        if (option == "--audio-log" || option == "--load-quick" || option == "--digest" ||
-            option == "--script-log")
+        if (bool runneroptions::*flag = switchoption(option))
         {
-            (option == "--audio-log"    ? out.audiolog
-             : option == "--digest"     ? out.digest
-             : option == "--script-log" ? out.scriptlog
-                                        : out.loadquick) = true;
+            out.*flag = true;
             continue;
         }
         if (!known)
