@@ -108,6 +108,10 @@ public:
                        entityclass& obj, helpclass& help, musicclass& music);
 
     // Play starts, teleporter travel and the full reset (in their own files).
+    // The full reset: no play mode, no sequence, no script, nothing explored; the game mode,
+    // the fade, the music and the settings are the caller's (script/scriptreset.cpp).
+    void hardreset(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                   entityclass& obj, helpclass& help, musicclass& music);
 
     // The fields play depends on, one line each; the traces, the replay digest and the state
     // bundle all walk this list (docs/headless.md says how to add one).
