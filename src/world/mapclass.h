@@ -236,6 +236,9 @@ public:
         v("cursorstate", &mapclass::cursorstate);
         v("cursordelay", &mapclass::cursordelay);
         v("tower.minitowermode", &mapclass::tower, &towerclass::minitowermode);
+        // The room's tiles and the rooms seen so far: digested and kept, too many to trace.
+        v.cells("contents", &mapclass::contents);
+        v.cells("explored", &mapclass::explored);
     }
 
 private:

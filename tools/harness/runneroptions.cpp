@@ -118,7 +118,8 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
                            option == "--trace" || option == "--trace-every" ||
                            option == "--screenshot" || option == "--focus" || option == "--set" ||
                            option == "--play-room" || option == "--room" || option == "--player" ||
-                           option == "--quicksave-at" || option == "--dump-room";
+                           option == "--quicksave-at" || option == "--dump-room" ||
+                           option == "--digest-every" || option == "--check-digests";
         if (option == "--audio-log" || option == "--load-quick" || option == "--digest")
         {
             (option == "--audio-log" ? out.audiolog
@@ -257,6 +258,17 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
                 return error;
             }
             out.sets.emplace_back(v->substr(0, eq), v->substr(eq + 1));
+        }
+        else if (option == "--digest-every")
+        {
+            if (!parsenumber(*v, out.digestevery) || out.digestevery < 1)
+            {
+                return "bad --digest-every '" + *v + "'";
+            }
+        }
+        else if (option == "--check-digests")
+        {
+            out.checkdigests = *v;
         }
         else if (option == "--dump-room")
         {
