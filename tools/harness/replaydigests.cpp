@@ -89,8 +89,8 @@ std::optional<std::string> firstdivergence(const std::vector<digestpoint>& recor
         }
         if (run[i].digest != want.digest)
         {
-            return window(after, want.frame) + " (digest " + digesthex(run[i].digest) + ", recorded " +
-                   digesthex(want.digest) + ")";
+            return window(after, want.frame) + " (digest " + digesthex(run[i].digest) +
+                   ", recorded " + digesthex(want.digest) + ")";
         }
         after = want.frame;
     }

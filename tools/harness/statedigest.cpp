@@ -30,18 +30,9 @@ public:
         uint64_t z = (sum ^ (sum >> 30)) * 0x94D049BB133111EBull;
         return z ^ (z >> 31);
     }
-    void value(int v)
-    {
-        word(uint32_t(v));
-    }
-    void value(bool v)
-    {
-        word(v ? 1 : 0);
-    }
-    void value(uint64_t v)
-    {
-        word(v);
-    }
+    void value(int v) { word(uint32_t(v)); }
+    void value(bool v) { word(v ? 1 : 0); }
+    void value(uint64_t v) { word(v); }
     void value(double v)
     {
         uint64_t bits = 0;
@@ -95,10 +86,7 @@ template <class C> struct fieldhasher
     C* object;
     hasher& h;
 
-    template <class M> void operator()(const char*, M C::*member)
-    {
-        h.value(object->*member);
-    }
+    template <class M> void operator()(const char*, M C::*member) { h.value(object->*member); }
     template <class M> void operator()(const char*, M C::*member, fieldrange)
     {
         h.value(object->*member);
@@ -107,18 +95,9 @@ template <class C> struct fieldhasher
     {
         h.value((object->*outer).*inner);
     }
-    template <class M> void operator()(const char*, M* global)
-    {
-        h.value(*global);
-    }
-    template <class L> void list(const char*, L C::*member, int)
-    {
-        h.value(object->*member);
-    }
-    template <class L> void cells(const char*, L C::*member)
-    {
-        h.value(object->*member);
-    }
+    template <class M> void operator()(const char*, M* global) { h.value(*global); }
+    template <class L> void list(const char*, L C::*member, int) { h.value(object->*member); }
+    template <class L> void cells(const char*, L C::*member) { h.value(object->*member); }
 };
 
 struct parthasher
