@@ -9,6 +9,7 @@
 #include "leveldata/warpclass.h"
 #include "world/point.h"
 #include "world/towerclass.h"
+#include "world/worldconstants.h"
 
 #include <string>
 #include <vector>
@@ -235,10 +236,10 @@ public:
         v("showtrinkets", &mapclass::showtrinkets);
         v("cursorstate", &mapclass::cursorstate);
         v("cursordelay", &mapclass::cursordelay);
+        v.list("explored", &mapclass::explored, WORLD_CELLS);
         v("tower.minitowermode", &mapclass::tower, &towerclass::minitowermode);
-        // The room's tiles and the rooms seen so far: digested and kept, too many to trace.
+        // The room's tiles: digested and kept, too many to trace.
         v.cells("contents", &mapclass::contents);
-        v.cells("explored", &mapclass::explored);
     }
 
 private:

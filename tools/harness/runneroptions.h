@@ -40,6 +40,7 @@ struct runneroptions
     int digestevery = 0;
     // --check-digests FILE: the run must take the digests recorded there, frame for frame.
     std::string checkdigests;
+    bool exploreall = false; // --explore-all: every world cell counts as explored
     // --dump-room X,Y: print that room as JSON after start-up and the sets, then exit.
     std::optional<std::pair<int, int>> dumproom;
 };

@@ -1,8 +1,9 @@
 #include "rooms/roomchecker.h"
 
 #include "rooms/roomcompiler.h"
+#include "rooms/roomobjects.h"
 #include "rooms/roomtiles.h"
-#include "world/areatable.h"
+#include "world/worldconstants.h"
 
 #include <algorithm>
 #include <map>
@@ -65,28 +66,6 @@ bool inlattice(int t, const std::vector<int>& groups)
 {
     return t >= 680 && t < 720 &&
            std::find(groups.begin(), groups.end(), (t - 680) / 3) != groups.end();
-}
-
-// Which rooms share an area, whose rooms meet edge to edge: the open world (area codes 0 and
-// 1), the ship inside it, and every other area by its code.
-int areaof(int x, int y)
-{
-    if (x < WORLD_MIN || x > WORLD_MAX || y < WORLD_MIN || y > WORLD_MAX)
-    {
-        return -1;
-    }
-    if (x >= 102 && x <= 104 && (y == 110 || y == 111))
-    {
-        return 100;
-    }
-    std::istringstream row(AREA_ROWS[y - WORLD_MIN]);
-    std::string code;
-    for (int i = 0; i <= x - WORLD_MIN; i++)
-    {
-        std::getline(row, code, ',');
-    }
-    const int area = std::stoi(code);
-    return area == 1 ? 0 : area;
 }
 
 // The open runs one side of a table line gives, as the tables write them.
@@ -449,7 +428,7 @@ void roomchecker::checkneighbourrows(const std::vector<checkedmap>& maps,
     for (size_t m = 0; m < maps.size(); m++)
     {
         const roomsource& r = *maps[m].room;
-        const int area = areaof(r.x, r.y);
+        const int area = roomobjects::area(r.x, r.y);
         for (const side& s : SIDES)
         {
             // Inside the open world the grid wraps: column 119 borders 100, row 119 borders 100.
@@ -461,7 +440,7 @@ void roomchecker::checkneighbourrows(const std::vector<checkedmap>& maps,
                 ny = ny > WORLD_MAX ? WORLD_MIN : ny < WORLD_MIN ? WORLD_MAX : ny;
             }
             const roomexpect* n = expect.find(nx, ny, "");
-            if (area < 0 || areaof(nx, ny) != area || !n)
+            if (area < 0 || roomobjects::area(nx, ny) != area || !n)
             {
                 continue;
             }
@@ -474,6 +453,93 @@ void roomchecker::checkneighbourrows(const std::vector<checkedmap>& maps,
                                   std::to_string(ny) + ") opens " + theirs + " (" + n->file + ":" +
                                   std::to_string(n->line) + ")");
             }
+        }
+    }
+}
+
+namespace
+{
+// A station room's collision repeats its last row below it; above the room nothing is solid.
+bool solidcell(int sheet, const grid& t, int i, int j)
+{
+    if (i < 0 || i >= 40 || j < 0)
+    {
+        return false;
+    }
+    return roomtiles::solid(sheet, t[std::min(j, int(t.size()) - 1)][i]);
+}
+
+// Every cell under pixel columns x0 to x1 on row j is solid.
+bool solidrow(int sheet, const grid& t, int x0, int x1, int j)
+{
+    for (int i = x0 / 8; i <= x1 / 8; i++)
+    {
+        if (!solidcell(sheet, t, i, j))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool standson(int sheet, const grid& t, int x0, int x1, int bottom)
+{
+    return bottom % 8 == 0 && solidrow(sheet, t, x0, x1, bottom / 8);
+}
+
+bool hangsfrom(int sheet, const grid& t, int x0, int x1, int top)
+{
+    return top % 8 == 0 && solidrow(sheet, t, x0, x1, top / 8 - 1);
+}
+
+// Empty when the figure rests as its kind says, else how it should.
+std::string rest(int sheet, const grid& t, const roomobject& o)
+{
+    const int x = o.x;
+    const int y = o.y;
+    if (o.kind == "checkpoint" || o.kind == "terminal")
+    {
+        const bool ok =
+            o.side == 1 ? standson(sheet, t, x, x + 15, y + 16) : hangsfrom(sheet, t, x, x + 15, y);
+        return ok ? "" : o.side == 1 ? "stands in the air" : "hangs from no ceiling";
+    }
+    if (o.kind == "trinket" && o.side == -1)
+    {
+        const bool ok = standson(sheet, t, x, x + 15, y + 16) || hangsfrom(sheet, t, x, x + 15, y);
+        return ok ? "" : "neither stands on a floor nor hangs under a ceiling";
+    }
+    if (o.kind == "teleporter")
+    {
+        // The disc floats up to two cells over its floor.
+        for (int j = (y + 96 + 7) / 8; j <= (y + 112) / 8; j++)
+        {
+            if (standson(sheet, t, x + 32, x + 63, j * 8))
+            {
+                return "";
+            }
+        }
+        return "has no floor under its disc";
+    }
+    if (o.kind == "crewmate")
+    {
+        const bool ok = o.side == 0 ? hangsfrom(sheet, t, x + 6, x + 17, y + 2)
+                                    : standson(sheet, t, x + 6, x + 17, y + 23);
+        return ok ? "" : o.side == 0 ? "hangs from no ceiling" : "stands in the air";
+    }
+    return "";
+}
+} // namespace
+
+void roomchecker::checkfigures(const roomsource& room, const grid& t)
+{
+    for (const roomobject& o : room.objects)
+    {
+        const std::string wrong = rest(room.sheet, t, o);
+        if (!wrong.empty())
+        {
+            failures.push_back(room.path + ":" + std::to_string(o.line) + ": " + room.name() +
+                               ": " + o.kind + " at " + std::to_string(o.x) + "," +
+                               std::to_string(o.y) + " " + wrong);
         }
     }
 }
@@ -540,6 +606,10 @@ void roomchecker::checkall(const std::vector<roomsource>& rooms, const roomexpec
             {
                 checkagainst(m, t, *e);
                 checkranges(m, t, *e);
+            }
+            if (&map == &room.mainmap())
+            {
+                checkfigures(room, t);
             }
             maps.push_back(m);
             grids.push_back(t);

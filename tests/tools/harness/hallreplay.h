@@ -18,7 +18,7 @@ inline constexpr int HALL_FRAMES = 200;
 inline void starthall(headlessgame& run)
 {
     fixtureroom room;
-    ASSERT_FALSE(readfixtureroom(REPLAYS + "hall.room", room));
+    ASSERT_FALSE(readfixtureroom(REPLAYS + "hall.playroom", room));
     std::vector<headlessgame::inputevent> input;
     ASSERT_FALSE(readinputfile(REPLAYS + "hall.input", input));
     enterfixtureroom(*run.game, room);

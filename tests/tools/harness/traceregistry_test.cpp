@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 namespace
 {
 const std::string TABLE = QOPPLE_TEST_DATA "/trace/allfields.txt";
+const std::string ACTUAL = (std::filesystem::temp_directory_path() / "allfields.actual").string();
 
 // "name value" for every name, slots taken as 0 and the player's own fields as well.
 std::string readall(Main& m)
@@ -63,9 +65,9 @@ TEST(traceregistry, everynameprintswhatthecommittedtablesays)
     if (actual != expected.str())
     {
         // After a deliberate change, this file is the new table to review and commit.
-        std::ofstream("allfields.actual") << actual;
+        std::ofstream(ACTUAL) << actual;
     }
-    EXPECT_EQ(actual, expected.str()) << "the names now print allfields.actual (build folder)";
+    EXPECT_EQ(actual, expected.str()) << "the names now print " << ACTUAL;
 }
 
 TEST(traceregistry, setswhatafieldcanholdandrefusestherest)
