@@ -38,6 +38,17 @@ struct runneroptions
     bool digest = false;
     // --dump-room X,Y: print that room as JSON after start-up and the sets, then exit.
     std::optional<std::pair<int, int>> dumproom;
+    // A player level by its slot, or a document from a file standing in for a slot (0 unless
+    // FILE@N names one).
+    struct levelchoice
+    {
+        int index = 0;
+        std::string file; // empty: the shipped document
+    };
+    // --dump-level N|FILE[@N]: print the loaded level as JSON, then exit.
+    std::optional<levelchoice> dumplevel;
+    // --minimap FILE.png: write the level's minimap picture after the level start.
+    std::string minimap;
 };
 
 // Parses the arguments (without the program name); an error text when they are bad.

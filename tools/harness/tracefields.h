@@ -9,3 +9,4 @@ void registerplatformfields(traceregistry& reg);
 void registerworldfields(traceregistry& reg);
 void registerentityfields(traceregistry& reg);
 void registerscriptfields(traceregistry& reg);
+void registerplayerlevelfields(traceregistry& reg);

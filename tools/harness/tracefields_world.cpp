@@ -65,6 +65,26 @@ void registerworldfields(traceregistry& reg)
     reg.add(
         "map.custommodeforreal", [](Main & m) -> auto& { return m.map.custommodeforreal; });
     reg.add(
+        "map.customx", [](Main & m) -> auto& { return m.map.customx; });
+    reg.add(
+        "map.customy", [](Main & m) -> auto& { return m.map.customy; });
+    reg.add(
+        "map.customwidth", [](Main & m) -> auto& { return m.map.customwidth; });
+    reg.add(
+        "map.customheight", [](Main & m) -> auto& { return m.map.customheight; });
+    reg.add(
+        "map.custommmxoff", [](Main & m) -> auto& { return m.map.custommmxoff; });
+    reg.add(
+        "map.custommmyoff", [](Main & m) -> auto& { return m.map.custommmyoff; });
+    reg.add(
+        "map.custommmxsize", [](Main & m) -> auto& { return m.map.custommmxsize; });
+    reg.add(
+        "map.custommmysize", [](Main & m) -> auto& { return m.map.custommmysize; });
+    reg.add(
+        "map.customzoom", [](Main & m) -> auto& { return m.map.customzoom; });
+    reg.add(
+        "map.customshowmm", [](Main & m) -> auto& { return m.map.customshowmm; });
+    reg.add(
         "map.customtrinkets", [](Main & m) -> auto& { return m.map.customtrinkets; });
     reg.add(
         "map.customcrewmates", [](Main & m) -> auto& { return m.map.customcrewmates; });

@@ -201,6 +201,7 @@ const traceregistry& gametraceregistry()
         registerworldfields(reg);
         registerentityfields(reg);
         registerscriptfields(reg);
+        registerplayerlevelfields(reg);
         return reg;
     }();
     return registry;
