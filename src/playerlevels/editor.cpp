@@ -53,7 +53,7 @@ namespace
 {
 // The difficulty of each shipped level, in list order.
 const std::array<int, editor::NUM_SHIPPED_LEVELS> SPIKYNESS = {1, 1, 1, 2, 2, 2, 2, 3, 3,
-                                                                 3, 3, 3, 4, 4, 4, 4, 5};
+                                                               3, 3, 3, 4, 4, 4, 4, 5};
 
 // One room coordinate brought once into the level: a step past either side comes back in.
 int wrapinto(int v, int size)
@@ -84,24 +84,44 @@ const std::array<int, 5> STYLE_COLOUR_BASE = {0, 32, 40, 46, 52};
 
 void cleareditingstate()
 {
-    for (int* n :
-         {&editor::entcol, &editor::notedelay, &editor::drawmode, &editor::tilex, &editor::tiley,
-          &editor::keydelay, &editor::lclickdelay, &editor::levx, &editor::levy, &editor::entframe,
-          &editor::entframedelay, &editor::boundarymod, &editor::boundarytype, &editor::boundx1,
-          &editor::boundx2, &editor::boundy1, &editor::boundy2, &editor::sblength, &editor::sbx,
-          &editor::sby, &editor::pagey, &editor::scripthelppage, &editor::scripthelppagedelay,
-          &editor::hookmenupage, &editor::hookmenu, &editor::dmtile, &editor::temp})
+    for (int* n : {&editor::entcol,
+                   &editor::notedelay,
+                   &editor::drawmode,
+                   &editor::tilex,
+                   &editor::tiley,
+                   &editor::keydelay,
+                   &editor::lclickdelay,
+                   &editor::levx,
+                   &editor::levy,
+                   &editor::entframe,
+                   &editor::entframedelay,
+                   &editor::boundarymod,
+                   &editor::boundarytype,
+                   &editor::boundx1,
+                   &editor::boundx2,
+                   &editor::boundy1,
+                   &editor::boundy2,
+                   &editor::sblength,
+                   &editor::sbx,
+                   &editor::sby,
+                   &editor::pagey,
+                   &editor::scripthelppage,
+                   &editor::scripthelppagedelay,
+                   &editor::hookmenupage,
+                   &editor::hookmenu,
+                   &editor::dmtile,
+                   &editor::temp})
     {
         *n = 0;
     }
-    for (bool* b : {&editor::savekey,     &editor::loadkey,       &editor::roomnamehide,
-                    &editor::saveandquit, &editor::shiftmenu,     &editor::shiftkey,
-                    &editor::spacemenu,   &editor::settingskey,   &editor::updatetiles,
-                    &editor::changeroom,  &editor::deletekeyheld, &editor::dmtileeditor,
-                    &editor::textmod,     &editor::titlemod,      &editor::creatormod,
-                    &editor::desc1mod,    &editor::desc2mod,      &editor::desc3mod,
-                    &editor::websitemod,  &editor::roomnamemod,   &editor::scripttextmod,
-                    &editor::scripteditmod, &editor::settingsmod, &editor::warpmod})
+    for (bool* b : {&editor::savekey,       &editor::loadkey,       &editor::roomnamehide,
+                    &editor::saveandquit,   &editor::shiftmenu,     &editor::shiftkey,
+                    &editor::spacemenu,     &editor::settingskey,   &editor::updatetiles,
+                    &editor::changeroom,    &editor::deletekeyheld, &editor::dmtileeditor,
+                    &editor::textmod,       &editor::titlemod,      &editor::creatormod,
+                    &editor::desc1mod,      &editor::desc2mod,      &editor::desc3mod,
+                    &editor::websitemod,    &editor::roomnamemod,   &editor::scripttextmod,
+                    &editor::scripteditmod, &editor::settingsmod,   &editor::warpmod})
     {
         *b = false;
     }
@@ -129,8 +149,9 @@ void editor::init()
         if (!doc.parse(findasset(name)))
         {
             // The entry stays in the list; playing it gives an empty level.
-            hosttrace("player level " + std::to_string(t) + ": " + name + " does not parse at byte " +
-                      std::to_string(doc.erroroffset) + ": " + doc.errorreason);
+            hosttrace("player level " + std::to_string(t) + ": " + name +
+                      " does not parse at byte " + std::to_string(doc.erroroffset) + ": " +
+                      doc.errorreason);
         }
         playerlevel_spikyness.push_back(SPIKYNESS[t]);
     }
@@ -260,14 +281,14 @@ int editor::getlevelcol(int t)
     {
         return 0;
     }
-    const int colour = STYLE_COLOUR_BASE[room.tileset] + room.tilecol;
     // The room's platforms and enemies are drawn from the colour sheet's row colour + 1; a colour
     // past the sheet takes its style's first.
-    if (colour < 0 || colour >= NUM_ROOM_COLOURS)
+    const int base = STYLE_COLOUR_BASE[room.tileset];
+    if (room.tilecol < -base || room.tilecol >= NUM_ROOM_COLOURS - base)
     {
-        return STYLE_COLOUR_BASE[room.tileset];
+        return base;
     }
-    return colour;
+    return base + room.tilecol;
 }
 
 int editor::getwarpbackground(int rx, int ry)

@@ -22,7 +22,8 @@ int levelsize(const xmlelement& data, const char* name, int t)
     const int kept = std::clamp(n, 1, editor::maxwidth);
     if (kept != n)
     {
-        report(t, std::string(name) + " " + std::to_string(n) + " taken as " + std::to_string(kept));
+        report(t,
+               std::string(name) + " " + std::to_string(n) + " taken as " + std::to_string(kept));
     }
     return kept;
 }
@@ -87,8 +88,8 @@ void readrooms(const xmlelement& data, int t)
     const int n = std::min(int(records.size()), editor::NUM_ROOMS);
     if (int(records.size()) > n)
     {
-        report(t, std::to_string(records.size()) + " room records, the first " +
-                      std::to_string(n) + " kept");
+        report(t, std::to_string(records.size()) + " room records, the first " + std::to_string(n) +
+                      " kept");
     }
     for (int i = 0; i < n; i++)
     {

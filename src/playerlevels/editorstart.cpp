@@ -50,8 +50,8 @@ int sampled(int zoom, int p, bool across)
 
 void paintroom(surface& picture, const minimapzoom& z, int rx, int ry)
 {
-    const int grey = editor::level[rx + editor::maxwidth * ry].tileset == EDTILESET_OUTSIDE ? 96
-                                                                                            : 196;
+    const int grey =
+        editor::level[rx + editor::maxwidth * ry].tileset == EDTILESET_OUTSIDE ? 96 : 196;
     const uint32_t colour = 0xFF000000u | uint32_t(grey) << 16 | uint32_t(grey) << 8 | grey;
     for (int py = 0; py < z.cellh; py++)
     {
@@ -123,9 +123,8 @@ void editor::countstuff()
     const auto end = edentity.begin() + usedentities();
     const auto count = [&](int kind)
     {
-        const int n =
-            int(std::count_if(edentity.begin(), end, [kind](const edentitiesclass& e)
-                              { return e.t == kind; }));
+        const int n = int(std::count_if(edentity.begin(), end,
+                                        [kind](const edentitiesclass& e) { return e.t == kind; }));
         return std::min(n, NUM_COLLECT);
     };
     numtrinkets = count(EDENT_TRINKET);

@@ -63,8 +63,8 @@ std::optional<std::string> parselevelchoice(const std::string& option, const std
         out.file = text;
         slot.assign(1, '0');
     }
-    if (!parsenumber(slot, out.index) || out.index < 0 ||
-        out.index >= editor::NUM_SHIPPED_LEVELS || (at != std::string::npos && out.file.empty()))
+    if (!parsenumber(slot, out.index) || out.index < 0 || out.index >= editor::NUM_SHIPPED_LEVELS ||
+        (at != std::string::npos && out.file.empty()))
     {
         return "bad " + option + " '" + text + "' (expected a level 0 to " +
                std::to_string(editor::NUM_SHIPPED_LEVELS - 1) + ", FILE or FILE@N)";

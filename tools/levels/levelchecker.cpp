@@ -37,17 +37,16 @@ const std::array<slotfacts, 17> SLOTS = {{{10, 8, 3},
                                           {9, 9, 11},
                                           {10, 10, 13}}};
 
-const std::vector<std::string_view> DATA_ORDER = {"MetaData", "mapwidth",   "mapheight",
-                                                  "levmusic", "contents",   "edEntities",
+const std::vector<std::string_view> DATA_ORDER = {"MetaData",      "mapwidth", "mapheight",
+                                                  "levmusic",      "contents", "edEntities",
                                                   "levelMetaData", "script"};
-const std::vector<std::string_view> META_ORDER = {"Creator", "Title", "Created",
-                                                  "Modified", "Modifiers", "Desc1",
-                                                  "Desc2",   "Desc3", "website"};
+const std::vector<std::string_view> META_ORDER = {
+    "Creator", "Title", "Created", "Modified", "Modifiers", "Desc1", "Desc2", "Desc3", "website"};
 const std::vector<std::string_view> OBJECT_ATTRIBUTES = {"x",  "y",  "t",  "p1", "p2",
                                                          "p3", "p4", "p5", "p6"};
 const std::vector<std::string_view> ROOM_ATTRIBUTES = {
-    "tileset", "tilecol", "platx1",  "platy1",  "platx2",    "platy2",    "platv",  "enemyx1",
-    "enemyy1", "enemyx2", "enemyy2", "enemytype", "directmode", "warpdir"};
+    "tileset", "tilecol", "platx1",  "platy1",  "platx2",    "platy2",     "platv",
+    "enemyx1", "enemyy1", "enemyx2", "enemyy2", "enemytype", "directmode", "warpdir"};
 
 constexpr int EDENT_TRINKET = 9;
 constexpr int EDENT_CREWMATE = 15;
@@ -60,7 +59,8 @@ bool isnumber(std::string_view s)
     {
         s.remove_prefix(1);
     }
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string_view trimmed(std::string_view s)
@@ -167,8 +167,8 @@ public:
         const int chars = lengthof(n.text().get());
         if (chars > most)
         {
-            fail(n, tag(n.name()) + " has " + std::to_string(chars) +
-                        " characters, at most " + std::to_string(most));
+            fail(n, tag(n.name()) + " has " + std::to_string(chars) + " characters, at most " +
+                        std::to_string(most));
         }
     }
 
@@ -294,9 +294,8 @@ void checkslot(checker& c, const pugi::xml_node& data, int width, int height, in
     if (width != s.width || height != s.height)
     {
         c.fail(data.child("mapwidth"), "level " + std::to_string(index) + " is " +
-                                           std::to_string(width) + " by " +
-                                           std::to_string(height) + " rooms, " +
-                                           std::to_string(s.width) + " by " +
+                                           std::to_string(width) + " by " + std::to_string(height) +
+                                           " rooms, " + std::to_string(s.width) + " by " +
                                            std::to_string(s.height) + " wanted");
     }
     const int song = xmlinteger(data.child("levmusic").text().get());
@@ -332,9 +331,8 @@ std::vector<std::string> checklevel(const std::string& file, const std::string& 
 {
     checker c(file, text);
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed =
-        doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_comments,
-                        pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed = doc.load_buffer(
+        text.data(), text.size(), pugi::parse_default | pugi::parse_comments, pugi::encoding_utf8);
     if (!parsed)
     {
         c.fail(size_t(parsed.offset), std::string("not XML: ") + parsed.description());
