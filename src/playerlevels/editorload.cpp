@@ -55,15 +55,22 @@ void filltiles(const std::string& list, int t)
     }
 }
 
+// How many of the elements the model has room for; more is told once.
+int kept(const std::vector<xmlelement>& elements, int room, const char* what, int t)
+{
+    const int n = std::min(int(elements.size()), room);
+    if (int(elements.size()) > n)
+    {
+        report(t, std::to_string(elements.size()) + " " + what + ", the first " +
+                      std::to_string(n) + " kept");
+    }
+    return n;
+}
+
 void readobjects(const xmlelement& data, int t)
 {
     const std::vector<xmlelement> objects = data.child("edEntities").children("edentity");
-    const int n = std::min(int(objects.size()), editor::MAX_ENTITIES);
-    if (int(objects.size()) > n)
-    {
-        report(t, std::to_string(objects.size()) + " objects, the first " + std::to_string(n) +
-                      " kept");
-    }
+    const int n = kept(objects, editor::MAX_ENTITIES, "objects", t);
     editor::editordata.numedentities = n;
     for (int i = 0; i < n; i++)
     {
@@ -85,12 +92,7 @@ void readobjects(const xmlelement& data, int t)
 void readrooms(const xmlelement& data, int t)
 {
     const std::vector<xmlelement> records = data.child("levelMetaData").children("edLevelClass");
-    const int n = std::min(int(records.size()), editor::NUM_ROOMS);
-    if (int(records.size()) > n)
-    {
-        report(t, std::to_string(records.size()) + " room records, the first " + std::to_string(n) +
-                      " kept");
-    }
+    const int n = kept(records, editor::NUM_ROOMS, "room records", t);
     for (int i = 0; i < n; i++)
     {
         const xmlelement& r = records[i];

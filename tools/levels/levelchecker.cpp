@@ -220,22 +220,33 @@ void checkcontents(checker& c, const pugi::xml_node& contents, int width, int he
     }
 }
 
+// The child elements named `name`; any other element inside is a failure.
+std::vector<pugi::xml_node> only(checker& c, const pugi::xml_node& parent, const char* name)
+{
+    std::vector<pugi::xml_node> out;
+    for (pugi::xml_node n = parent.first_child(); n; n = n.next_sibling())
+    {
+        if (n.type() != pugi::node_element)
+        {
+            continue;
+        }
+        if (std::strcmp(n.name(), name) != 0)
+        {
+            c.fail(n, tag(n.name()) + " inside " + tag(parent.name()));
+            continue;
+        }
+        out.push_back(n);
+    }
+    return out;
+}
+
 void checkobjects(checker& c, const pugi::xml_node& objects, int width, int height)
 {
     int starts = 0;
     int crewmates = 0;
     int trinkets = 0;
-    for (pugi::xml_node o = objects.first_child(); o; o = o.next_sibling())
+    for (const pugi::xml_node& o : only(c, objects, "edentity"))
     {
-        if (o.type() != pugi::node_element)
-        {
-            continue;
-        }
-        if (std::strcmp(o.name(), "edentity") != 0)
-        {
-            c.fail(o, tag(o.name()) + " inside <edEntities>");
-            continue;
-        }
         std::map<std::string_view, int> a = c.attributes(o, OBJECT_ATTRIBUTES);
         if (a["x"] < 0 || a["y"] < 0 || a["x"] >= 40 * width || a["y"] >= 30 * height)
         {
@@ -262,25 +273,15 @@ void checkobjects(checker& c, const pugi::xml_node& objects, int width, int heig
 
 void checkrooms(checker& c, const pugi::xml_node& rooms)
 {
-    int records = 0;
-    for (pugi::xml_node r = rooms.first_child(); r; r = r.next_sibling())
+    const std::vector<pugi::xml_node> records = only(c, rooms, "edLevelClass");
+    for (const pugi::xml_node& r : records)
     {
-        if (r.type() != pugi::node_element)
-        {
-            continue;
-        }
-        if (std::strcmp(r.name(), "edLevelClass") != 0)
-        {
-            c.fail(r, tag(r.name()) + " inside <levelMetaData>");
-            continue;
-        }
-        records++;
         c.attributes(r, ROOM_ATTRIBUTES);
         c.length(r, 40);
     }
-    if (records != 400)
+    if (records.size() != 400)
     {
-        c.fail(rooms, std::to_string(records) + " room records, 400 wanted");
+        c.fail(rooms, std::to_string(records.size()) + " room records, 400 wanted");
     }
 }
 
