@@ -2,6 +2,7 @@
 #include "host/hostfiles.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,6 +10,9 @@
 
 namespace
 {
+// Far more kept files than anyone would leave lying about; the bound only ends the search.
+constexpr int MAX_KEPT_NAMES = 100000;
+
 std::string lasterror(const std::string& what, const std::string& path)
 {
     return what + " " + path + ": " + std::strerror(errno);
@@ -63,7 +67,8 @@ bool writeall(int fd, const std::string& contents)
 
 bool writesynced(const std::string& path, const std::string& contents, std::string& error)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Created afresh: O_EXCL refuses anything already there, a link included.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
     {
         error = lasterror("cannot create", path);
@@ -88,9 +93,11 @@ bool writesynced(const std::string& path, const std::string& contents, std::stri
 }
 } // namespace
 
-readresult readwholefile(const std::string& path, std::string& out, std::string& error)
+readresult readwholefile(const std::string& path, size_t limit, std::string& out,
+                         std::string& error)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
     {
         if (errno == ENOENT)
@@ -98,10 +105,18 @@ readresult readwholefile(const std::string& path, std::string& out, std::string&
             return readresult::missing;
         }
         error = lasterror("cannot open", path);
-        return readresult::failed;
+        return errno == ENXIO ? readresult::notregular : readresult::failed;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    {
+        error = path + " is not a regular file";
+        ::close(fd);
+        return readresult::notregular;
     }
     out.clear();
     char buffer[65536];
+    readresult result = readresult::ok;
     for (;;)
     {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -112,22 +127,34 @@ readresult readwholefile(const std::string& path, std::string& out, std::string&
         if (n < 0)
         {
             error = lasterror("cannot read", path);
-            ::close(fd);
-            return readresult::failed;
+            result = readresult::failed;
+            break;
         }
         if (n == 0)
         {
             break;
         }
+        // Checked while reading, not from the size alone: the file may still be growing.
+        if (out.size() + size_t(n) > limit)
+        {
+            error = path + " is larger than " + std::to_string(limit) + " bytes";
+            result = readresult::failed;
+            break;
+        }
         out.append(buffer, size_t(n));
     }
     ::close(fd);
-    return readresult::ok;
+    return result;
 }
 
 bool replacefile(const std::string& path, const std::string& contents, std::string& error)
 {
     const std::string temp = path + ".tmp";
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT)
+    {
+        error = lasterror("cannot remove the stale", temp);
+        return false;
+    }
     if (!writesynced(temp, contents, error))
     {
         ::unlink(temp.c_str());
@@ -152,20 +179,25 @@ bool removefile(const std::string& path, std::string& error)
     return syncfolder(parentof(path), error);
 }
 
-bool renamefile(const std::string& from, const std::string& to, std::string& error)
+bool renametofreename(const std::string& from, const std::string& base, std::string& chosen,
+                      std::string& error)
 {
-    if (::rename(from.c_str(), to.c_str()) != 0)
+    for (int n = 0; n < MAX_KEPT_NAMES; n++)
     {
-        error = lasterror("cannot rename " + from + " to", to);
-        return false;
+        chosen = n == 0 ? base : base + "." + std::to_string(n);
+        // RENAME_NOREPLACE: a name taken by then, even by another program, is never replaced.
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, chosen.c_str(), RENAME_NOREPLACE) == 0)
+        {
+            return syncfolder(parentof(chosen), error);
+        }
+        if (errno != EEXIST)
+        {
+            error = lasterror("cannot rename " + from + " to", chosen);
+            return false;
+        }
     }
-    return syncfolder(parentof(to), error);
-}
-
-bool fileexists(const std::string& path)
-{
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;
+    error = "cannot rename " + from + ": " + base + " and its numbered names are all taken";
+    return false;
 }
 
 bool makefolders(const std::string& dir, std::string& error)

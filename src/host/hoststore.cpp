@@ -73,13 +73,17 @@ void tracestore(const std::string& name, const std::string& what)
     hosttrace("store " + name + ": " + what);
 }
 
+// Well above the largest store the game writes (a saved game is a few kilobytes), well below
+// anything that would strain memory.
+constexpr size_t STORE_FILE_LIMIT = 1 << 20;
+
 // Reads the store's file into it. True when the store may go on writing to that file: it was
 // read, or it was missing, or its unreadable content has been moved out of the way.
 bool loadstore(hoststore& store, const std::string& file, bool canmoveaside)
 {
     std::string text;
     std::string problem;
-    switch (readwholefile(file, text, problem))
+    switch (readwholefile(file, STORE_FILE_LIMIT, text, problem))
     {
     case readresult::missing:
         return true;
@@ -92,16 +96,19 @@ bool loadstore(hoststore& store, const std::string& file, bool canmoveaside)
         break;
     case readresult::failed:
         break;
+    case readresult::notregular:
+        // Whatever it is, it is not ours to move or replace.
+        tracestore(store.name, problem + "; starting empty and keeping the store in memory only");
+        return false;
     }
     if (!canmoveaside)
     {
         tracestore(store.name, file + " cannot be read (" + problem + "); starting empty");
         return false;
     }
-    const std::string bad = file + ".bad";
-    const bool replacing = fileexists(bad);
+    std::string bad;
     std::string error;
-    if (!renamefile(file, bad, error))
+    if (!renametofreename(file, file + ".bad", bad, error))
     {
         tracestore(store.name, file + " cannot be read (" + problem + ") nor moved aside (" +
                                    error +
@@ -109,7 +116,7 @@ bool loadstore(hoststore& store, const std::string& file, bool canmoveaside)
         return false;
     }
     tracestore(store.name, file + " cannot be read (" + problem + "); moved aside to " + bad +
-                               (replacing ? ", replacing the older one" : "") + "; starting empty");
+                               "; starting empty");
     return true;
 }
 } // namespace

@@ -358,6 +358,13 @@ bool entry(std::string_view line, std::map<std::string, storevalue>& out, std::s
     return true;
 }
 
+// Spaces may stand at either end of any line after the first, the end line's too.
+bool isendline(std::string_view line)
+{
+    const size_t first = line.find_first_not_of(' ');
+    return first != std::string_view::npos && line.substr(first, STORE_END.size()) == STORE_END;
+}
+
 bool endline(std::string_view line, size_t count, std::string& error)
 {
     linereader r(line);
@@ -424,7 +431,7 @@ bool storefromtext(std::string_view text, std::map<std::string, storevalue>& out
             ok = line == STORE_HEADER;
             why = "not a store file";
         }
-        else if (line.substr(0, STORE_END.size()) == STORE_END)
+        else if (isendline(line))
         {
             ok = endline(line, out.size(), why);
             ended = true;

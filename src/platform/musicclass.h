@@ -41,6 +41,21 @@ public:
     void soundfinished(int channel);
     void loopmusic();
 
+    // The fields play depends on, one line each; the traces, the replay digest and the state
+    // bundle all walk this list (docs/headless.md says how to add one).
+    template <class visitor> static void fields(visitor& v)
+    {
+        v("musicchannel", &musicclass::musicchannel);
+        v("currentsong", &musicclass::currentsong);
+        v("resumesong", &musicclass::resumesong);
+        v("musicfade", &musicclass::musicfade);
+        v("musicfadein", &musicclass::musicfadein);
+        v("nicefade", &musicclass::nicefade);
+        v("nicechange", &musicclass::nicechange);
+        v("currentefchan", &musicclass::currentefchan);
+        v("loopchannel", &musicclass::loopchannel);
+    }
+
 private:
     void setsongvolume(double v);
 };

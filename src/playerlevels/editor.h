@@ -112,6 +112,18 @@ public:
     static void editorlogic();
     static void editorinput();
 
+    // The fields play depends on, one line each; the traces, the replay digest and the state
+    // bundle all walk this list (docs/headless.md says how to add one).
+    template <class visitor> static void fields(visitor& v)
+    {
+        v("mapwidth", &mapwidth);
+        v("mapheight", &mapheight);
+        v("levmusic", &levmusic);
+        v("numtrinkets", &numtrinkets);
+        v("numcrewmates", &numcrewmates);
+        v("numedentities", &editordata.numedentities);
+    }
+
 private:
     static int countbefore(int t, int kind);
     static void gethooks();

@@ -5,9 +5,17 @@
 #include "host/storetext.h"
 #include "hosttestsupport.h"
 
+#include <chrono>
 #include <climits>
+#include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <random>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -233,35 +241,213 @@ TEST(hoststore, unreadablefileismovedasideandkept)
     }
 }
 
-TEST(hoststore, anewerbadfilereplacestheolderone)
+TEST(hoststore, everyrejectedfileiskept)
 {
     tempfolder folder;
-    putfile(filein(folder, "qopple_unlock.bad"), "older junk");
-    putfile(filein(folder, "qopple_unlock"), "newer junk");
+    putfile(filein(folder, "qopple_unlock.bad.1"), "kept by hand");
+    const std::string junk[] = {"first junk", "second junk", "third junk"};
     tracecapture trace;
-    hoststores stores(folder.path);
-    stores.open("qopple_unlock");
-    EXPECT_EQ(filetext(filein(folder, "qopple_unlock.bad")), "newer junk");
-    ASSERT_EQ(trace.lines.size(), 1u);
-    EXPECT_NE(trace.lines[0].find("replacing the older one"), std::string::npos);
+    for (const std::string& bytes : junk)
+    {
+        putfile(filein(folder, "qopple_unlock"), bytes);
+        hoststores stores(folder.path);
+        stores.open("qopple_unlock");
+    }
+    EXPECT_EQ(filetext(filein(folder, "qopple_unlock.bad")), "first junk");
+    EXPECT_EQ(filetext(filein(folder, "qopple_unlock.bad.1")), "kept by hand");
+    EXPECT_EQ(filetext(filein(folder, "qopple_unlock.bad.2")), "second junk");
+    EXPECT_EQ(filetext(filein(folder, "qopple_unlock.bad.3")), "third junk");
+    ASSERT_EQ(trace.lines.size(), 3u);
+    EXPECT_NE(trace.lines[2].find("qopple_unlock.bad.3"), std::string::npos) << trace.lines[2];
 }
 
-TEST(hoststore, afilethatcannotbemovedasideisneverwrittenover)
+TEST(hoststore, afileoverthesizelimitiskeptaside)
 {
-    // A folder in the store's place can neither be read nor renamed onto the .bad file.
     tempfolder folder;
-    std::filesystem::create_directory(filein(folder, "qopple_unlock"));
-    putfile(filein(folder, "qopple_unlock/inside"), "keep me");
-    std::filesystem::create_directory(filein(folder, "qopple_unlock.bad"));
-    putfile(filein(folder, "qopple_unlock.bad/inside"), "keep me too");
+    const std::string big =
+        "qopple-store 1\n\"a\" = \"" + std::string(size_t(1) << 20, 'x') + "\"\nend 1\n";
+    putfile(filein(folder, "qopple_unlock"), big);
     tracecapture trace;
     hoststores stores(folder.path);
     hoststore& s = stores.open("qopple_unlock");
-    EXPECT_EQ(s.path, "");
-    EXPECT_EQ(trace.lines.size(), 1u);
-    s.setint("a", 1);
-    EXPECT_FALSE(s.flush());
-    EXPECT_EQ(filetext(filein(folder, "qopple_unlock/inside")), "keep me");
+    EXPECT_TRUE(s.data.empty());
+    EXPECT_EQ(filetext(filein(folder, "qopple_unlock.bad")), big);
+    ASSERT_EQ(trace.lines.size(), 1u);
+    EXPECT_NE(trace.lines[0].find("larger than 1048576 bytes"), std::string::npos)
+        << trace.lines[0];
+}
+
+namespace
+{
+// What opening a store in a child process found; the child is killed when it takes too long,
+// so a store that blocks or never ends fails the test instead of hanging it.
+struct childopen
+{
+    bool finished = false;
+    double seconds = 0;
+    std::string report;
+};
+
+childopen openinchild(const std::string& dir, const std::string& name)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+    {
+        return {};
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0)
+    {
+        ::close(fds[0]);
+        std::vector<std::string> lines;
+        sethosttracesink([&](const std::string& line) { lines.push_back(line); });
+        hoststores stores(dir);
+        const hoststore& s = stores.open(name);
+        const std::string report = std::to_string(lines.size()) + " lines, " +
+                                   std::to_string(s.data.size()) + " keys, path '" + s.path + "'" +
+                                   (lines.empty() ? "" : ": " + lines[0]);
+        (void)!::write(fds[1], report.data(), report.size());
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    childopen out;
+    int status = 0;
+    for (int waited = 0; waited < 300 && !out.finished; waited++)
+    {
+        out.finished = ::waitpid(pid, &status, WNOHANG) == pid;
+        if (!out.finished)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!out.finished)
+    {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+    char buffer[4096];
+    const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+    out.report = n > 0 ? std::string(buffer, size_t(n)) : "";
+    ::close(fds[0]);
+    return out;
+}
+} // namespace
+
+TEST(hoststore, onlyregularfilesarereadasstores)
+{
+    struct special
+    {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    };
+    const special cases[] = {
+        {"a pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"a link to an endless device",
+         [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"a folder",
+         [](const std::string& p)
+         {
+             std::filesystem::create_directory(p);
+             putfile(p + "/inside", "keep me");
+         }},
+    };
+    for (const special& c : cases)
+    {
+        tempfolder folder;
+        const std::string file = filein(folder, "qopple_unlock");
+        c.make(file);
+        const auto before = std::filesystem::symlink_status(file).type();
+        const childopen opened = openinchild(folder.path, "qopple_unlock");
+        EXPECT_TRUE(opened.finished) << c.what << ": still opening after 3 s";
+        EXPECT_LT(opened.seconds, 1.0) << c.what;
+        EXPECT_EQ(opened.report.substr(0, opened.report.find(':')), "1 lines, 0 keys, path ''")
+            << c.what << ": " << opened.report;
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), before) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(file + ".bad")) << c.what << ": nothing is moved";
+    }
+}
+
+TEST(hoststore, astaletempfileisneverwrittenthrough)
+{
+    struct stale
+    {
+        const char* what;
+        std::function<void(const std::string& temp, const std::string& target)> make;
+    };
+    const stale cases[] = {
+        {"a link to a file",
+         [](const std::string& temp, const std::string& target)
+         {
+             putfile(target, "precious");
+             std::filesystem::create_symlink(target, temp);
+         }},
+        {"a link to nowhere", [](const std::string& temp, const std::string& target)
+         { std::filesystem::create_symlink(target, temp); }},
+        {"a pipe", [](const std::string& temp, const std::string&)
+         { ASSERT_EQ(::mkfifo(temp.c_str(), 0644), 0); }},
+    };
+    for (const stale& c : cases)
+    {
+        tempfolder folder;
+        tempfolder elsewhere;
+        const std::string target = filein(elsewhere, "target");
+        const std::string temp = filein(folder, "qopple_unlock.tmp");
+        c.make(temp, target);
+        const bool hadtarget = std::filesystem::exists(target);
+        {
+            hoststores stores(folder.path);
+            hoststore& s = stores.open("qopple_unlock");
+            s.setint("a", 1);
+            EXPECT_TRUE(s.flush()) << c.what;
+        }
+        EXPECT_EQ(std::filesystem::exists(target), hadtarget) << c.what;
+        if (hadtarget)
+        {
+            EXPECT_EQ(filetext(target), "precious") << c.what;
+        }
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temp))) << c.what;
+        hoststores again(folder.path);
+        EXPECT_EQ(again.open("qopple_unlock").getint("a"), 1) << c.what << ": the save lands";
+    }
+}
+
+TEST(hoststore, akillatanymomentofasaveleavestheoldorthenewstore)
+{
+    tempfolder folder;
+    // Two saves that differ throughout, large enough that a write takes a while.
+    auto version = [](int v)
+    {
+        std::map<std::string, storevalue> data;
+        data["v"] = v;
+        data["pad"] = std::string(size_t(200000), char('a' + v));
+        return storetotext(data);
+    };
+    putfile(filein(folder, "qopple_quicksave"), version(0));
+    std::mt19937 random(15);
+    for (int round = 0; round < 40; round++)
+    {
+        const pid_t pid = ::fork();
+        if (pid == 0)
+        {
+            sethosttracesink([](const std::string&) {});
+            hoststores stores(folder.path);
+            hoststore& s = stores.open("qopple_quicksave");
+            for (int v = 1;; v = 1 - v)
+            {
+                s.setint("v", v);
+                s.settext("pad", std::string(size_t(200000), char('a' + v)));
+                s.flush();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 30000));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        const std::string text = filetext(filein(folder, "qopple_quicksave"));
+        EXPECT_TRUE(text == version(0) || text == version(1)) << "round " << round;
+    }
 }
 
 TEST(hoststore, unsafenamesstayinmemory)
@@ -394,5 +580,21 @@ TEST(hoststore, defaultfolderfollowstheenvironment)
         {
             unsetenv(names[i]);
         }
+    }
+}
+
+TEST(hoststore, readeracceptsthespacingthefileformatallows)
+{
+    const std::string cases[] = {
+        "qopple-store 1\n  \"a\"=1  \nend 1\n",
+        "qopple-store 1\n\"a\" = [ 1 , 2 ]\nend   1\n",
+        "qopple-store 1\n\"a\" = 1\n  end 1  \n",
+        "qopple-store 1\n end 0\n",
+    };
+    for (const std::string& text : cases)
+    {
+        std::map<std::string, storevalue> data;
+        std::string error;
+        EXPECT_TRUE(storefromtext(text, data, error)) << text << error;
     }
 }
