@@ -9,6 +9,7 @@
 #include "leveldata/warpclass.h"
 #include "world/point.h"
 #include "world/towerclass.h"
+#include "world/worldconstants.h"
 
 #include <string>
 #include <vector>
@@ -245,6 +246,7 @@ public:
         v("showtrinkets", &mapclass::showtrinkets);
         v("cursorstate", &mapclass::cursorstate);
         v("cursordelay", &mapclass::cursordelay);
+        v.list("explored", &mapclass::explored, WORLD_CELLS);
         v("tower.minitowermode", &mapclass::tower, &towerclass::minitowermode);
     }
 

@@ -147,11 +147,13 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
                            option == "--play-room" || option == "--room" || option == "--player" ||
                            option == "--quicksave-at" || option == "--dump-room" ||
                            option == "--dump-level" || option == "--minimap";
-        if (option == "--audio-log" || option == "--load-quick" || option == "--digest")
+        if (option == "--audio-log" || option == "--load-quick" || option == "--digest" ||
+            option == "--explore-all")
         {
-            (option == "--audio-log" ? out.audiolog
-             : option == "--digest"  ? out.digest
-                                     : out.loadquick) = true;
+            (option == "--audio-log"     ? out.audiolog
+             : option == "--digest"      ? out.digest
+             : option == "--explore-all" ? out.exploreall
+                                         : out.loadquick) = true;
             continue;
         }
         if (!known)
