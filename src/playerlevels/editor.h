@@ -122,6 +122,14 @@ public:
         v("numtrinkets", &numtrinkets);
         v("numcrewmates", &numcrewmates);
         v("numedentities", &editordata.numedentities);
+        // Each room's wrap, which scripts change while the level is played.
+        for (int k = 0; k < maxwidth * maxheight; k++)
+        {
+            std::string name = "level[";
+            name += std::to_string(k);
+            name += "].warpdir";
+            v(name.c_str(), &level[k].warpdir);
+        }
     }
 
 private:

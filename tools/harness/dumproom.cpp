@@ -32,7 +32,6 @@ std::string jsontext(const std::string& s)
 
 namespace
 {
-
 // Reals print in their shortest exact form, as the traces do.
 std::string jsonnumber(double v)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "harness/headlessgame.h"
+#include "script/scriptsources.h"
 
 #include <optional>
 #include <string>
@@ -50,6 +51,13 @@ struct runneroptions
     std::optional<levelchoice> dumplevel;
     // --minimap FILE.png: write the level's minimap picture after the level start.
     std::string minimap;
+    // Scripts: fixtures looked up before the library, the player level's script text, a script
+    // loaded once play has started, one printed instead of running, and the load log.
+    std::vector<scriptsource> scripts;
+    std::optional<std::vector<std::string>> customscript;
+    std::string runscript;
+    std::string dumpscript;
+    bool scriptlog = false;
 };
 
 // Parses the arguments (without the program name); an error text when they are bad.

@@ -1,11 +1,13 @@
 // qopple-headless: runs the game without a window, frame by frame, with scripted controller
 // events, and prints traces, screenshots and the audio log.
 #include "harness/dumproom.h"
+#include "harness/dumpscript.h"
 #include "harness/leveldump.h"
 #include "harness/playstart.h"
 #include "harness/runneroptions.h"
 #include "harness/traceregistry.h"
 #include "host/pngcodec.h"
+#include "playerlevels/editor.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -109,6 +111,20 @@ int main(int argc, char** argv)
     }
 
     headlessgame run(storedir, options.displaywidth, options.displayheight, options.seed);
+    scriptclass& script = run.game->script;
+    for (const scriptsource& s : options.scripts)
+    {
+        script.library.addfixture(s.name, s.lines);
+    }
+    if (options.customscript)
+    {
+        editor::customscript = *options.customscript;
+    }
+    if (options.scriptlog)
+    {
+        script.onevent = [&run](const std::string& event, const std::string& name)
+        { std::cout << "script " << run.host.audio.frame << " " << event << " " << name << "\n"; };
+    }
     if (!options.playroom.empty())
     {
         enterfixtureroom(*run.game, room);
@@ -154,6 +170,15 @@ int main(int argc, char** argv)
     if (options.dumplevel)
     {
         return dumpplayerlevel(*run.game, options);
+    }
+    if (!options.dumpscript.empty())
+    {
+        dumpscript(*run.game, options.dumpscript, std::cout);
+        return 0;
+    }
+    if (!options.runscript.empty())
+    {
+        script.load(options.runscript);
     }
     if (options.dumproom)
     {
