@@ -165,8 +165,9 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
             option == "--trace-every" || option == "--screenshot" || option == "--focus" ||
             option == "--set" || option == "--play-room" || option == "--room" ||
             option == "--player" || option == "--quicksave-at" || option == "--dump-room" ||
-            option == "--dump-level" || option == "--minimap" || option == "--scripts" ||
-            option == "--run-script" || option == "--custom-script" || option == "--dump-script";
+            option == "--dump-level" || option == "--minimap" || option == "--digest-every" ||
+            option == "--check-digests" || option == "--scripts" || option == "--run-script" ||
+            option == "--custom-script" || option == "--dump-script";
         if (bool runneroptions::*flag = switchoption(option))
         {
             out.*flag = true;
@@ -303,6 +304,17 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
                 return error;
             }
             out.sets.emplace_back(v->substr(0, eq), v->substr(eq + 1));
+        }
+        else if (option == "--digest-every")
+        {
+            if (!parsenumber(*v, out.digestevery) || out.digestevery < 1)
+            {
+                return "bad --digest-every '" + *v + "'";
+            }
+        }
+        else if (option == "--check-digests")
+        {
+            out.checkdigests = *v;
         }
         else if (option == "--scripts")
         {
