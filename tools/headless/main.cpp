@@ -115,7 +115,7 @@ int main(int argc, char** argv)
         }
         if (!registry.set(*run.game, b, value))
         {
-            return fail("cannot set " + name + " to '" + value + "'");
+            return fail("cannot set " + name + " to " + shownvalue(value));
         }
     }
     if (options.dumproom)
