@@ -1,5 +1,6 @@
 #include "harness/runneroptions.h"
 
+#include "harness/playstart.h"
 #include "harness/traceregistry.h"
 #include "host/hostcontrollers.h"
 
@@ -248,6 +249,10 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
             {
                 return "bad --room " + shownvalue(*v) + " (expected X,Y)";
             }
+            if (!playableroom(x, y))
+            {
+                return notplayableroom("--room " + shownvalue(*v));
+            }
             out.room = std::pair(x, y);
         }
         else if (option == "--player")
@@ -260,6 +265,10 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
                  (!parsenumber(parts[2], at.gravity) || at.gravity < 0 || at.gravity > 1)))
             {
                 return "bad --player " + shownvalue(*v) + " (expected X,Y or X,Y,G with G 0 or 1)";
+            }
+            if (!insideroom(at.x, at.y))
+            {
+                return notinsideroom("--player " + shownvalue(*v));
             }
             out.player = at;
         }

@@ -9,3 +9,5 @@ void registerplatformfields(traceregistry& reg);
 void registerworldfields(traceregistry& reg);
 void registerentityfields(traceregistry& reg);
 void registerscriptfields(traceregistry& reg);
+// The counts and indices among them, with the values they may take.
+void registerfieldlimits(traceregistry& reg);

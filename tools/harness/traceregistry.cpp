@@ -145,6 +145,22 @@ std::optional<std::string> traceregistry::checkindex(Main& m, const binding& b) 
     return std::nullopt;
 }
 
+std::optional<std::string> traceregistry::checkvalue(Main& m, const binding& b,
+                                                     const std::string& value) const
+{
+    int v = 0;
+    if (!b.f->range || !parsetracevalue(value, v))
+    {
+        return std::nullopt;
+    }
+    const auto [lo, hi] = b.f->range(m);
+    if (v >= lo && v <= hi)
+    {
+        return std::nullopt;
+    }
+    return b.name + " takes " + std::to_string(lo) + " to " + std::to_string(hi) + ", not " + value;
+}
+
 std::string traceregistry::get(Main& m, const binding& b) const
 {
     int index = b.index;
@@ -201,6 +217,7 @@ const traceregistry& gametraceregistry()
         registerworldfields(reg);
         registerentityfields(reg);
         registerscriptfields(reg);
+        registerfieldlimits(reg);
         return reg;
     }();
     return registry;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class Main;
@@ -26,10 +27,15 @@ bool parsetracevalue(const std::string& text, std::optional<std::string>& v);
 class traceregistry
 {
 public:
+    // The lowest and highest value a count or an index may take in the running game.
+    using bounds = std::function<std::pair<int, int>(Main&)>;
+
     struct field
     {
         std::function<std::string(Main&, int)> get;
         std::function<bool(Main&, int, const std::string&)> set;
+        // Set for counts and indices: a value outside would walk off the pool they count.
+        bounds range;
     };
     struct family
     {
@@ -83,11 +89,17 @@ public:
     {
         families[familyname].count = std::move(count);
     }
+    // Gives a plain field already added the values --set may give it.
+    void limit(const std::string& name, bounds range) { plain.at(name).range = std::move(range); }
 
     // Checks a name; an error text when the registry does not know it.
     std::optional<std::string> resolve(const std::string& name, binding& out) const;
     // Slots are checked against the running game, after start-up.
     std::optional<std::string> checkindex(Main& m, const binding& b) const;
+
+    // An error text when the field has bounds and the value lies outside them.
+    std::optional<std::string> checkvalue(Main& m, const binding& b,
+                                          const std::string& value) const;
 
     std::string get(Main& m, const binding& b) const;
     bool set(Main& m, const binding& b, const std::string& value) const;

@@ -80,6 +80,7 @@ int main(int argc, char** argv)
     }
 
     headlessgame run(storedir, options.displaywidth, options.displayheight, options.seed);
+    run.host.audio.keeplog = options.audiolog;
     if (!options.playroom.empty())
     {
         enterfixtureroom(*run.game, room);
@@ -110,6 +111,10 @@ int main(int argc, char** argv)
         traceregistry::binding b;
         registry.resolve(name, b);
         if (auto error = registry.checkindex(*run.game, b))
+        {
+            return fail(*error);
+        }
+        if (auto error = registry.checkvalue(*run.game, b, value))
         {
             return fail(*error);
         }
