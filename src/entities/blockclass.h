@@ -24,4 +24,26 @@ public:
 
     void clear();
     void rectset(int xi, int yi, int wi, int hi);
+
+    // The fields play depends on, one line each; the traces, the replay digest and the state
+    // bundle all walk this list (docs/headless.md says how to add one).
+    template <class visitor> static void fields(visitor& v)
+    {
+        v("active", &blockclass::active);
+        v("type", &blockclass::type);
+        v("trigger", &blockclass::trigger);
+        v("xp", &blockclass::xp);
+        v("yp", &blockclass::yp);
+        v("wp", &blockclass::wp);
+        v("hp", &blockclass::hp);
+        v("script", &blockclass::script);
+        v("prompt", &blockclass::prompt);
+        v("r", &blockclass::r);
+        v("g", &blockclass::g);
+        v("b", &blockclass::b);
+        v("rect.x", &blockclass::rect, &::rect::x);
+        v("rect.y", &blockclass::rect, &::rect::y);
+        v("rect.w", &blockclass::rect, &::rect::w);
+        v("rect.h", &blockclass::rect, &::rect::h);
+    }
 };

@@ -57,4 +57,57 @@ public:
     void clear();
     // Puts the entity back inside its bounds, one side per call; true when it had to.
     bool outside();
+
+    // The fields play depends on, one line each; the traces, the replay digest and the state
+    // bundle all walk this list (docs/headless.md says how to add one).
+    template <class visitor> static void fields(visitor& v)
+    {
+        v("active", &entclass::active);
+        v("invis", &entclass::invis);
+        v("type", &entclass::type);
+        v("size", &entclass::size);
+        v("tile", &entclass::tile);
+        v("rule", &entclass::rule);
+        v("state", &entclass::state);
+        v("statedelay", &entclass::statedelay);
+        v("behave", &entclass::behave);
+        v("animate", &entclass::animate);
+        v("para", &entclass::para);
+        v("life", &entclass::life);
+        v("colour", &entclass::colour);
+        v("xp", &entclass::xp);
+        v("yp", &entclass::yp);
+        v("oldxp", &entclass::oldxp);
+        v("oldyp", &entclass::oldyp);
+        v("ax", &entclass::ax);
+        v("ay", &entclass::ay);
+        v("vx", &entclass::vx);
+        v("vy", &entclass::vy);
+        v("cx", &entclass::cx);
+        v("cy", &entclass::cy);
+        v("w", &entclass::w);
+        v("h", &entclass::h);
+        v("newxp", &entclass::newxp);
+        v("newyp", &entclass::newyp);
+        v("isplatform", &entclass::isplatform);
+        v("x1", &entclass::x1);
+        v("y1", &entclass::y1);
+        v("x2", &entclass::x2);
+        v("y2", &entclass::y2);
+        v("onentity", &entclass::onentity);
+        v("harmful", &entclass::harmful);
+        v("onwall", &entclass::onwall);
+        v("onxwall", &entclass::onxwall);
+        v("onywall", &entclass::onywall);
+        v("jumping", &entclass::jumping);
+        v("gravity", &entclass::gravity);
+        v("onground", &entclass::onground);
+        v("onroof", &entclass::onroof);
+        v("jumpframe", &entclass::jumpframe);
+        v("framedelay", &entclass::framedelay);
+        v("drawframe", &entclass::drawframe);
+        v("walkingframe", &entclass::walkingframe);
+        v("dir", &entclass::dir);
+        v("actionframe", &entclass::actionframe);
+    }
 };

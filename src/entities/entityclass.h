@@ -6,6 +6,7 @@
 #include "entities/entclass.h"
 #include "entities/entityconstants.h"
 #include "host/surface.h"
+#include "platform/fieldrange.h"
 
 #include <string>
 #include <vector>
@@ -170,6 +171,49 @@ public:
     void gravcreate(gameclass& game, int ypos, int dir, int xoff = 0, int yoff = 0);
     int swncolour(int t) const;
     void swnenemiescol(int t);
+
+    // The fields play depends on, one line each; the traces, the replay digest and the state
+    // bundle all walk this list (docs/headless.md says how to add one).
+    template <class visitor> static void fields(visitor& v)
+    {
+        v("nentity", &entityclass::nentity, fieldrange{0, MAX_ENTITIES});
+        v("nblocks", &entityclass::nblocks, fieldrange{0, MAX_BLOCKS});
+        v("nlinecrosskludge", &entityclass::nlinecrosskludge, fieldrange{0, MAX_LINECROSS});
+        v("platformtile", &entityclass::platformtile);
+        v("customplatformtile", &entityclass::customplatformtile);
+        v("customenemy", &entityclass::customenemy);
+        v("customscript", &entityclass::customscript);
+        v("customwarpmode", &entityclass::customwarpmode);
+        v("vertplatforms", &entityclass::vertplatforms);
+        v("horplatforms", &entityclass::horplatforms);
+        v("opt_useblock", &entityclass::opt_useblock);
+        v("opt_usetrigger", &entityclass::opt_usetrigger);
+        v("opt_usedamage", &entityclass::opt_usedamage);
+        v("opt_usedirectional", &entityclass::opt_usedirectional);
+        v("opt_usesafe", &entityclass::opt_usesafe);
+        v("opt_useactivity", &entityclass::opt_useactivity);
+        v("customwarpmodevon", &entityclass::customwarpmodevon);
+        v("customwarpmodehon", &entityclass::customwarpmodehon);
+        v("nearelephant", &entityclass::nearelephant);
+        v("upset", &entityclass::upset);
+        v("upsetmode", &entityclass::upsetmode);
+        v("trophytext", &entityclass::trophytext);
+        v("trophytype", &entityclass::trophytype);
+        v("altstates", &entityclass::altstates);
+        v("mobilemenus", &entityclass::mobilemenus);
+        v("px", &entityclass::px);
+        v("py", &entityclass::py);
+        v("activetrigger", &entityclass::activetrigger);
+        v("dx", &entityclass::dx);
+        v("dy", &entityclass::dy);
+        v("dr", &entityclass::dr);
+        v("skipblocks", &entityclass::skipblocks);
+        v("skipdirblocks", &entityclass::skipdirblocks);
+        v.list("flags", &entityclass::flags, NUM_FLAGS);
+        v.list("collect", &entityclass::collect, NUM_COLLECT);
+        v.list("customcollect", &entityclass::customcollect, NUM_COLLECT);
+        v.list("customcrewmoods", &entityclass::customcrewmoods, NUM_CREW);
+    }
 
 private:
     int newentityslot();

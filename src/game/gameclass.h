@@ -2,11 +2,14 @@
 // of play, the menus, the unlocks, best results and settings, and the handles of the stores.
 #pragma once
 
+#include "entities/entityconstants.h"
+#include "game/gameconstants.h"
 #include "game/gamemodes.h"
 #include "game/saveclass.h"
 #include "game/scoreclass.h"
 #include "host/hoststore.h"
 #include "host/surface.h"
+#include "platform/fieldrange.h"
 #include "platform/platformclass.h"
 
 #include <optional>
@@ -327,4 +330,192 @@ public:
     void loadtele(mapclass& map, entityclass& obj, musicclass& music);
     void customloadquick(int n, mapclass& map, entityclass& obj, musicclass& music);
     void telegotoship();
+
+    // The fields play depends on, one line each; the traces, the replay digest and the state
+    // bundle all walk this list (docs/headless.md says how to add one).
+    template <class visitor> static void fields(visitor& v)
+    {
+        v("gamestate", &gameclass::gamestate);
+        v("state", &gameclass::state);
+        v("statedelay", &gameclass::statedelay);
+        v("startscript", &gameclass::startscript);
+        v("newscript", &gameclass::newscript);
+        v("hascontrol", &gameclass::hascontrol);
+        v("completestop", &gameclass::completestop);
+        v("advancetext", &gameclass::advancetext);
+        v("pausescript", &gameclass::pausescript);
+        v("backgroundtext", &gameclass::backgroundtext);
+        v("roomchange", &gameclass::roomchange);
+        v("test", &gameclass::test);
+        v("teststring", &gameclass::teststring);
+        v("press_left", &gameclass::press_left);
+        v("press_right", &gameclass::press_right);
+        v("press_action", &gameclass::press_action);
+        v("press_map", &gameclass::press_map);
+        v("jumpheld", &gameclass::jumpheld);
+        v("jumppressed", &gameclass::jumppressed);
+        v("mapheld", &gameclass::mapheld);
+        v("tapleft", &gameclass::tapleft);
+        v("tapright", &gameclass::tapright);
+        v("gravitycontrol", &gameclass::gravitycontrol);
+        v("inertia", &gameclass::inertia);
+        v("roomx", &gameclass::roomx);
+        v("roomy", &gameclass::roomy);
+        v("door_left", &gameclass::door_left);
+        v("door_right", &gameclass::door_right);
+        v("door_up", &gameclass::door_up);
+        v("door_down", &gameclass::door_down);
+        v("roomchangedir", &gameclass::roomchangedir);
+        v("savex", &gameclass::savex);
+        v("savey", &gameclass::savey);
+        v("saverx", &gameclass::saverx);
+        v("savery", &gameclass::savery);
+        v("savegc", &gameclass::savegc);
+        v("savedir", &gameclass::savedir);
+        v("savepoint", &gameclass::savepoint);
+        v("edsavex", &gameclass::edsavex);
+        v("edsavey", &gameclass::edsavey);
+        v("edsaverx", &gameclass::edsaverx);
+        v("edsavery", &gameclass::edsavery);
+        v("edsavegc", &gameclass::edsavegc);
+        v("edsavedir", &gameclass::edsavedir);
+        v("autoquicksave", &gameclass::autoquicksave);
+        v("mobilequicksave_thisroom", &gameclass::mobilequicksave_thisroom);
+        v("deathseq", &gameclass::deathseq);
+        v("lifeseq", &gameclass::lifeseq);
+        v("gameoverdelay", &gameclass::gameoverdelay);
+        v("scmhurt", &gameclass::scmhurt);
+        v("deathcounts", &gameclass::deathcounts);
+        v("currentroomdeaths", &gameclass::currentroomdeaths);
+        v("hardestroom", &gameclass::hardestroom);
+        v("hardestroomdeaths", &gameclass::hardestroomdeaths);
+        v("totalflips", &gameclass::totalflips);
+        v("frames", &gameclass::frames);
+        v("seconds", &gameclass::seconds);
+        v("minutes", &gameclass::minutes);
+        v("hours", &gameclass::hours);
+        v("savetime", &gameclass::savetime);
+        v("savearea", &gameclass::savearea);
+        v("lastsaved", &gameclass::lastsaved);
+        v("trinkets", &gameclass::trinkets);
+        v("crewmates", &gameclass::crewmates);
+        v("companion", &gameclass::companion);
+        v("supercrewmate", &gameclass::supercrewmate);
+        v("scmprogress", &gameclass::scmprogress);
+        v("scmmoveme", &gameclass::scmmoveme);
+        v("activetele", &gameclass::activetele);
+        v("readytotele", &gameclass::readytotele);
+        v("teleport_to_new_area", &gameclass::teleport_to_new_area);
+        v("teleport_to_x", &gameclass::teleport_to_x);
+        v("teleport_to_y", &gameclass::teleport_to_y);
+        v("teleportscript", &gameclass::teleportscript);
+        v("useteleporter", &gameclass::useteleporter);
+        v("teleport_to_teleporter", &gameclass::teleport_to_teleporter);
+        v("teleport", &gameclass::teleport);
+        v("edteleportent", &gameclass::edteleportent);
+        v("teleportxpos", &gameclass::teleportxpos);
+        v("activeactivity", &gameclass::activeactivity);
+        v("act_fade", &gameclass::act_fade);
+        v("activity_lastprompt", &gameclass::activity_lastprompt);
+        v("activity_r", &gameclass::activity_r);
+        v("activity_g", &gameclass::activity_g);
+        v("activity_b", &gameclass::activity_b);
+        v("alarmon", &gameclass::alarmon);
+        v("alarmdelay", &gameclass::alarmdelay);
+        v("blackout", &gameclass::blackout);
+        v("screenshake", &gameclass::screenshake);
+        v("flashlight", &gameclass::flashlight);
+        v("nodeathmode", &gameclass::nodeathmode);
+        v("nocutscenes", &gameclass::nocutscenes);
+        v("intimetrial", &gameclass::intimetrial);
+        v("timetriallevel", &gameclass::timetriallevel, fieldrange{0, TRIAL_FINAL});
+        v("timetrialcountdown", &gameclass::timetrialcountdown);
+        v("timetrialpar", &gameclass::timetrialpar);
+        v("timetrialshinytarget", &gameclass::timetrialshinytarget);
+        v("timetrialparlost", &gameclass::timetrialparlost);
+        v("timetrialresulttime", &gameclass::timetrialresulttime);
+        v("timetrialrank", &gameclass::timetrialrank);
+        v("insecretlab", &gameclass::insecretlab);
+        v("inintermission", &gameclass::inintermission);
+        v("customcol", &gameclass::customcol);
+        v("playcustomlevel", &gameclass::playcustomlevel);
+        v("customlevelfilename", &gameclass::customlevelfilename);
+        v("levelpage", &gameclass::levelpage);
+        v("swnmode", &gameclass::swnmode);
+        v("swngame", &gameclass::swngame);
+        v("swnstate", &gameclass::swnstate);
+        v("swnstate2", &gameclass::swnstate2);
+        v("swnstate3", &gameclass::swnstate3);
+        v("swnstate4", &gameclass::swnstate4);
+        v("swndelay", &gameclass::swndelay);
+        v("swndeaths", &gameclass::swndeaths);
+        v("swntimer", &gameclass::swntimer);
+        v("swncolstate", &gameclass::swncolstate);
+        v("swncoldelay", &gameclass::swncoldelay);
+        v("swnrecord", &gameclass::swnrecord);
+        v("swnbestrank", &gameclass::swnbestrank);
+        v("swnrank", &gameclass::swnrank);
+        v("swnmessage", &gameclass::swnmessage);
+        v("bestgamedeaths", &gameclass::bestgamedeaths);
+        v("stat_trinkets", &gameclass::stat_trinkets);
+        v("noflashingmode", &gameclass::noflashingmode);
+        v("colourblindmode", &gameclass::colourblindmode);
+        v("slowdown", &gameclass::slowdown);
+        v("fullscreen", &gameclass::fullscreen);
+        v("advanced_mode", &gameclass::advanced_mode);
+        v("advanced_smoothing", &gameclass::advanced_smoothing);
+        v("advanced_scaling", &gameclass::advanced_scaling);
+        v("controlstyle", &gameclass::controlstyle);
+        v("controlsensitivity", &gameclass::controlsensitivity);
+        v("showcontroltutorial", &gameclass::showcontroltutorial);
+        v("savemystats", &gameclass::savemystats);
+        v("nummenuoptions", &gameclass::nummenuoptions, fieldrange{0, MENU_OPTION_SLOTS});
+        v("currentmenuoption", &gameclass::currentmenuoption,
+          fieldrange{0, MENU_OPTION_SLOTS - 1});
+        v("currentmenuname", &gameclass::currentmenuname);
+        v("previousmenuname", &gameclass::previousmenuname);
+        v("menuxoff", &gameclass::menuxoff);
+        v("menuyoff", &gameclass::menuyoff);
+        v("menucountdown", &gameclass::menucountdown);
+        v("menudest", &gameclass::menudest);
+        v("menuselection", &gameclass::menuselection);
+        v("mainmenu", &gameclass::mainmenu);
+        v("menustart", &gameclass::menustart);
+        v("showloadingnotice", &gameclass::showloadingnotice);
+        v("menupage", &gameclass::menupage);
+        v("menukludge", &gameclass::menukludge);
+        v("creditposition", &gameclass::creditposition);
+        v("creditposx", &gameclass::creditposx);
+        v("creditposy", &gameclass::creditposy);
+        v("creditposdelay", &gameclass::creditposdelay);
+        v("mobilemenu", &gameclass::mobilemenu);
+        v("telesummary", &gameclass::telesummary);
+        v("quicksummary", &gameclass::quicksummary);
+        v("telecookieexists", &gameclass::telecookieexists);
+        v("quickcookieexists", &gameclass::quickcookieexists);
+        v("levelstatscookieloaded", &gameclass::levelstatscookieloaded);
+        v("numcustomlevelstats", &gameclass::numcustomlevelstats,
+          fieldrange{0, LEVELSTATS_SLOTS});
+        v("customlevelstatsloaded", &gameclass::customlevelstatsloaded);
+        v("infocus", &gameclass::infocus);
+        v("muted", &gameclass::muted);
+        v("globalsound", &gameclass::globalsound);
+        v("mutebutton", &gameclass::mutebutton);
+        v("paused", &gameclass::paused);
+        v("recording", &gameclass::recording);
+        v("tele_gametime", &gameclass::tele_gametime);
+        v("quick_gametime", &gameclass::quick_gametime);
+        v("tele_trinkets", &gameclass::tele_trinkets);
+        v("quick_trinkets", &gameclass::quick_trinkets);
+        v("tele_currentarea", &gameclass::tele_currentarea);
+        v("quick_currentarea", &gameclass::quick_currentarea);
+        v("coins", &gameclass::coins);
+        v("i", &gameclass::i);
+        v("j", &gameclass::j);
+        v("temp", &gameclass::temp);
+        v("tempstring", &gameclass::tempstring);
+        v.list("unlock", &gameclass::unlock, NUM_UNLOCKS);
+        v.list("unlocknotify", &gameclass::unlocknotify, NUM_UNLOCKS);
+        v.list("crewstats", &gameclass::crewstats, NUM_CREW);
+    }
 };

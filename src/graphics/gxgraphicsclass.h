@@ -5,6 +5,7 @@
 #include "graphics/graphicsconstants.h"
 #include "graphics/textboxclass.h"
 #include "host/surface.h"
+#include "platform/fieldrange.h"
 
 #include <cstdint>
 #include <string>
@@ -269,6 +270,56 @@ public:
     // Shaping calls after a refused createtextbox land here, so no open box is touched.
     textboxclass refusedbox;
     bool textboxrefused = false;
+
+    // The fields play depends on, one line each; the traces, the replay digest and the state
+    // bundle all walk this list (docs/headless.md says how to add one).
+    template <class visitor> static void fields(visitor& v)
+    {
+        v("flipmode", &gxgraphicsclass::flipmode);
+        v("setflipmode", &gxgraphicsclass::setflipmode);
+        v("menuoffset", &gxgraphicsclass::menuoffset);
+        v("resumegamemode", &gxgraphicsclass::resumegamemode);
+        v("b_size", &gxgraphicsclass::b_size);
+        v("b_gap", &gxgraphicsclass::b_gap);
+        v("screensizemultiplier", &gxgraphicsclass::screensizemultiplier);
+        v("ouyazoom", &gxgraphicsclass::ouyazoom);
+        v("trinketcolset", &gxgraphicsclass::trinketcolset);
+        v("trinketr", &gxgraphicsclass::trinketr);
+        v("trinketg", &gxgraphicsclass::trinketg);
+        v("trinketb", &gxgraphicsclass::trinketb);
+        v("ntextbox", &gxgraphicsclass::ntextbox, fieldrange{0, MAXTEXTBOXES});
+        v("fademode", &gxgraphicsclass::fademode);
+        v("fadeamount", &gxgraphicsclass::fadeamount);
+        v("showcutscenebars", &gxgraphicsclass::showcutscenebars);
+        v("cutscenebarspos", &gxgraphicsclass::cutscenebarspos);
+        v("backoffset", &gxgraphicsclass::backoffset);
+        v("bcol", &gxgraphicsclass::bcol);
+        v("bcol2", &gxgraphicsclass::bcol2);
+        v("rcol", &gxgraphicsclass::rcol);
+        v("spcol", &gxgraphicsclass::spcol);
+        v("spcoldel", &gxgraphicsclass::spcoldel);
+        v("warpskip", &gxgraphicsclass::warpskip);
+        v("warpfcol", &gxgraphicsclass::warpfcol);
+        v("warpbcol", &gxgraphicsclass::warpbcol);
+        v("backgrounddrawn", &gxgraphicsclass::backgrounddrawn);
+        v("foregrounddrawn", &gxgraphicsclass::foregrounddrawn);
+        v("linestate", &gxgraphicsclass::linestate);
+        v("linedelay", &gxgraphicsclass::linedelay);
+        v("crewframe", &gxgraphicsclass::crewframe);
+        v("crewframedelay", &gxgraphicsclass::crewframedelay);
+        v("i", &gxgraphicsclass::i);
+        v("j", &gxgraphicsclass::j);
+        v("k", &gxgraphicsclass::k);
+        v("m", &gxgraphicsclass::m);
+        v("temp", &gxgraphicsclass::temp);
+        v("temp2", &gxgraphicsclass::temp2);
+        v("temp3", &gxgraphicsclass::temp3);
+        v("tempstring", &gxgraphicsclass::tempstring);
+        v("screen.x", &gxgraphicsclass::screen, &screenview::x);
+        v("screen.y", &gxgraphicsclass::screen, &screenview::y);
+        v("screen.width", &gxgraphicsclass::screen, &screenview::width);
+        v("screen.height", &gxgraphicsclass::screen, &screenview::height);
+    }
 
 private:
     static double random01();

@@ -43,6 +43,30 @@ public:
     void remove();
     void removefast();
 
+    // The fields play depends on, one line each; the traces, the replay digest and the state
+    // bundle all walk this list (docs/headless.md says how to add one).
+    template <class visitor> static void fields(visitor& v)
+    {
+        v("xp", &textboxclass::xp);
+        v("yp", &textboxclass::yp);
+        v("lw", &textboxclass::lw);
+        v("w", &textboxclass::w);
+        v("h", &textboxclass::h);
+        v("numlines", &textboxclass::numlines);
+        v("r", &textboxclass::r);
+        v("g", &textboxclass::g);
+        v("b", &textboxclass::b);
+        v("tr", &textboxclass::tr);
+        v("tg", &textboxclass::tg);
+        v("tb", &textboxclass::tb);
+        v("active", &textboxclass::active);
+        v("timer", &textboxclass::timer);
+        v("tl", &textboxclass::tl);
+        v("tm", &textboxclass::tm);
+        v("iter", &textboxclass::iter);
+        v("max", &textboxclass::max);
+    }
+
 private:
     void showfaded();
 };

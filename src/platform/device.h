@@ -19,4 +19,14 @@ public:
     static int yres;
     static int deviceresolution;
     static int devicetype;
+
+    // The fields play depends on, one line each; the traces, the replay digest and the state
+    // bundle all walk this list (docs/headless.md says how to add one).
+    template <class visitor> static void fields(visitor& v)
+    {
+        v("xres", &xres);
+        v("yres", &yres);
+        v("deviceresolution", &deviceresolution);
+        v("devicetype", &devicetype);
+    }
 };

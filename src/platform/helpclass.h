@@ -22,4 +22,16 @@ public:
     std::string number(int t) const;
     std::string twodigits(int t) const;
     std::string timestring(int t);
+
+    // The fields play depends on, one line each; the traces, the replay digest and the state
+    // bundle all walk this list (docs/headless.md says how to add one).
+    template <class visitor> static void fields(visitor& v)
+    {
+        v("glow", &helpclass::glow);
+        v("glowdir", &helpclass::glowdir);
+        v("slowsine", &helpclass::slowsine);
+        v("temp", &helpclass::temp);
+        v("temp2", &helpclass::temp2);
+        v("tempstring", &helpclass::tempstring);
+    }
 };

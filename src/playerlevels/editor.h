@@ -49,6 +49,17 @@ public:
     // How many placed objects are in use, never more than the pool holds.
     static int usedentities();
 
+    // The fields play depends on, one line each; the traces, the replay digest and the state
+    // bundle all walk this list (docs/headless.md says how to add one).
+    template <class visitor> static void fields(visitor& v)
+    {
+        v("mapwidth", &mapwidth);
+        v("mapheight", &mapheight);
+        v("numtrinkets", &numtrinkets);
+        v("numcrewmates", &numcrewmates);
+        v("numedentities", &editordata.numedentities);
+    }
+
 private:
     static int countbefore(int t, int kind);
 };

@@ -30,4 +30,13 @@ public:
                          entityclass& obj, helpclass& help, musicclass& music);
     void startgamemode(int t, KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
                        entityclass& obj, helpclass& help, musicclass& music);
+
+    // The fields play depends on, one line each; the traces, the replay digest and the state
+    // bundle all walk this list (docs/headless.md says how to add one).
+    template <class visitor> static void fields(visitor& v)
+    {
+        v("running", &scriptclass::running);
+        v("scriptname", &scriptclass::scriptname);
+        v("laststartmode", &scriptclass::laststartmode);
+    }
 };

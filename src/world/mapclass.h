@@ -7,8 +7,10 @@
 #include "leveldata/otherlevelclass.h"
 #include "leveldata/spacestation2class.h"
 #include "leveldata/warpclass.h"
+#include "platform/fieldrange.h"
 #include "world/point.h"
 #include "world/towerclass.h"
+#include "world/worldconstants.h"
 
 #include <string>
 #include <vector>
@@ -179,6 +181,64 @@ public:
     // The name a special room of the final level is recorded under in the statistics: the
     // garbled variant of a flickering room, the current variant of a changing room.
     std::string glitchedname(int x, int y) const;
+
+    // The fields play depends on, one line each; the traces, the replay digest and the state
+    // bundle all walk this list (docs/headless.md says how to add one).
+    template <class visitor> static void fields(visitor& v)
+    {
+        v("tileset", &mapclass::tileset);
+        v("background", &mapclass::background);
+        v("rcol", &mapclass::rcol);
+        v("warpx", &mapclass::warpx);
+        v("warpy", &mapclass::warpy);
+        v("roomname", &mapclass::roomname);
+        v("extrarow", &mapclass::extrarow, fieldrange{0, 1});
+        v("roomtexton", &mapclass::roomtexton);
+        v("roomtextnumlines", &mapclass::roomtextnumlines, fieldrange{0, MAX_ROOM_TEXTS});
+        v("invincibility", &mapclass::invincibility);
+        v("towermode", &mapclass::towermode);
+        v("minitowermode", &mapclass::minitowermode);
+        v("ypos", &mapclass::ypos);
+        v("bypos", &mapclass::bypos);
+        v("cameramode", &mapclass::cameramode);
+        v("cameraseek", &mapclass::cameraseek);
+        v("cameraseekframe", &mapclass::cameraseekframe);
+        v("resumedelay", &mapclass::resumedelay);
+        v("scrolldir", &mapclass::scrolldir);
+        v("bscroll", &mapclass::bscroll);
+        v("tdrawback", &mapclass::tdrawback);
+        v("spikeleveltop", &mapclass::spikeleveltop);
+        v("spikelevelbottom", &mapclass::spikelevelbottom);
+        v("finalmode", &mapclass::finalmode);
+        v("finalstretch", &mapclass::finalstretch);
+        v("finalx", &mapclass::finalx);
+        v("finaly", &mapclass::finaly);
+        v("custommode", &mapclass::custommode);
+        v("custommodeforreal", &mapclass::custommodeforreal);
+        v("customtrinkets", &mapclass::customtrinkets);
+        v("customcrewmates", &mapclass::customcrewmates);
+        v("glitchmode", &mapclass::glitchmode);
+        v("glitchdelay", &mapclass::glitchdelay);
+        v("glitchname", &mapclass::glitchname);
+        v("r", &mapclass::r);
+        v("g", &mapclass::g);
+        v("b", &mapclass::b);
+        v("colstate", &mapclass::colstate);
+        v("colstatedelay", &mapclass::colstatedelay);
+        v("colsuperstate", &mapclass::colsuperstate);
+        v("final_colormode", &mapclass::final_colormode);
+        v("final_mapcol", &mapclass::final_mapcol);
+        v("final_aniframe", &mapclass::final_aniframe);
+        v("final_aniframedelay", &mapclass::final_aniframedelay);
+        v("final_colorframe", &mapclass::final_colorframe);
+        v("final_colorframedelay", &mapclass::final_colorframedelay);
+        v("showteleporters", &mapclass::showteleporters);
+        v("showtargets", &mapclass::showtargets);
+        v("showtrinkets", &mapclass::showtrinkets);
+        v("cursorstate", &mapclass::cursorstate);
+        v("cursordelay", &mapclass::cursordelay);
+        v("tower.minitowermode", &mapclass::tower, &towerclass::minitowermode);
+    }
 
 private:
     int finalareacode(int x, int y) const;

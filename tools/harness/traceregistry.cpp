@@ -1,10 +1,11 @@
 #include "harness/traceregistry.h"
 
-#include "harness/tracefields.h"
-#include "shell/main.h"
+#include "shell/stateparts.h"
 
 #include <charconv>
 #include <cstdio>
+#include <type_traits>
+#include <utility>
 
 std::string tracevalue(int v)
 {
@@ -81,6 +82,139 @@ bool parsetracevalue(const std::string& text, std::optional<std::string>& v)
     return true;
 }
 
+namespace
+{
+bool inrange(int v, const std::optional<fieldrange>& range)
+{
+    return !range || (v >= range->lo && v <= range->hi);
+}
+template <class T> bool inrange(const T&, const std::optional<fieldrange>&)
+{
+    return true;
+}
+
+// A field read and written through ref(main, slot), which gives a T& (or, for one element of a
+// list of truth values, the list's stand-in for one).
+template <class T, class F> traceregistry::field makefield(F ref, std::optional<fieldrange> range)
+{
+    traceregistry::field f;
+    f.get = [ref](Main& m, int n) { return tracevalue(T(ref(m, n))); };
+    f.set = [ref, range](Main& m, int n, const std::string& text)
+    {
+        T value{};
+        if (!parsetracevalue(text, value) || !inrange(value, range))
+        {
+            return false;
+        }
+        ref(m, n) = value;
+        return true;
+    };
+    f.range = range;
+    return f;
+}
+
+// Registers the lines of one class's field list: as "PREFIX.NAME" among the plain fields, or
+// as the fields of one slot of a family (an empty prefix).
+template <class C> class registrar
+{
+public:
+    using access = std::function<C&(Main&, int)>;
+
+    registrar(std::map<std::string, traceregistry::field>& into, std::string prefix, access object)
+        : into(into), prefix(std::move(prefix)), object(std::move(object))
+    {
+    }
+
+    template <class M> void operator()(const char* name, M C::*member)
+    {
+        add(name, member, std::nullopt);
+    }
+    template <class M> void operator()(const char* name, M C::*member, fieldrange range)
+    {
+        add(name, member, range);
+    }
+    template <class M, class N> void operator()(const char* name, M C::*outer, N M::*inner)
+    {
+        put<N>(
+            name,
+            [object = object, outer, inner](Main& m, int n) -> N&
+            { return (object(m, n).*outer).*inner; },
+            std::nullopt);
+    }
+    template <class M> void operator()(const char* name, M* global)
+    {
+        put<M>(
+            name, [global](Main&, int) -> M& { return *global; }, std::nullopt);
+    }
+    template <class T> void list(const char* name, std::vector<T> C::*member, int count)
+    {
+        for (int k = 0; k < count; k++)
+        {
+            std::string element = name;
+            element += '[';
+            element += std::to_string(k);
+            element += ']';
+            put<T>(
+                element,
+                [object = object, member, k](Main& m, int n) -> decltype(auto)
+                { return (object(m, n).*member)[k]; },
+                std::nullopt);
+        }
+    }
+
+private:
+    template <class M> void add(const char* name, M C::*member, std::optional<fieldrange> range)
+    {
+        put<M>(
+            name, [object = object, member](Main& m, int n) -> M& { return object(m, n).*member; },
+            range);
+    }
+    template <class T, class F>
+    void put(const std::string& name, F ref, std::optional<fieldrange> range)
+    {
+        into[prefix + name] = makefield<T>(ref, range);
+    }
+
+    std::map<std::string, traceregistry::field>& into;
+    std::string prefix;
+    access object;
+};
+
+// Walks the state parts, registering each one's field list.
+struct partregistrar
+{
+    traceregistry& reg;
+
+    template <class F> void part(const char* name, F object)
+    {
+        using C = std::remove_reference_t<decltype(object(std::declval<Main&>()))>;
+        registrar<C> r(reg.plain, std::string(name) + ".",
+                       [object](Main& m, int) -> C& { return object(m); });
+        C::fields(r);
+    }
+    template <class F, class U> void slots(const char* name, F pool, U)
+    {
+        using C =
+            typename std::remove_reference_t<decltype(pool(std::declval<Main&>()))>::value_type;
+        traceregistry::family& fam = reg.families[name];
+        fam.count = [pool](Main& m) { return int(pool(m).size()); };
+        registrar<C> r(fam.fields, "", [pool](Main& m, int n) -> C& { return pool(m)[n]; });
+        C::fields(r);
+    }
+    template <class C> void statics(const char* name)
+    {
+        registrar<C> r(reg.plain, std::string(name) + ".", nullptr);
+        C::fields(r);
+    }
+};
+} // namespace
+
+traceregistry::traceregistry()
+{
+    partregistrar r{*this};
+    stateparts(r);
+}
+
 std::optional<std::string> traceregistry::resolve(const std::string& name, binding& out) const
 {
     out = binding();
@@ -145,22 +279,6 @@ std::optional<std::string> traceregistry::checkindex(Main& m, const binding& b) 
     return std::nullopt;
 }
 
-std::optional<std::string> traceregistry::checkvalue(Main& m, const binding& b,
-                                                     const std::string& value) const
-{
-    int v = 0;
-    if (!b.f->range || !parsetracevalue(value, v))
-    {
-        return std::nullopt;
-    }
-    const auto [lo, hi] = b.f->range(m);
-    if (v >= lo && v <= hi)
-    {
-        return std::nullopt;
-    }
-    return b.name + " takes " + std::to_string(lo) + " to " + std::to_string(hi) + ", not " + value;
-}
-
 std::string traceregistry::get(Main& m, const binding& b) const
 {
     int index = b.index;
@@ -208,17 +326,6 @@ std::vector<std::string> traceregistry::names() const
 
 const traceregistry& gametraceregistry()
 {
-    static const traceregistry registry = []
-    {
-        traceregistry reg;
-        registergamefields(reg);
-        registergraphicsfields(reg);
-        registerplatformfields(reg);
-        registerworldfields(reg);
-        registerentityfields(reg);
-        registerscriptfields(reg);
-        registerfieldlimits(reg);
-        return reg;
-    }();
+    static const traceregistry registry;
     return registry;
 }

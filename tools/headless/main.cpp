@@ -114,13 +114,13 @@ int main(int argc, char** argv)
         {
             return fail(*error);
         }
-        if (auto error = registry.checkvalue(*run.game, b, value))
-        {
-            return fail(*error);
-        }
         if (!registry.set(*run.game, b, value))
         {
-            return fail("cannot set " + name + " to " + shownvalue(value));
+            const std::optional<fieldrange>& range = b.f->range;
+            return fail("cannot set " + name + " to " + shownvalue(value) +
+                        (range ? " (it takes " + std::to_string(range->lo) + " to " +
+                                     std::to_string(range->hi) + ")"
+                               : ""));
         }
     }
     if (options.dumproom)

@@ -137,7 +137,14 @@ int main(int argc, char** argv)
     oldtext << old.rdbuf();
     if (oldtext.str() != text)
     {
-        std::ofstream(argv[1], std::ios::binary) << text;
+        std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        if (!out)
+        {
+            std::cerr << argv[1] << ": cannot write the compiled rooms\n";
+            return 1;
+        }
     }
     return 0;
 }

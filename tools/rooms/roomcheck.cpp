@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     }
     const auto start = std::chrono::steady_clock::now();
     roomexpectfile expect;
-    if (auto error = roomexpectfile::read(argv[1], expect))
+    if (auto error = roomexpectfile::readall(argv[1], expect))
     {
         std::cerr << *error << "\n";
         return 2;

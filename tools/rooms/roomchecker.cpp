@@ -2,8 +2,10 @@
 
 #include "rooms/roomcompiler.h"
 #include "rooms/roomtiles.h"
+#include "world/areatable.h"
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 
 namespace
@@ -56,6 +58,56 @@ bool infamily(int t, int base, bool backdrop)
 bool anyof(int t, const std::vector<int>& bases, bool backdrop)
 {
     return std::any_of(bases.begin(), bases.end(), [&](int b) { return infamily(t, b, backdrop); });
+}
+
+// The lattice of the world sheet's row 17: group K is tiles 680 + 3K to 682 + 3K.
+bool inlattice(int t, const std::vector<int>& groups)
+{
+    return t >= 680 && t < 720 &&
+           std::find(groups.begin(), groups.end(), (t - 680) / 3) != groups.end();
+}
+
+// Which rooms share an area, whose rooms meet edge to edge: the open world (area codes 0 and
+// 1), the ship inside it, and every other area by its code.
+int areaof(int x, int y)
+{
+    if (x < WORLD_MIN || x > WORLD_MAX || y < WORLD_MIN || y > WORLD_MAX)
+    {
+        return -1;
+    }
+    if (x >= 102 && x <= 104 && (y == 110 || y == 111))
+    {
+        return 100;
+    }
+    std::istringstream row(AREA_ROWS[y - WORLD_MIN]);
+    std::string code;
+    for (int i = 0; i <= x - WORLD_MIN; i++)
+    {
+        std::getline(row, code, ',');
+    }
+    const int area = std::stoi(code);
+    return area == 1 ? 0 : area;
+}
+
+// The open runs one side of a table line gives, as the tables write them.
+std::string sideof(const roomexpect& e, char side, int rows)
+{
+    if (e.empty)
+    {
+        const int last = side == 'L' || side == 'R' ? rows - 1 : 39;
+        return "0-" + std::to_string(last);
+    }
+    std::istringstream parts(e.exits);
+    std::string part;
+    while (std::getline(parts, part, ';'))
+    {
+        part = part.substr(part.find_first_not_of(' '));
+        if (part[0] == side)
+        {
+            return part.substr(part.find_first_not_of(' ', 1));
+        }
+    }
+    return "?";
 }
 
 // Lengths of the runs of one tile, row by row from the top, left to right.
@@ -259,7 +311,8 @@ void roomchecker::checkagainst(const checkedmap& m, const grid& t, const roomexp
                 continue;
             }
             const bool wall = roomtiles::solid(sheet, tile);
-            if (!anyof(tile, wall ? e.wallfamilies : e.backdropfamilies, !wall))
+            if (!anyof(tile, wall ? e.wallfamilies : e.backdropfamilies, !wall) &&
+                (wall || !inlattice(tile, e.latticegroups)))
             {
                 fail(m, std::string(wall ? "wall" : "backdrop") + " tile " + std::to_string(tile) +
                             " at " + cell(i, j) + " belongs to none of the room's families");
@@ -382,6 +435,77 @@ void roomchecker::checkneighbours(const std::vector<checkedmap>& maps,
     }
 }
 
+void roomchecker::checkneighbourrows(const std::vector<checkedmap>& maps,
+                                     const std::vector<grid>& tiles, const roomexpectfile& expect)
+{
+    struct side
+    {
+        char name;
+        char facing;
+        int dx;
+        int dy;
+    };
+    const side SIDES[] = {{'L', 'R', -1, 0}, {'R', 'L', 1, 0}, {'T', 'B', 0, -1}, {'B', 'T', 0, 1}};
+    for (size_t m = 0; m < maps.size(); m++)
+    {
+        const roomsource& r = *maps[m].room;
+        const int area = areaof(r.x, r.y);
+        for (const side& s : SIDES)
+        {
+            // Inside the open world the grid wraps: column 119 borders 100, row 119 borders 100.
+            int nx = r.x + s.dx;
+            int ny = r.y + s.dy;
+            if (area == 0)
+            {
+                nx = nx > WORLD_MAX ? WORLD_MIN : nx < WORLD_MIN ? WORLD_MAX : nx;
+                ny = ny > WORLD_MAX ? WORLD_MIN : ny < WORLD_MIN ? WORLD_MAX : ny;
+            }
+            const roomexpect* n = expect.find(nx, ny, "");
+            if (area < 0 || areaof(nx, ny) != area || !n)
+            {
+                continue;
+            }
+            const std::string mine = edgeruns(edge(r.sheet, tiles[m], s.name));
+            const std::string theirs = sideof(*n, s.facing, int(tiles[m].size()));
+            if (mine != theirs)
+            {
+                fail(maps[m], std::string(edgename(s.name)) + " edge opens " + mine + ", the " +
+                                  edgename(s.facing) + " edge of (" + std::to_string(nx) + "," +
+                                  std::to_string(ny) + ") opens " + theirs + " (" + n->file + ":" +
+                                  std::to_string(n->line) + ")");
+            }
+        }
+    }
+}
+
+void roomchecker::checkranges(const checkedmap& m, const grid& t, const roomexpect& e)
+{
+    auto check = [&](const char* what, bool wanted, int lo, int hi, bool (*counts)(int, int))
+    {
+        int least = -1;
+        int most = -1;
+        for (const auto& row : t)
+        {
+            for (int tile : row)
+            {
+                if (counts(m.room->sheet, tile))
+                {
+                    least = least < 0 ? tile : std::min(least, tile);
+                    most = std::max(most, tile);
+                }
+            }
+        }
+        if (wanted && (least != lo || most != hi))
+        {
+            fail(m, std::string(what) + " tiles run " + std::to_string(least) + "-" +
+                        std::to_string(most) + ", the tables say " + std::to_string(lo) + "-" +
+                        std::to_string(hi));
+        }
+    };
+    check("wall", e.tilelo >= 0, e.tilelo, e.tilehi, roomtiles::solid);
+    check("backdrop", e.backdroplo >= 0, e.backdroplo, e.backdrophi, roomtiles::backdrop);
+}
+
 void roomchecker::checkall(const std::vector<roomsource>& rooms, const roomexpectfile& expect)
 {
     std::vector<checkedmap> maps;
@@ -407,13 +531,20 @@ void roomchecker::checkall(const std::vector<roomsource>& rooms, const roomexpec
             {
                 fail(m, "the tables data has no line for it");
             }
+            else if (e->empty)
+            {
+                fail(m, "the tables have no room here (" + e->file + ":" + std::to_string(e->line) +
+                            ")");
+            }
             else
             {
                 checkagainst(m, t, *e);
+                checkranges(m, t, *e);
             }
             maps.push_back(m);
             grids.push_back(t);
         }
     }
     checkneighbours(maps, grids);
+    checkneighbourrows(maps, grids, expect);
 }

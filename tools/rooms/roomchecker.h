@@ -40,6 +40,14 @@ public:
                      const roomexpect& e);
     void checkneighbours(const std::vector<checkedmap>& maps,
                          const std::vector<std::vector<std::vector<int>>>& tiles);
+    // Every edge of a room's main map against the facing edge of its neighbour's table line,
+    // drawn or not, within the room's area.
+    void checkneighbourrows(const std::vector<checkedmap>& maps,
+                            const std::vector<std::vector<std::vector<int>>>& tiles,
+                            const roomexpectfile& expect);
+    // The least and greatest wall and backdrop tile, where the tables state them.
+    void checkranges(const checkedmap& m, const std::vector<std::vector<int>>& tiles,
+                     const roomexpect& e);
 
 private:
     void fail(const checkedmap& m, const std::string& what);

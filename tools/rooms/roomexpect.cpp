@@ -2,6 +2,8 @@
 
 #include "rooms/roomsource.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 namespace
@@ -116,16 +118,97 @@ bool readnumbers(const std::string& s, std::vector<int>& out)
     return true;
 }
 
-// "86 / 698 + 740": wall families, backdrop families, single tiles.
+// Backdrop families by their fill tile, or "17/K" for a lattice group of the world sheet.
+bool readbackdrops(const std::string& s, roomexpect& e)
+{
+    std::istringstream words(s);
+    std::string w;
+    while (words >> w)
+    {
+        int n = 0;
+        if (w.rfind("17/", 0) == 0 && number(w.substr(3), n) && n <= 13)
+        {
+            e.latticegroups.push_back(n);
+        }
+        else if (w != "none" && !(number(w, n) && (e.backdropfamilies.push_back(n), true)))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+// "86 / 698 + 740": wall families, backdrop families, single tiles. The first slash splits
+// the walls from the backdrops; a lattice group "17/K" has its own.
 bool readfamilies(const std::string& s, roomexpect& e)
 {
     const auto plus = s.find('+');
     const std::string families = s.substr(0, plus);
-    const auto slash = families.find('/');
-    return readnumbers(families.substr(0, slash), e.wallfamilies) &&
-           (slash == std::string::npos ||
-            readnumbers(families.substr(slash + 1), e.backdropfamilies)) &&
+    const auto slash = families.find(" /");
+    const auto at = slash == std::string::npos ? families.find('/') : slash + 1;
+    return readnumbers(families.substr(0, at), e.wallfamilies) &&
+           (at == std::string::npos || readbackdrops(families.substr(at + 1), e)) &&
            (plus == std::string::npos || readnumbers(s.substr(plus + 1), e.extratiles));
+}
+
+bool readrange(const std::string& s, int& lo, int& hi)
+{
+    const auto dash = s.find('-');
+    return dash != std::string::npos && number(s.substr(0, dash), lo) &&
+           number(s.substr(dash + 1), hi) && lo <= hi;
+}
+
+// "tiles=LO-HI backdrop=LO-HI", either or both; an empty field is an error.
+std::optional<std::string> readranges(const std::string& s, roomexpect& e)
+{
+    std::istringstream words(s);
+    std::string w;
+    bool any = false;
+    while (words >> w)
+    {
+        any = true;
+        const auto eq = w.find('=');
+        const std::string name = w.substr(0, eq == std::string::npos ? w.size() : eq);
+        const std::string value = eq == std::string::npos ? "" : w.substr(eq + 1);
+        const bool ok = (name == "tiles" && e.tilelo < 0 && readrange(value, e.tilelo, e.tilehi)) ||
+                        (name == "backdrop" && e.backdroplo < 0 &&
+                         readrange(value, e.backdroplo, e.backdrophi));
+        if (!ok)
+        {
+            return "unknown or bad item '" + w + "' (expected tiles=LO-HI or backdrop=LO-HI)";
+        }
+    }
+    if (!any)
+    {
+        return std::string("an empty fifth field");
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> readline(const std::vector<std::string>& fields, roomexpect& e)
+{
+    const std::string form = "expected ROOM | EXITS | SPIKES | WALLS / BACKDROPS + TILES "
+                             "[| tiles=LO-HI backdrop=LO-HI], or ROOM | empty";
+    if (fields.empty() || !readkey(fields[0], e))
+    {
+        return form;
+    }
+    if (fields.size() == 2 && fields[1] == "empty" && e.map.empty())
+    {
+        e.empty = true;
+        return std::nullopt;
+    }
+    if ((fields.size() != 4 && fields.size() != 5) || !readspikes(fields[2], e) ||
+        !readfamilies(fields[3], e))
+    {
+        return form;
+    }
+    e.exits = fields[1];
+    return fields.size() == 5 ? readranges(fields[4], e) : std::nullopt;
+}
+std::string fields0(const roomexpect& e)
+{
+    return std::to_string(e.x) + "," + std::to_string(e.y) + (e.map.empty() ? "" : ":" + e.map);
 }
 } // namespace
 
@@ -143,34 +226,90 @@ const roomexpect* roomexpectfile::find(int x, int y, const std::string& map) con
             any = &e;
         }
     }
-    return any;
+    return any ? any : findany(x, y);
+}
+
+const roomexpect* roomexpectfile::findany(int x, int y) const
+{
+    for (const roomexpect& e : rooms)
+    {
+        if (e.x == x && e.y == y)
+        {
+            return &e;
+        }
+    }
+    return nullptr;
 }
 
 std::optional<std::string> roomexpectfile::parse(const std::string& text, const std::string& path,
                                                  roomexpectfile& out)
 {
-    out = roomexpectfile();
     std::istringstream lines(text);
     std::string line;
     int lineno = 0;
     while (std::getline(lines, line))
     {
         lineno++;
-        if (line.empty() || line[0] == '#')
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#')
         {
             continue;
         }
-        const std::vector<std::string> fields = split(line, '|');
+        line = line.substr(0, line.find_last_not_of(" \t\r") + 1);
         roomexpect e;
+        e.file = path;
         e.line = lineno;
-        if (fields.size() != 4 || !readkey(fields[0], e) || !readspikes(fields[2], e) ||
-            !readfamilies(fields[3], e))
+        std::vector<std::string> fields = split(line, '|');
+        if (line.back() == '|')
         {
-            return path + ":" + std::to_string(lineno) +
-                   ": expected ROOM | EXITS | SPIKES | WALLS / BACKDROPS + TILES";
+            fields.push_back("");
         }
-        e.exits = fields[1];
+        if (auto error = readline(fields, e))
+        {
+            return path + ":" + std::to_string(lineno) + ": " + *error;
+        }
+        for (const roomexpect& o : out.rooms)
+        {
+            if (o.x == e.x && o.y == e.y && o.map == e.map)
+            {
+                return path + ":" + std::to_string(lineno) + ": room " + fields0(e) +
+                       " is also on " + o.file + ":" + std::to_string(o.line);
+            }
+        }
         out.rooms.push_back(e);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> roomexpectfile::readall(const std::string& path, roomexpectfile& out)
+{
+    out = roomexpectfile();
+    if (auto error = read(path, out))
+    {
+        return error;
+    }
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(path).parent_path() / "expected";
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec))
+    {
+        return std::nullopt;
+    }
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+    {
+        if (entry.path().extension() == ".txt")
+        {
+            files.push_back(entry.path().string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const std::string& f : files)
+    {
+        if (auto error = read(f, out))
+        {
+            return error;
+        }
     }
     return std::nullopt;
 }

@@ -30,8 +30,19 @@ struct roomexpect
     std::vector<std::string> edgespikes;
     std::vector<int> wallfamilies;
     std::vector<int> backdropfamilies;
+    // Lattice groups of the world sheet's row 17 ("17/K"): tiles 680 + 3K to 682 + 3K.
+    std::vector<int> latticegroups;
     // Single tiles the room may use beside its families.
     std::vector<int> extratiles;
+    // The least and greatest wall tile and backdrop tile of the whole room, -1 where the tables
+    // state none.
+    int tilelo = -1;
+    int tilehi = -1;
+    int backdroplo = -1;
+    int backdrophi = -1;
+    // A world cell with no room: it loads empty, every edge open along its whole length.
+    bool empty = false;
+    std::string file;
     int line = 0;
 };
 
@@ -40,8 +51,13 @@ class roomexpectfile
 public:
     std::vector<roomexpect> rooms;
 
+    // The line for that map of the room, else its line for every map, else any of its lines.
     const roomexpect* find(int x, int y, const std::string& map) const;
+    const roomexpect* findany(int x, int y) const;
+    // One table file, its lines added to out.
     static std::optional<std::string> read(const std::string& path, roomexpectfile& out);
+    // The file and, after it, every .txt file of the folder "expected" beside it, in name order.
+    static std::optional<std::string> readall(const std::string& path, roomexpectfile& out);
     static std::optional<std::string> parse(const std::string& text, const std::string& path,
                                             roomexpectfile& out);
 };

@@ -1,5 +1,7 @@
 #include "rooms/roomsource.h"
 
+#include "rooms/roomtiles.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -37,8 +39,13 @@ bool readint(const std::string& s, int& out)
 bool readfamily(const std::string& s, int& out)
 {
     int group = 0;
-    if (!s.empty() && s[0] >= 'A' && s[0] <= 'C' && readint(s.substr(1), group) && group <= 13)
+    if (!s.empty() && s[0] >= 'A' && s[0] <= 'C')
     {
+        // Thirteen colour groups, 0 to 12, side by side across the sheet.
+        if (!readint(s.substr(1), group) || group > 12)
+        {
+            return false;
+        }
         out = 40 * (2 + 5 * (s[0] - 'A')) + 3 * group;
         return true;
     }
@@ -153,7 +160,7 @@ public:
         {
             return path + ": a room needs a room line and at least one map";
         }
-        return std::nullopt;
+        return checklegend();
     }
 
 private:
@@ -173,6 +180,32 @@ private:
     }
 
     std::string where() const { return path + ":" + std::to_string(lineno) + ": "; }
+
+    // Walls are named by a family's fill tile, backdrops by one of the sheet's backdrop tiles,
+    // single tiles by any tile of the sheet.
+    std::optional<std::string> checklegend() const
+    {
+        for (const auto& [symbol, e] : out.legend)
+        {
+            const int v = e.value;
+            const bool fill =
+                v >= 80 && v < 680 && (v / 40 - 2) % 5 == 0 && (v % 40) % 3 == 0 && v % 40 < 39;
+            const bool ok = e.role == ROLE_WALL       ? fill
+                            : e.role == ROLE_BACKDROP ? roomtiles::backdrop(out.sheet, v)
+                            : e.role == ROLE_TILE     ? v <= roomtiles::highest(out.sheet)
+                                                      : true;
+            if (!ok)
+            {
+                return path + ":" + std::to_string(e.line) + ": '" + std::string(1, symbol) +
+                       "' names tile " + std::to_string(v) + ", which is no " +
+                       (e.role == ROLE_WALL       ? "wall family's fill tile"
+                        : e.role == ROLE_BACKDROP ? "backdrop tile"
+                                                  : "tile") +
+                       " of the " + (out.sheet == 0 ? "station" : "world") + " sheet";
+            }
+        }
+        return std::nullopt;
+    }
 
     std::optional<std::string> readtitle(const std::string& rest)
     {
@@ -201,6 +234,7 @@ private:
         const char symbol = t[7];
         std::istringstream words(t.substr(9));
         legendentry e;
+        e.line = lineno;
         if (!readlegend(words, e))
         {
             return "bad legend for '" + std::string(1, symbol) + "'";

@@ -25,6 +25,7 @@ struct legendentry
     int role = ROLE_EMPTY;
     // The family's fill tile for walls and backdrops, the tile itself for ROLE_TILE.
     int value = 0;
+    int line = 0;
 };
 
 struct roommap

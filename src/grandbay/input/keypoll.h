@@ -44,6 +44,26 @@ public:
     void touchmove(int id, int x, int y);
     void touchend(int id);
 
+    // The fields play depends on, one line each; the traces, the replay digest and the state
+    // bundle all walk this list (docs/headless.md says how to add one).
+    template <class visitor> static void fields(visitor& v)
+    {
+        v("press", &KeyPoll::press);
+        v("click", &KeyPoll::click);
+        v("clickheld", &KeyPoll::clickheld);
+        v("hasclicked", &KeyPoll::hasclicked);
+        v("controlstick", &KeyPoll::controlstick);
+        v("controlstick_x", &KeyPoll::controlstick_x);
+        v("controlstick_y", &KeyPoll::controlstick_y);
+        v("pushleft", &KeyPoll::pushleft);
+        v("pushright", &KeyPoll::pushright);
+        v("firstmove", &KeyPoll::firstmove);
+        v("controlstick_xrange", &KeyPoll::controlstick_xrange);
+        v("controlstick_yrange", &KeyPoll::controlstick_yrange);
+        v("deadzone", &KeyPoll::deadzone);
+        v("deadzone_inner", &KeyPoll::deadzone_inner);
+    }
+
 private:
     int touchslot(int id) const;
 };

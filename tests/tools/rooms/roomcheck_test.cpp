@@ -82,6 +82,81 @@ TEST(roomcheck, goodroomspass)
     EXPECT_EQ(joined(checker.failures), "");
 }
 
+// The tables of the rooms not drawn yet: every item of a line, and each kind of bad line.
+TEST(roomcheck, tablelinesofroomsnotdrawnyet)
+{
+    roomexpectfile expect;
+    ASSERT_FALSE(roomexpectfile::parse(
+        "# a comment\n"
+        "119,104 | L 14-27; R 16-29; T -; B 7-39 | 6:7 7:5,5 | 581 / 17/1 | tiles=80-663 "
+        "backdrop=683-685\n"
+        "106,103 | empty\n"
+        "102,110:A | L -; R 5-24; T -; B - | none | 113 / 753 17/6 + 778\n",
+        "x.txt", expect));
+    ASSERT_EQ(expect.rooms.size(), 3u);
+    const roomexpect& lab = expect.rooms[0];
+    EXPECT_EQ(lab.latticegroups, std::vector<int>{1});
+    EXPECT_EQ(lab.wallfamilies, std::vector<int>{581});
+    EXPECT_EQ(std::vector<int>({lab.tilelo, lab.tilehi, lab.backdroplo, lab.backdrophi}),
+              std::vector<int>({80, 663, 683, 685}));
+    EXPECT_TRUE(expect.rooms[1].empty);
+    EXPECT_EQ(expect.rooms[2].backdropfamilies, std::vector<int>{753});
+    EXPECT_EQ(expect.rooms[2].latticegroups, std::vector<int>{6});
+    EXPECT_EQ(expect.find(102, 110, "B"), &expect.rooms[2]);
+
+    const std::string good = "1,2 | L -; R -; T -; B - | none | 86 / 698";
+    for (const auto& [text, message] : std::vector<std::pair<std::string, std::string>>{
+             {"\n" + good + " | tiles=80-90 colour=3\n", "x.txt:2: unknown or bad item 'colour=3'"},
+             {good + " | tiles=90-80\n", "x.txt:1: unknown or bad item 'tiles=90-80'"},
+             {good + " | tiles=80-90 tiles=80-90\n", "unknown or bad item"},
+             {good + " |\n", "x.txt:1: an empty fifth field"},
+             {"1,2 | empty | none\n", "x.txt:1: expected ROOM"},
+             {"1,2:A | empty\n", "x.txt:1: expected ROOM"},
+             {good + "\n" + good + "\n", "x.txt:2: room 1,2 is also on x.txt:1"},
+             {"1,2 | L - | none | 86 / 17/14\n", "x.txt:1: expected ROOM"}})
+    {
+        roomexpectfile bad;
+        const auto error = roomexpectfile::parse(text, "x.txt", bad);
+        ASSERT_TRUE(error) << text;
+        EXPECT_NE(error->find(message), std::string::npos) << *error;
+    }
+}
+
+// An edge is held to its neighbour's line whether or not the neighbour is drawn, across the
+// open world's wrap; rooms of another area are not compared.
+TEST(roomcheck, edgesmeettheneighboursrowsdrawnornot)
+{
+    roomexpectfile expect;
+    ASSERT_FALSE(roomexpectfile::read(BAD + "expected.txt", expect));
+    ASSERT_FALSE(roomexpectfile::parse("113,104 | L -; R -; T -; B 0-39 | none | 86\n"
+                                       "112,105 | empty\n"
+                                       "119,104 | L -; R 5-9; T -; B - | none | 86\n"
+                                       "112,102 | empty\n",
+                                       "n.txt", expect));
+    std::string text;
+    ASSERT_FALSE(readtextfile(BAD + "opening.room", text));
+    std::vector<roomsource> rooms;
+    for (const std::string key : {"113,105", "100,104", "112,103"})
+    {
+        std::string copy = text;
+        copy.replace(copy.find("room 113,105"), 12, std::string("room ") + key);
+        rooms.emplace_back();
+        ASSERT_FALSE(roomsource::parse(copy, key, rooms.back()));
+    }
+    roomchecker checker;
+    checker.checkall(rooms, expect);
+    const std::string failures = joined(checker.failures);
+    for (const std::string& m :
+         {"(113,105): top edge opens -, the bottom edge of (113,104) opens 0-39 (n.txt:1)",
+          "(113,105): left edge opens -, the right edge of (112,105) opens 0-28 (n.txt:2)",
+          "(100,104): left edge opens -, the right edge of (119,104) opens 5-9 (n.txt:3)"})
+    {
+        EXPECT_NE(failures.find(m), std::string::npos) << m << " missing in:\n" << failures;
+    }
+    EXPECT_EQ(failures.find("(114,105)"), std::string::npos) << failures;
+    EXPECT_EQ(failures.find("(112,102)"), std::string::npos) << failures;
+}
+
 TEST(roomcheck, exitrunsreadastablesdo)
 {
     EXPECT_EQ(roomchecker::edgeruns({false, true, true, false, true, false}), "1-2, 4");

@@ -140,5 +140,16 @@ INSTANTIATE_TEST_SUITE_P(
                     badsource{station("legend # wall 83\n"), "symbol '#' defined twice"},
                     badsource{station() + "variant safe of X\nend\n",
                               "a variant needs a new name and an existing map"},
-                    badsource{"sheet moon\n", "sheet must be station or world"}));
+                    badsource{"sheet moon\n", "sheet must be station or world"},
+                    // One past the last colour group of each band.
+                    badsource{station("legend A A13\n"), "bad legend for 'A'"},
+                    badsource{station("legend B wall B13\n"), "t.room:8: bad legend for 'B'"},
+                    badsource{station("legend C wall C13\n"), "t.room:8: bad legend for 'C'"},
+                    badsource{station("legend X tile 1126\n"),
+                              "t.room:8: 'X' names tile 1126, which is no tile of the station "
+                              "sheet"},
+                    badsource{station("legend X wall 87\n"),
+                              "'X' names tile 87, which is no wall family's fill tile"},
+                    badsource{station("legend X backdrop 1200\n"),
+                              "'X' names tile 1200, which is no backdrop tile"}));
 } // namespace
