@@ -470,8 +470,7 @@ public:
         v("showcontroltutorial", &gameclass::showcontroltutorial);
         v("savemystats", &gameclass::savemystats);
         v("nummenuoptions", &gameclass::nummenuoptions, fieldrange{0, MENU_OPTION_SLOTS});
-        v("currentmenuoption", &gameclass::currentmenuoption,
-          fieldrange{0, MENU_OPTION_SLOTS - 1});
+        v("currentmenuoption", &gameclass::currentmenuoption, fieldrange{0, MENU_OPTION_SLOTS - 1});
         v("currentmenuname", &gameclass::currentmenuname);
         v("previousmenuname", &gameclass::previousmenuname);
         v("menuxoff", &gameclass::menuxoff);
@@ -494,8 +493,7 @@ public:
         v("telecookieexists", &gameclass::telecookieexists);
         v("quickcookieexists", &gameclass::quickcookieexists);
         v("levelstatscookieloaded", &gameclass::levelstatscookieloaded);
-        v("numcustomlevelstats", &gameclass::numcustomlevelstats,
-          fieldrange{0, LEVELSTATS_SLOTS});
+        v("numcustomlevelstats", &gameclass::numcustomlevelstats, fieldrange{0, LEVELSTATS_SLOTS});
         v("customlevelstatsloaded", &gameclass::customlevelstatsloaded);
         v("infocus", &gameclass::infocus);
         v("muted", &gameclass::muted);
