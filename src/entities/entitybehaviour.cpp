@@ -3,6 +3,7 @@
 // last collision pass recorded.
 #include "entities/entityclass.h"
 
+#include "game/eventstates.h"
 #include "game/gameclass.h"
 #include "platform/musicclass.h"
 #include "platform/soundconstants.h"
@@ -445,7 +446,7 @@ void entityclass::updatetouched(int i, gameclass& game, musicclass& music)
         }
         else
         {
-            game.state = 1000;
+            game.state = STATE_TRINKET_FOUND;
             music.silencedasmusik();
             music.playef(SFX_MINIJINGLE, EFFECT_OFFSET);
             setcollected(collect, e.para);
@@ -495,7 +496,7 @@ void entityclass::updatetouched(int i, gameclass& game, musicclass& music)
         game.crewmates++;
         if (!game.intimetrial)
         {
-            game.state = 1010;
+            game.state = STATE_CREWMATE_FOUND;
             if (music.currentsong != -1)
             {
                 music.silencedasmusik();
@@ -586,7 +587,7 @@ void entityclass::activateteleporter(int i, gameclass& game)
     e.colour = COL_TELEPORTER_ACTIVE;
     if (!game.intimetrial && !game.nodeathmode)
     {
-        game.state = 2000;
+        game.state = STATE_GAME_SAVED;
         game.statedelay = 0;
     }
     setteleblock(e, game);

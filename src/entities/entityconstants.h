@@ -177,6 +177,10 @@ enum
     CREW_BLUE = 5
 };
 
+// What the crew call one another, by crew index.
+inline constexpr const char* CREW_SHORTNAMES[6] = {"Vozovada",  "Zovare",    "Zezuredez",
+                                                   "Riravuvod", "Rovazidod", "Roroveru"};
+
 // Block kinds.
 enum
 {

@@ -308,9 +308,39 @@ public:
     // Menus.
     void createmenu(const std::string& t);
 
-    // The event state machine.
+    // The event state machine: one frame step, and its families of numbered states, one file
+    // per story arc (game/gamestates_*.cpp).
     void updatestate(gxgraphicsclass& gxgfx, mapclass& map, entityclass& obj, helpclass& help,
                      musicclass& music);
+    void hintstates(gxgraphicsclass& gxgfx, mapclass& map, entityclass& obj, helpclass& help,
+                    musicclass& music);
+    void storystates(gxgraphicsclass& gxgfx, mapclass& map, entityclass& obj, helpclass& help,
+                     musicclass& music);
+    void radiostates(gxgraphicsclass& gxgfx, mapclass& map, entityclass& obj, helpclass& help,
+                     musicclass& music);
+    void quitstates(gxgraphicsclass& gxgfx, mapclass& map, entityclass& obj, helpclass& help,
+                    musicclass& music);
+    void meetingstates(gxgraphicsclass& gxgfx, mapclass& map, entityclass& obj, helpclass& help,
+                       musicclass& music);
+    void pickupstates(gxgraphicsclass& gxgfx, mapclass& map, entityclass& obj, helpclass& help,
+                      musicclass& music);
+    void teleportstates(gxgraphicsclass& gxgfx, mapclass& map, entityclass& obj, helpclass& help,
+                        musicclass& music);
+    void rescuestates(gxgraphicsclass& gxgfx, mapclass& map, entityclass& obj, helpclass& help,
+                      musicclass& music);
+    void trialstates(gxgraphicsclass& gxgfx, mapclass& map, entityclass& obj, helpclass& help,
+                     musicclass& music);
+    void endingstates(gxgraphicsclass& gxgfx, mapclass& map, entityclass& obj, helpclass& help,
+                      musicclass& music);
+    // Steps the families share.
+    void requestscript(const std::string& name);
+    void fadewait(const gxgraphicsclass& gxgfx, int next);
+    void backtotitle(gxgraphicsclass& gxgfx, mapclass& map, const std::string& menu);
+    void greetingend(int step, gxgraphicsclass& gxgfx, musicclass& music);
+    void arrivalend(int base, int teleporter, mapclass& map, entityclass& obj, helpclass& help,
+                    musicclass& music);
+    void teleportflash(int shake, int sfx, int delay, musicclass& music);
+    void closenotice(gxgraphicsclass& gxgfx);
 
     // Play
     // Dying, the respawn blink, and the small routines that go with them.
@@ -321,9 +351,9 @@ public:
     void gethardestroom(mapclass& map);
     int crewrescued() const;
     std::string unrescued() const;
-    // The saved games.
-    void savequick(mapclass& map, entityclass& obj, musicclass& music, helpclass& help);
-    void savetele(mapclass& map, entityclass& obj, musicclass& music, helpclass& help);
+    // The saved games; savequick and savetele say whether the save reached the disk.
+    bool savequick(mapclass& map, entityclass& obj, musicclass& music, helpclass& help);
+    bool savetele(mapclass& map, entityclass& obj, musicclass& music, helpclass& help);
     void customsavequick(int n, mapclass& map, entityclass& obj, musicclass& music,
                          helpclass& help);
     void loadquick(mapclass& map, entityclass& obj, musicclass& music);

@@ -39,10 +39,10 @@ struct crewname
     int index;
     const char* name;
 };
-constexpr crewname YELLOW = {CREW_YELLOW, "Zezuredez"};
-constexpr crewname RED = {CREW_RED, "Riravuvod"};
-constexpr crewname GREEN = {CREW_GREEN, "Rovazidod"};
-constexpr crewname BLUE = {CREW_BLUE, "Roroveru"};
+constexpr crewname YELLOW = {CREW_YELLOW, CREW_SHORTNAMES[CREW_YELLOW]};
+constexpr crewname RED = {CREW_RED, CREW_SHORTNAMES[CREW_RED]};
+constexpr crewname GREEN = {CREW_GREEN, CREW_SHORTNAMES[CREW_GREEN]};
+constexpr crewname BLUE = {CREW_BLUE, CREW_SHORTNAMES[CREW_BLUE]};
 } // namespace
 
 void gameclass::deathsequence(mapclass& map, entityclass& obj, musicclass& music)

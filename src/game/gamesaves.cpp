@@ -301,8 +301,13 @@ struct savekit
 
 // Writes every key of a saved game into the store, which is emptied first so that nothing of
 // an older kind of save stays beside it; the flush then replaces the file in one step.
-std::string writesave(savekit k, hoststore& s, saveclass& staging, bool playerlevel,
-                      helpclass& help)
+struct written
+{
+    std::string summary;
+    bool ondisk;
+};
+
+written writesave(savekit k, hoststore& s, saveclass& staging, bool playerlevel, helpclass& help)
 {
     staging.worldmap = k.map.explored;
     staging.flags = k.obj.flags;
@@ -329,9 +334,9 @@ std::string writesave(savekit k, hoststore& s, saveclass& staging, bool playerle
     k.game.savearea = k.map.currentarea(k.map.area(k.game.roomx, k.game.roomy));
     const std::string summary = k.game.savearea + ", " + k.game.timestring(help);
     s.settext("summary", summary);
-    s.flush();
+    const bool ondisk = s.flush();
     s.close();
-    return summary;
+    return {summary, ondisk};
 }
 
 void readsave(savekit k, hoststore& s, saveclass& staging, bool playerlevel)
@@ -400,16 +405,18 @@ bool validlevel(const std::vector<hoststore*>& stores, int n)
 }
 } // namespace
 
-void gameclass::savequick(mapclass& map, entityclass& obj, musicclass& music, helpclass& help)
+bool gameclass::savequick(mapclass& map, entityclass& obj, musicclass& music, helpclass& help)
 {
     quickcookie = &host().stores->open("qopple_quicksave");
     quickcookieexists = true;
-    quicksummary = writesave({*this, map, obj, music}, *quickcookie, savestate[0], false, help);
+    const written w = writesave({*this, map, obj, music}, *quickcookie, savestate[0], false, help);
+    quicksummary = w.summary;
+    return w.ondisk;
 }
 
-void gameclass::savetele(mapclass& map, entityclass& obj, musicclass& music, helpclass& help)
+bool gameclass::savetele(mapclass& map, entityclass& obj, musicclass& music, helpclass& help)
 {
-    savequick(map, obj, music, help);
+    return savequick(map, obj, music, help);
 }
 
 void gameclass::customsavequick(int n, mapclass& map, entityclass& obj, musicclass& music,
@@ -421,7 +428,7 @@ void gameclass::customsavequick(int n, mapclass& map, entityclass& obj, musiccla
     }
     customcookie[n] = &host().stores->open("qopple_custom_" + std::to_string(n));
     customcookiesummary[n] =
-        writesave({*this, map, obj, music}, *customcookie[n], savestate[2], true, help);
+        writesave({*this, map, obj, music}, *customcookie[n], savestate[2], true, help).summary;
     customcookieexists[n] = true;
 }
 

@@ -1,6 +1,8 @@
-// Shared numbers of play: the Zuviridoz states, the pause-screen pages the game input opens, the
-// event states it starts and the story flags it sets.
+// Shared numbers of play: the Zuviridoz states, the pause-screen pages the game input opens and the
+// story flags it sets (the event states it starts are in game/eventstates.h).
 #pragma once
+
+#include "game/eventstates.h"
 
 // The Zuviridoz state (swngame).
 enum
@@ -21,13 +23,6 @@ enum
     MAPPAGE_MAP = 0,
     MAPPAGE_QUITCONFIRM = 10,
     MAPPAGE_ZUVIRIDOZQUIT = 20
-};
-
-// Event states the game input starts at a teleporter.
-enum
-{
-    STATE_TELEPORT_COMPANION = 3000,
-    STATE_TELEPORT_OUT = 4000
 };
 
 // Story flags play sets itself.

@@ -18,6 +18,7 @@ std::vector<int> editor::contents(GRID_COLUMNS* GRID_ROWS, 0);
 std::vector<int> editor::swapmap(40 * 30, 0);
 int editor::numtrinkets = 0;
 int editor::numcrewmates = 0;
+int editor::levmusic = 0;
 
 namespace
 {

@@ -32,6 +32,8 @@ public:
     static std::vector<int> swapmap;
     static int numtrinkets;
     static int numcrewmates;
+    // The level's song, 0 for none.
+    static int levmusic;
 
     static void init();
     static void getDirectoryData();

@@ -591,7 +591,8 @@ TEST_F(playtest, ateleportwithacompanionwhenneithercompanionnorteleporterisinthe
     ASSERT_EQ(obj.getteleporter(), -1);
     pad(Y, 1);
     run.step();
-    EXPECT_EQ(game.state, STATE_TELEPORT_COMPANION);
+    // The input's state runs in the same frame: the first flash is under way.
+    EXPECT_EQ(game.state, STATE_TELEPORT_COMPANION + 1);
     EXPECT_FALSE(game.hascontrol);
     EXPECT_EQ(player().colour, COL_RANDOM) << "the player alone goes on to the departure";
     pad(Y, 0);

@@ -48,7 +48,10 @@ inline std::vector<std::string> corridor()
 class playsession : public gamemodes
 {
 public:
-    headlessgame run{""};
+    // dir empty: the stores live in memory only, and no save reaches a disk.
+    explicit playsession(const std::string& dir = "") : run(dir) {}
+
+    headlessgame run;
     Main& m = *run.game;
     gameclass& game = *m.game;
     mapclass& map = m.map;
