@@ -3,6 +3,7 @@
 #include "entities/entityclass.h"
 
 #include "game/gameclass.h"
+#include "leveldata/roomrows.h"
 
 #include <array>
 
@@ -525,30 +526,19 @@ void entityclass::createtrophy(gameclass& game, int k, int variant, int number)
     }
 }
 
-// The look of a story enemy: the turret families of the two corridors, the one special
-// enemy, and otherwise the row of the room.
+// The look of a story enemy: the turret families of the two corridors, and otherwise the look of
+// the room.
 void entityclass::roomenemylook(int k, int x, int y)
 {
-    entclass& e = entities[k];
     if (y == 111 && x >= 113 && x <= 117)
     {
         setenemy(0, k);
-        setenemyroom(k, x, y);
     }
     else if (x == 113 && y >= 108 && y <= 110)
     {
         setenemy(1, k);
-        setenemyroom(k, x, y);
     }
-    else if (x == 113 && y == 107)
-    {
-        look(e, 96, 6, ANIMATE_LOOP2_STEP2, 64, 44);
-        e.size = DRAW_SPRITE2X2;
-    }
-    else
-    {
-        setenemyroom(k, x, y);
-    }
+    setenemyroom(k, x, y);
 }
 
 void entityclass::customenemylook(int k)
@@ -630,41 +620,14 @@ void entityclass::setenemy(int t, int r)
 void entityclass::setenemyroom(int t, int rx, int ry)
 {
     entclass& e = entities[t];
+    // A room built from its source says its enemies' look there.
+    if (const compiledroom* room = roomrows::find(rx, ry); room && room->nenemylook > 0)
+    {
+        roomrows::applylook(e, room->enemylook, room->nenemylook);
+        return;
+    }
     switch (rn(rx - 100, ry - 100))
     {
-    // The space station.
-    case rn(12, 3):
-        look(e, 36, 8, 1, 16, 16);
-        break;
-    case rn(13, 3):
-        look(e, 32, 7, 1, 32, 16);
-        break;
-    case rn(15, 3):
-        look(e, 28, 6, 1, 22, 32);
-        break;
-    case rn(12, 5):
-        look(e, 40, 9, 1, 20, 20);
-        break;
-    case rn(13, 6):
-        look(e, 44, 8, 1, 16, 20);
-        break;
-    case rn(13, 4):
-        e.harmful = false;
-        if (e.xp == 256)
-        {
-            look(e, 104, 4, 7, 16, 16);
-            e.xp -= 24;
-            e.yp -= 16;
-        }
-        else
-        {
-            look(e, 124, 4, 6, 32, 32);
-            e.cx = 4;
-            e.size = DRAW_SPRITE2X2;
-            e.xp -= 4;
-            e.yp -= 32;
-        }
-        break;
     // The laboratory.
     case rn(4, 0):
         look(e, 78, 7, 1, 16, 16);
@@ -690,13 +653,6 @@ void entityclass::setenemyroom(int t, int rx, int ry)
         look(e, 64, 7, 100, 44, 10);
         e.size = DRAW_SPRITE2X1;
         break;
-    case rn(17, 7):
-        look(e, 82, 8, 5, 28, 32);
-        e.cx = 4;
-        break;
-    case rn(10, 7):
-        look(e, 92, 6, 1, 16, 16);
-        break;
     case rn(14, 13):
         look(e, 56, 6, 1, 15, 24);
         break;
@@ -708,9 +664,6 @@ void entityclass::setenemyroom(int t, int rx, int ry)
         break;
     case rn(16, 9):
         look(e, 68, 7, 1, 16, 16);
-        break;
-    case rn(16, 7):
-        look(e, 106, 7, 2, 24, 25);
         break;
     // The warp zone.
     case rn(15, 2):
@@ -788,6 +741,11 @@ void entityclass::settreadmillcolour(int t, int rx, int ry)
 {
     entclass& e = entities[t];
     e.tile = 20;
+    if (const compiledroom* room = roomrows::find(rx, ry); room && room->treadmill > 0)
+    {
+        e.tile = room->treadmill;
+        return;
+    }
     switch (rn(rx - 100, ry - 100))
     {
     case rn(14, 12):
@@ -800,7 +758,6 @@ void entityclass::settreadmillcolour(int t, int rx, int ry)
         break;
     case rn(11, 13):
     case rn(17, 8):
-    case rn(16, 7):
     case rn(15, 13):
         e.tile = 36;
         break;
@@ -810,15 +767,12 @@ void entityclass::settreadmillcolour(int t, int rx, int ry)
         break;
     case rn(12, 13):
     case rn(16, 8):
-    case rn(11, 6):
-    case rn(17, 7):
     case rn(16, 11):
     case rn(15, 12):
         e.tile = 28;
         break;
     case rn(13, 11):
     case rn(14, 13):
-    case rn(10, 7):
     case rn(17, 11):
     case rn(16, 12):
         e.tile = 32;

@@ -1,5 +1,5 @@
 // The rooms of the open world, the ship and the secret laboratory: rooms without names that use
-// all thirty tile rows, keyed by local room number.
+// all thirty tile rows, built from their sources in content/rooms.
 #pragma once
 
 #include <string>

@@ -1,12 +1,6 @@
-// Numbers the hand-made rooms test and place: story flags, the event states their trigger zones
-// start, and which side a checkpoint or terminal stands on.
+// Numbers the room sources name: the event states their trigger zones start, and which side a
+// checkpoint or terminal stands on.
 #pragma once
-
-// Story flags the rooms read or write.
-inline constexpr int ROOMFLAG_TELEPORTERBACK = 7;
-inline constexpr int ROOMFLAG_RESCUED_YELLOW = 10;
-inline constexpr int ROOMFLAG_STATION_TRIGGER17_PLACED = 68;
-inline constexpr int ROOMFLAG_TRINKETCOLLECTOR = 70;
 
 // Event states the trigger zones of the rooms start.
 enum

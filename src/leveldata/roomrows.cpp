@@ -1,5 +1,7 @@
 #include "leveldata/roomrows.h"
 
+#include "entities/entityclass.h"
+#include "game/gameclass.h"
 #include "leveldata/roomdata.h"
 #include "world/tmap.h"
 
@@ -54,4 +56,162 @@ std::string roomrows::title(int x, int y, const std::string& mode)
         text = findtitle(x, y, "");
     }
     return text ? text : "";
+}
+
+std::string roomrows::title(int x, int y, const gameclass& game)
+{
+    return title(x, y, game.nodeathmode ? "nodeath" : game.intimetrial ? "timetrial" : "");
+}
+
+const compiledroom* roomrows::find(int x, int y)
+{
+    for (int r = 0; r < roomcount; r++)
+    {
+        if (rooms[r].x == x && rooms[r].y == y)
+        {
+            return &rooms[r];
+        }
+    }
+    return nullptr;
+}
+
+bool roomrows::holds(const roomcondition* conditions, int count, const gameclass& game,
+                     const entityclass& obj)
+{
+    for (int i = 0; i < count; i++)
+    {
+        const roomcondition& c = conditions[i];
+        bool h = false;
+        switch (c.what)
+        {
+        case ROOMCOND_CUTSCENES:
+            h = !game.nocutscenes;
+            break;
+        case ROOMCOND_TRIAL:
+            h = game.intimetrial;
+            break;
+        case ROOMCOND_TRIALLEVEL:
+            h = game.timetriallevel >= c.arg;
+            break;
+        case ROOMCOND_NODEATH:
+            h = game.nodeathmode;
+            break;
+        case ROOMCOND_RESCUED:
+            h = game.crewstats[c.arg];
+            break;
+        case ROOMCOND_TAKEN:
+            h = obj.collect[c.arg] != 0;
+            break;
+        case ROOMCOND_FLAG:
+            h = obj.flags[c.arg] != 0;
+            break;
+        case ROOMCOND_RECORDS:
+            h = game.stat_trinkets >= c.arg;
+            break;
+        case ROOMCOND_ALTSTATES:
+            h = obj.altstates != 0;
+            break;
+        case ROOMCOND_COMPANION:
+            h = game.companion == c.arg;
+            break;
+        }
+        if (h == c.negate)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+void roomrows::applylook(entclass& e, const lookfield* look, int count)
+{
+    for (int i = 0; i < count; i++)
+    {
+        const int v = look[i].value;
+        switch (look[i].field)
+        {
+        case LOOK_TILE:
+            e.tile = v;
+            break;
+        case LOOK_COLOUR:
+            e.colour = v;
+            break;
+        case LOOK_ANIMATE:
+            e.animate = v;
+            break;
+        case LOOK_W:
+            e.w = v;
+            break;
+        case LOOK_H:
+            e.h = v;
+            break;
+        case LOOK_CX:
+            e.cx = v;
+            break;
+        case LOOK_DRAW:
+            e.size = v;
+            break;
+        case LOOK_HARMFUL:
+            e.harmful = v != 0;
+            break;
+        case LOOK_DX:
+            e.xp += v;
+            break;
+        case LOOK_DY:
+            e.yp += v;
+            break;
+        }
+    }
+}
+
+bool roomrows::load(int x, int y, gameclass& game, entityclass& obj)
+{
+    const compiledroom* room = find(x, y);
+    if (!room)
+    {
+        return false;
+    }
+    const char* map = room->mainmap;
+    for (int c = room->nchoices - 1; c >= 0; c--)
+    {
+        const compiledchoice& choice = room->choices[c];
+        map = holds(choice.conditions, choice.nconditions, game, obj) ? choice.map : map;
+    }
+    push(x, y, map);
+    obj.platformtile = room->platformtile > 0 ? room->platformtile : obj.platformtile;
+    for (int i = 0; i < room->nobjects; i++)
+    {
+        const compiledobject& o = room->objects[i];
+        if (!holds(o.conditions, o.nconditions, game, obj))
+        {
+            continue;
+        }
+        const int* a = o.args;
+        switch (o.call)
+        {
+        case ROOMOBJ_ENTITY:
+        {
+            const int k =
+                obj.createentity(game, o.x, o.y, o.type, a[0], a[1], a[2], a[3], a[4], a[5]);
+            if (k >= 0)
+            {
+                applylook(obj.entities[k], o.look, o.nlook);
+            }
+            break;
+        }
+        case ROOMOBJ_BLOCK:
+            obj.createblock(o.type, o.x, o.y, a[0], a[1], a[2]);
+            break;
+        case ROOMOBJ_SETFLAG:
+            obj.changeflag(a[0], 1);
+            break;
+        case ROOMOBJ_TELEPORTSCRIPT:
+            game.teleportscript = o.name;
+            break;
+        case ROOMOBJ_FATAL:
+            std::string(o.name) == "top" ? obj.fatal_top() : obj.fatal_bottom();
+            break;
+        }
+    }
+    return true;
 }

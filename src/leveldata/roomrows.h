@@ -1,8 +1,105 @@
-// The tile rows and titles of the authored rooms, compiled from content/rooms by the build, and
-// the way a level-data class pushes them into the row buffer.
+// The authored rooms, compiled from content/rooms by the build: their tile rows and titles,
+// their looks and the objects they create, and the way a level-data class loads them.
 #pragma once
 
 #include <string>
+
+class entclass;
+class entityclass;
+class gameclass;
+
+// What a condition of a room source tests.
+enum
+{
+    ROOMCOND_CUTSCENES,
+    ROOMCOND_TRIAL,
+    ROOMCOND_TRIALLEVEL,
+    ROOMCOND_NODEATH,
+    ROOMCOND_RESCUED,
+    ROOMCOND_TAKEN,
+    ROOMCOND_FLAG,
+    ROOMCOND_RECORDS,
+    ROOMCOND_ALTSTATES,
+    ROOMCOND_COMPANION
+};
+
+struct roomcondition
+{
+    int what;
+    int arg;
+    bool negate;
+};
+
+// The fields a look may change, in the order they are applied.
+enum
+{
+    LOOK_TILE,
+    LOOK_COLOUR,
+    LOOK_ANIMATE,
+    LOOK_W,
+    LOOK_H,
+    LOOK_CX,
+    LOOK_DRAW,
+    LOOK_HARMFUL,
+    LOOK_DX,
+    LOOK_DY
+};
+
+struct lookfield
+{
+    int field;
+    int value;
+};
+
+// What one line of a room's objects does.
+enum
+{
+    ROOMOBJ_ENTITY,
+    ROOMOBJ_BLOCK,
+    ROOMOBJ_SETFLAG,
+    ROOMOBJ_TELEPORTSCRIPT,
+    ROOMOBJ_FATAL
+};
+
+struct compiledobject
+{
+    int call;
+    // The entity or block kind.
+    int type;
+    int x;
+    int y;
+    // vx, vy, p1 to p4 for an entity; w, h and the trigger or activity for a block; the flag.
+    int args[6];
+    // The teleport script; "top" or "bottom" for a deadly strip.
+    const char* name;
+    const roomcondition* conditions;
+    int nconditions;
+    const lookfield* look;
+    int nlook;
+};
+
+struct compiledchoice
+{
+    const char* map;
+    const roomcondition* conditions;
+    int nconditions;
+};
+
+struct compiledroom
+{
+    int x;
+    int y;
+    // The map shown when no choice holds.
+    const char* mainmap;
+    const compiledchoice* choices;
+    int nchoices;
+    const compiledobject* objects;
+    int nobjects;
+    int platformtile;
+    int treadmill;
+    const lookfield* enemylook;
+    int nenemylook;
+};
 
 struct compiledmap
 {
@@ -31,10 +128,23 @@ public:
     static const int mapcount;
     static const compiledtitle titles[];
     static const int titlecount;
+    static const compiledroom rooms[];
+    static const int roomcount;
+
+    static const compiledroom* find(int x, int y);
+    // Loads world room (x, y) as its source says: the rows of the map its conditions choose,
+    // its platform tile, and its objects in order, each under its conditions as they stand
+    // when it is reached. False, with nothing done, for a room with no source.
+    static bool load(int x, int y, gameclass& game, entityclass& obj);
+    static bool holds(const roomcondition* conditions, int count, const gameclass& game,
+                      const entityclass& obj);
+    static void applylook(entclass& e, const lookfield* look, int count);
 
     // Pushes the rows of the named map of world room (x, y), or an empty room when there is no
     // such map, so the map never parses a short room.
     static void push(int x, int y, const std::string& name = "");
     // The room's title for the mode, or its plain title when the mode has none.
     static std::string title(int x, int y, const std::string& mode = "");
+    // The title for the game's mode: no-death mode, else a time trial, else the plain one.
+    static std::string title(int x, int y, const gameclass& game);
 };

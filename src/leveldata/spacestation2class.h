@@ -1,4 +1,4 @@
-// The rooms of the space station, keyed by local room number.
+// The rooms of the space station, built from their sources in content/rooms/station.
 #pragma once
 
 #include <string>

@@ -1,12 +1,14 @@
-// The room compiler: reads every room source named on the command line and writes the tile rows
-// and titles as generated C++ for the level-data classes. Output is sorted by room and map, so
-// the same sources give the same file.
+// The room compiler: reads every room source named on the command line and writes the tile rows,
+// titles, looks and objects as generated C++ for the level-data classes. Output is sorted by room
+// and map, so the same sources give the same file. With --resave it rewrites each source in its
+// canonical form instead.
 #include "rooms/roomcompiler.h"
 #include "rooms/roomsource.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 namespace
@@ -61,11 +63,144 @@ bool compileall(const std::vector<roomsource>& rooms, std::vector<compiled>& out
     return ok;
 }
 
+const char* const LOOKFIELDS[] = {"tile", "colour", "animate", "w",  "h",
+                                  "cx",   "draw",   "harmful", "dx", "dy"};
+
+// "NAME, COUNT" of an array written before, or "nullptr, 0".
+std::string arrayref(const std::string& name, size_t count)
+{
+    return count ? name + ", " + std::to_string(count) : "nullptr, 0";
+}
+
+// Writes the look's fields in the order they are applied; the array's reference.
+std::string lookarray(std::ostringstream& s, const std::string& name, const objectlook& look)
+{
+    if (look.empty())
+    {
+        return arrayref(name, 0);
+    }
+    s << "const lookfield " << name << "[] = {";
+    int f = 0;
+    for (const char* field : LOOKFIELDS)
+    {
+        if (look.count(field))
+        {
+            std::string upper = field;
+            for (char& c : upper)
+            {
+                c = char(std::toupper(static_cast<unsigned char>(c)));
+            }
+            s << "{LOOK_" << upper << ", " << look.at(field) << "}, ";
+        }
+        f++;
+    }
+    s << "};\n";
+    return arrayref(name, look.size());
+}
+
+std::string conditionarray(std::ostringstream& s, const std::string& name,
+                           const std::vector<objectcondition>& conditions)
+{
+    if (conditions.empty())
+    {
+        return arrayref(name, 0);
+    }
+    s << "const roomcondition " << name << "[] = {";
+    for (const objectcondition& c : conditions)
+    {
+        s << roomobjects::conditiontext(c) << ", ";
+    }
+    s << "};\n";
+    return arrayref(name, conditions.size());
+}
+
+std::string objectcall(const roomobject& o)
+{
+    static const std::map<std::string, std::string> CALLS = {
+        {"entity", "ROOMOBJ_ENTITY"},
+        {"block", "ROOMOBJ_BLOCK"},
+        {"setflag", "ROOMOBJ_SETFLAG"},
+        {"teleportscript", "ROOMOBJ_TELEPORTSCRIPT"},
+        {"fatal", "ROOMOBJ_FATAL"}};
+    return CALLS.at(o.call);
+}
+
+// Every room's choices, objects and looks; then the table of rooms.
+void generateobjects(std::ostringstream& s, const std::vector<roomsource>& rooms)
+{
+    std::vector<std::string> entries;
+    for (size_t r = 0; r < rooms.size(); r++)
+    {
+        const roomsource& room = rooms[r];
+        const std::string id = std::to_string(r);
+        std::vector<std::string> choices;
+        for (size_t c = 0; c < room.mapchoices.size(); c++)
+        {
+            const mapchoice& m = room.mapchoices[c];
+            choices.push_back(
+                "{" + quoted(m.map) + ", " +
+                conditionarray(s, "CHOOSE_" + id + "_" + std::to_string(c), m.conditions) + "}");
+        }
+        if (!choices.empty())
+        {
+            s << "const compiledchoice CHOICES_" << id << "[] = {";
+            for (const std::string& c : choices)
+            {
+                s << c << ", ";
+            }
+            s << "};\n";
+        }
+        std::vector<std::string> objects;
+        for (size_t i = 0; i < room.objects.size(); i++)
+        {
+            const roomobject& o = room.objects[i];
+            const std::string oid = id + "_" + std::to_string(i);
+            std::vector<std::string> args = o.args;
+            const std::vector<std::string> defaults = {"0", "0", "0", "0", "320", "240"};
+            for (size_t a = args.size(); a < defaults.size(); a++)
+            {
+                args.push_back(o.call == "entity" ? defaults[a] : "0");
+            }
+            std::string text = "{" + objectcall(o) + ", " + (o.type.empty() ? "0" : o.type) + ", " +
+                               std::to_string(o.x) + ", " + std::to_string(o.y) + ", {";
+            for (size_t a = 0; a < args.size(); a++)
+            {
+                text += (a ? ", " : "") + args[a];
+            }
+            text += "}, " + quoted(o.name) + ", " + conditionarray(s, "WHEN_" + oid, o.conditions) +
+                    ", " + lookarray(s, "LOOK_" + oid, o.look) + "}";
+            objects.push_back(text);
+        }
+        if (!objects.empty())
+        {
+            s << "const compiledobject OBJECTS_" << id << "[] = {\n";
+            for (const std::string& o : objects)
+            {
+                s << "    " << o << ",\n";
+            }
+            s << "};\n";
+        }
+        const std::string enemylook = lookarray(s, "ENEMYLOOK_" + id, room.enemylook);
+        entries.push_back(
+            "{" + std::to_string(room.x) + ", " + std::to_string(room.y) + ", " +
+            quoted(room.mainmap().name) + ", " + arrayref("CHOICES_" + id, choices.size()) + ", " +
+            arrayref("OBJECTS_" + id, objects.size()) + ", " + std::to_string(room.platformtile) +
+            ", " + std::to_string(room.treadmill) + ", " + enemylook + "}");
+    }
+    s << "} // namespace\n\nconst compiledroom roomrows::rooms[] = {\n";
+    for (const std::string& e : entries)
+    {
+        s << "    " << e << ",\n";
+    }
+    s << "};\nconst int roomrows::roomcount = " << rooms.size() << ";\n";
+}
+
 std::string generate(const std::vector<roomsource>& rooms, const std::vector<compiled>& maps)
 {
     std::ostringstream s;
     s << "// Generated by qopple-roomc from content/rooms; edit the room sources, not this file.\n"
-      << "#include \"leveldata/roomrows.h\"\n\nnamespace\n{\n";
+      << "#include \"leveldata/roomrows.h\"\n\n#include \"entities/entityconstants.h\"\n"
+      << "#include \"leveldata/roomconstants.h\"\n\nnamespace\n{\n";
     for (size_t m = 0; m < maps.size(); m++)
     {
         s << "const char* const ROWS_" << m << "[] = {\n";
@@ -93,16 +228,57 @@ std::string generate(const std::vector<roomsource>& rooms, const std::vector<com
             titles++;
         }
     }
-    s << "    {0, 0, \"\", \"\"},\n};\nconst int roomrows::titlecount = " << titles << ";\n";
+    s << "    {0, 0, \"\", \"\"},\n};\nconst int roomrows::titlecount = " << titles << ";\n\n";
+    s << "namespace\n{\n";
+    generateobjects(s, rooms);
     return s.str();
 }
 } // namespace
 
+// Each source rewritten through the reader; a file already canonical is left alone.
+int resave(const std::vector<std::string>& paths)
+{
+    for (const std::string& path : paths)
+    {
+        roomsource room;
+        std::string old;
+        if (auto error = readtextfile(path, old))
+        {
+            std::cerr << *error << "\n";
+            return 1;
+        }
+        if (auto error = roomsource::parse(old, path, room))
+        {
+            std::cerr << *error << "\n";
+            return 1;
+        }
+        const std::string text = room.text();
+        if (text == old)
+        {
+            continue;
+        }
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        if (!out)
+        {
+            std::cerr << path << ": cannot write the room\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc >= 2 && std::string(argv[1]) == "--resave")
+    {
+        return resave({argv + 2, argv + argc});
+    }
     if (argc < 2)
     {
-        std::cerr << "usage: qopple-roomc OUTPUT.cpp ROOM...\n";
+        std::cerr
+            << "usage: qopple-roomc OUTPUT.cpp ROOM...\n       qopple-roomc --resave ROOM...\n";
         return 2;
     }
     std::vector<roomsource> rooms;

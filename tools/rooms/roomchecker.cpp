@@ -1,8 +1,9 @@
 #include "rooms/roomchecker.h"
 
 #include "rooms/roomcompiler.h"
+#include "rooms/roomobjects.h"
 #include "rooms/roomtiles.h"
-#include "world/areatable.h"
+#include "world/worldconstants.h"
 
 #include <algorithm>
 #include <map>
@@ -65,28 +66,6 @@ bool inlattice(int t, const std::vector<int>& groups)
 {
     return t >= 680 && t < 720 &&
            std::find(groups.begin(), groups.end(), (t - 680) / 3) != groups.end();
-}
-
-// Which rooms share an area, whose rooms meet edge to edge: the open world (area codes 0 and
-// 1), the ship inside it, and every other area by its code.
-int areaof(int x, int y)
-{
-    if (x < WORLD_MIN || x > WORLD_MAX || y < WORLD_MIN || y > WORLD_MAX)
-    {
-        return -1;
-    }
-    if (x >= 102 && x <= 104 && (y == 110 || y == 111))
-    {
-        return 100;
-    }
-    std::istringstream row(AREA_ROWS[y - WORLD_MIN]);
-    std::string code;
-    for (int i = 0; i <= x - WORLD_MIN; i++)
-    {
-        std::getline(row, code, ',');
-    }
-    const int area = std::stoi(code);
-    return area == 1 ? 0 : area;
 }
 
 // The open runs one side of a table line gives, as the tables write them.
@@ -449,7 +428,7 @@ void roomchecker::checkneighbourrows(const std::vector<checkedmap>& maps,
     for (size_t m = 0; m < maps.size(); m++)
     {
         const roomsource& r = *maps[m].room;
-        const int area = areaof(r.x, r.y);
+        const int area = roomobjects::area(r.x, r.y);
         for (const side& s : SIDES)
         {
             // Inside the open world the grid wraps: column 119 borders 100, row 119 borders 100.
@@ -461,7 +440,7 @@ void roomchecker::checkneighbourrows(const std::vector<checkedmap>& maps,
                 ny = ny > WORLD_MAX ? WORLD_MIN : ny < WORLD_MIN ? WORLD_MAX : ny;
             }
             const roomexpect* n = expect.find(nx, ny, "");
-            if (area < 0 || areaof(nx, ny) != area || !n)
+            if (area < 0 || roomobjects::area(nx, ny) != area || !n)
             {
                 continue;
             }

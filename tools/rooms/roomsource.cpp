@@ -2,6 +2,7 @@
 
 #include "rooms/roomtiles.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -16,6 +17,19 @@ std::string trim(const std::string& s)
     }
     const auto last = s.find_last_not_of(" \t\r");
     return s.substr(first, last - first + 1);
+}
+
+// The words of a line, one blank apart.
+std::string canon(const std::string& s)
+{
+    std::istringstream in(s);
+    std::string out;
+    std::string w;
+    while (in >> w)
+    {
+        out += (out.empty() ? "" : " ") + w;
+    }
+    return out;
 }
 
 bool readint(const std::string& s, int& out)
@@ -99,18 +113,78 @@ public:
         while (next(line))
         {
             const std::string t = trim(line);
+            if (!t.empty() && t[0] == '#' && out.version == 0)
+            {
+                out.header.push_back(t);
+            }
             if (t.empty() || t[0] == '#')
             {
                 continue;
+            }
+            if (out.version == 0 && t.rfind("version", 0) != 0)
+            {
+                return where() + "a room source starts with its format: version 1";
             }
             std::istringstream words(t);
             std::string word;
             words >> word;
             std::optional<std::string> error;
-            if (word == "room")
+            int n = 0;
+            std::string arg;
+            words >> arg;
+            std::istringstream rest(t.substr(word.size()));
+            if (word == "version")
             {
-                std::string key;
-                words >> key;
+                if (arg != "1" || out.version)
+                {
+                    error = "this reader reads version 1 only";
+                }
+                out.version = 1;
+            }
+            else if ((word == "platformtile" || word == "treadmill") && readint(arg, n) &&
+                     n <= 1199)
+            {
+                (word == "platformtile" ? out.platformtile : out.treadmill) = n;
+            }
+            else if (word == "platformtile" || word == "treadmill")
+            {
+                error = word + " needs a tile number";
+            }
+            else if (word == "enemylook")
+            {
+                std::vector<std::string> items;
+                for (std::string item; rest >> item;)
+                {
+                    items.push_back(item);
+                }
+                error = items.empty() ? std::optional<std::string>("enemylook needs its fields")
+                                      : roomobjects::readlook(items, out.enemylook);
+            }
+            else if (word == "usemap")
+            {
+                error = readchoice(t);
+            }
+            else if (word == "objects")
+            {
+                error = readobjects();
+            }
+            else if (word == "same")
+            {
+                std::vector<std::string> none;
+                const auto comma = arg.find(',');
+                int sx = 0;
+                int sy = 0;
+                if (comma == std::string::npos || !readint(arg.substr(0, comma), sx) ||
+                    !readint(arg.substr(comma + 1), sy))
+                {
+                    error = "a same line is: same X,Y";
+                }
+                out.same = std::pair(sx, sy);
+                out.sameline = lineno;
+            }
+            else if (word == "room")
+            {
+                const std::string key = arg;
                 const auto comma = key.find(',');
                 haveroom = comma != std::string::npos && readint(key.substr(0, comma), out.x) &&
                            readint(key.substr(comma + 1), out.y);
@@ -121,8 +195,7 @@ public:
             }
             else if (word == "sheet")
             {
-                std::string s;
-                words >> s;
+                std::string s = arg;
                 if (s != "station" && s != "world")
                 {
                     error = "sheet must be station or world";
@@ -139,13 +212,12 @@ public:
             }
             else if (word == "map")
             {
-                std::string name;
-                words >> name;
-                error = readmap(name);
+                error = readmap(arg);
             }
             else if (word == "variant")
             {
-                error = readvariant(words);
+                std::istringstream again(t.substr(7));
+                error = readvariant(again);
             }
             else
             {
@@ -156,9 +228,22 @@ public:
                 return where() + *error;
             }
         }
-        if (!haveroom || out.maps.empty())
+        if (!haveroom || (out.maps.empty() && !out.same))
         {
-            return path + ": a room needs a room line and at least one map";
+            return path + ": a room needs a room line and at least one map, or a same line";
+        }
+        if (out.same && (!out.maps.empty() || !out.objects.empty()))
+        {
+            return path + ":" + std::to_string(out.sameline) +
+                   ": a room made the same as another has no maps or objects of its own";
+        }
+        for (const mapchoice& c : out.mapchoices)
+        {
+            if (!out.findmap(c.map))
+            {
+                return path + ":" + std::to_string(c.line) + ": usemap names no map '" + c.map +
+                       "'";
+            }
         }
         return checklegend();
     }
@@ -207,6 +292,65 @@ private:
         return std::nullopt;
     }
 
+    std::optional<std::string> readchoice(const std::string& t)
+    {
+        const size_t cond = t.find(" if ");
+        std::istringstream words(t.substr(0, cond));
+        mapchoice c;
+        c.line = lineno;
+        std::string word;
+        std::string extra;
+        words >> word >> c.map >> extra;
+        if (cond == std::string::npos || c.map.empty() || !extra.empty())
+        {
+            return std::string("a usemap line is: usemap MAP if CONDITION...");
+        }
+        if (auto error = roomobjects::readconditions(t.substr(cond + 4), c.conditions))
+        {
+            return error;
+        }
+        out.mapchoices.push_back(c);
+        return std::nullopt;
+    }
+
+    // Object lines up to "end"; the room line must come first, for the computed identities.
+    std::optional<std::string> readobjects()
+    {
+        int checkpoints = 0;
+        std::string line;
+        std::vector<std::string> comments;
+        while (next(line))
+        {
+            const std::string t = trim(line);
+            if (t == "end")
+            {
+                if (!comments.empty())
+                {
+                    return std::string("a comment in the objects stands before an object");
+                }
+                return std::nullopt;
+            }
+            if (!t.empty() && t[0] == '#')
+            {
+                comments.push_back(t);
+            }
+            if (t.empty() || t[0] == '#')
+            {
+                continue;
+            }
+            roomobject o;
+            if (auto error = roomobjects::readobject(t, out.x, out.y, checkpoints, o))
+            {
+                return error;
+            }
+            o.line = lineno;
+            o.text = canon(t);
+            o.comments.swap(comments);
+            out.objects.push_back(o);
+        }
+        return std::string("the objects have no end line");
+    }
+
     std::optional<std::string> readtitle(const std::string& rest)
     {
         const auto open = rest.find('"');
@@ -243,6 +387,9 @@ private:
         {
             return "symbol '" + std::string(1, symbol) + "' defined twice";
         }
+        out.legend[symbol] = e;
+        out.legendorder.push_back(symbol);
+        e.text = canon(t.substr(9));
         out.legend[symbol] = e;
         return std::nullopt;
     }
@@ -404,5 +551,119 @@ std::optional<std::string> roomsource::readall(const std::vector<std::string>& p
         }
         out.push_back(room);
     }
+    // A room made the same as another takes everything but its key from it.
+    for (roomsource& room : out)
+    {
+        if (!room.same)
+        {
+            continue;
+        }
+        const auto original = std::find_if(
+            out.begin(), out.end(),
+            [&](const roomsource& r) { return !r.same && std::pair(r.x, r.y) == *room.same; });
+        if (original == out.end())
+        {
+            return room.path + ":" + std::to_string(room.sameline) + ": same " +
+                   std::to_string(room.same->first) + "," + std::to_string(room.same->second) +
+                   " names no room of its own";
+        }
+        roomsource copy = *original;
+        copy.path = room.path;
+        copy.x = room.x;
+        copy.y = room.y;
+        copy.header = room.header;
+        copy.same = room.same;
+        copy.sameline = room.sameline;
+        room = copy;
+    }
     return std::nullopt;
+}
+
+const roommap& roomsource::mainmap() const
+{
+    const roommap* plain = findmap("");
+    return plain ? *plain : maps.front();
+}
+
+std::string roomsource::text() const
+{
+    std::ostringstream s;
+    for (const std::string& h : header)
+    {
+        s << h << "\n";
+    }
+    s << "version 1\nroom " << x << "," << y << "\n";
+    if (same)
+    {
+        s << "same " << same->first << "," << same->second << "\n";
+        return s.str();
+    }
+    s << "sheet " << (sheet == 0 ? "station" : "world") << "\n";
+    for (const auto& [mode, title] : titles)
+    {
+        s << "title " << (mode.empty() ? "" : mode + " ") << "\"" << title << "\"\n";
+    }
+    if (platformtile)
+    {
+        s << "platformtile " << platformtile << "\n";
+    }
+    if (treadmill)
+    {
+        s << "treadmill " << treadmill << "\n";
+    }
+    if (!enemylook.empty())
+    {
+        s << "enemylook";
+        for (const auto& [name, value] : enemylook)
+        {
+            s << " " << name << "=" << value;
+        }
+        s << "\n";
+    }
+    for (char c : legendorder)
+    {
+        s << "legend " << c << " " << legend.at(c).text << "\n";
+    }
+    for (const roommap& m : maps)
+    {
+        if (!m.variantof.empty() || !m.changedrows.empty())
+        {
+            s << "variant " << m.name << " of " << m.variantof << "\n";
+            for (int r : m.changedrows)
+            {
+                s << "row " << r << " " << m.rows[r] << "\n";
+            }
+            s << "end\n";
+            continue;
+        }
+        s << (m.name.empty() ? "map" : "map " + m.name) << "\n";
+        for (const std::string& row : m.rows)
+        {
+            s << row << "\n";
+        }
+        s << "end\n";
+    }
+    for (const mapchoice& c : mapchoices)
+    {
+        s << "usemap " << c.map << " if";
+        for (const objectcondition& k : c.conditions)
+        {
+            s << " " << roomobjects::conditionword(k);
+        }
+        s << "\n";
+    }
+    if (!objects.empty())
+    {
+        s << "objects\n";
+        for (const roomobject& o : objects)
+        {
+            for (const std::string& c : o.comments)
+            {
+                s << c << "\n";
+            }
+            s << o.text << "\n";
+        }
+        s << "end\n";
+    }
+    return s.str();
 }

@@ -2,6 +2,8 @@
 // grids of its maps, with single-row variants already expanded into whole maps.
 #pragma once
 
+#include "rooms/roomobjects.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -26,6 +28,8 @@ struct legendentry
     // The family's fill tile for walls and backdrops, the tile itself for ROLE_TILE.
     int value = 0;
     int line = 0;
+    // The role and its argument as written, one blank apart.
+    std::string text;
 };
 
 struct roommap
@@ -52,6 +56,22 @@ public:
     // Title by mode; "" is the title the room has when no mode picks another.
     std::map<std::string, std::string> titles;
     std::vector<roommap> maps;
+    // The comment lines the file opens with, and the legend's symbols in the order written.
+    std::vector<std::string> header;
+    std::vector<char> legendorder;
+    int version = 0;
+    // "same X,Y": the room is a copy of that one, resolved once every room is read.
+    std::optional<std::pair<int, int>> same;
+    int sameline = 0;
+    // The room's looks: the tile of its moving platforms, its treadmills' colour tile, the
+    // look of its enemies (0 and empty: the game's default).
+    int platformtile = 0;
+    int treadmill = 0;
+    objectlook enemylook;
+    // Maps chosen under conditions, the first that holds; else the main map ("" or the first).
+    std::vector<mapchoice> mapchoices;
+    // Everything the room creates, in creation order.
+    std::vector<roomobject> objects;
 
     // 29 rows on the station sheet (the footer shows the name), 30 on the world sheet.
     int rowcount() const { return sheet == 0 ? 29 : 30; }
@@ -65,6 +85,10 @@ public:
                                               std::vector<roomsource>& out);
     static std::optional<std::string> parse(const std::string& text, const std::string& path,
                                             roomsource& out);
+    // The source in canonical form: what the reader reads back to the same room.
+    std::string text() const;
+    // The map shown when no choice holds.
+    const roommap& mainmap() const;
 };
 
 // A whole file as text, or an error that names it.

@@ -146,7 +146,7 @@ TEST(roomcheck, edgesmeettheneighboursrowsdrawnornot)
     roomchecker checker;
     checker.checkall(rooms, expect);
     const std::string failures = joined(checker.failures);
-    for (const std::string& m :
+    for (const std::string m :
          {"(113,105): top edge opens -, the bottom edge of (113,104) opens 0-39 (n.txt:1)",
           "(113,105): left edge opens -, the right edge of (112,105) opens 0-28 (n.txt:2)",
           "(100,104): left edge opens -, the right edge of (119,104) opens 5-9 (n.txt:3)"})

@@ -25,7 +25,7 @@ const std::string HALL = "##" + std::string(36, '.') + "##";
 // A station room: solid top and bottom, a hall between, a backdrop panel and a floor spike.
 std::string station(const std::string& extra = "")
 {
-    std::string s = "room 113,105\nsheet station\ntitle \"A hall\"\nlegend . empty\n"
+    std::string s = "version 1\nroom 113,105\nsheet station\ntitle \"A hall\"\nlegend . empty\n"
                     "legend # wall 86\nlegend : backdrop 698\nlegend ^ spike floor\n" +
                     extra + "map\n" + rows(3, SOLID) + rows(10, HALL);
     s += "##....::::" + std::string(28, '.') + "##\n";
@@ -129,27 +129,29 @@ std::string withrow(const std::string& row)
 
 INSTANTIATE_TEST_SUITE_P(
     cases, roomsourcebad,
-    testing::Values(badsource{withrow(HALL + "."), "t.room:12: a grid row has 41 cells, not 40"},
-                    badsource{withrow("##" + std::string(36, '?') + "##"),
-                              "symbol '?' is not in the legend"},
-                    badsource{station().substr(0, station().size() - 4), "no end line"},
-                    badsource{"room 1,2\nsheet station\nlegend . empty\nmap\n" +
-                                  rows(30, std::string(40, '.')) + "end\n",
-                              "the map has 30 rows, not 29"},
-                    badsource{"room 1\n", "bad room key '1'"},
-                    badsource{station("legend # wall 83\n"), "symbol '#' defined twice"},
-                    badsource{station() + "variant safe of X\nend\n",
-                              "a variant needs a new name and an existing map"},
-                    badsource{"sheet moon\n", "sheet must be station or world"},
-                    // One past the last colour group of each band.
-                    badsource{station("legend A A13\n"), "bad legend for 'A'"},
-                    badsource{station("legend B wall B13\n"), "t.room:8: bad legend for 'B'"},
-                    badsource{station("legend C wall C13\n"), "t.room:8: bad legend for 'C'"},
-                    badsource{station("legend X tile 1126\n"),
-                              "t.room:8: 'X' names tile 1126, which is no tile of the station "
-                              "sheet"},
-                    badsource{station("legend X wall 87\n"),
-                              "'X' names tile 87, which is no wall family's fill tile"},
-                    badsource{station("legend X backdrop 1200\n"),
-                              "'X' names tile 1200, which is no backdrop tile"}));
+    testing::Values(
+        badsource{withrow(HALL + "."), "t.room:13: a grid row has 41 cells, not 40"},
+        badsource{withrow("##" + std::string(36, '?') + "##"), "symbol '?' is not in the legend"},
+        badsource{station().substr(0, station().size() - 4), "no end line"},
+        badsource{"version 1\nroom 1,2\nsheet station\nlegend . empty\nmap\n" +
+                      rows(30, std::string(40, '.')) + "end\n",
+                  "the map has 30 rows, not 29"},
+        badsource{"version 1\nroom 1\n", "bad room key '1'"},
+        badsource{station("legend # wall 83\n"), "symbol '#' defined twice"},
+        badsource{station() + "variant safe of X\nend\n",
+                  "a variant needs a new name and an existing map"},
+        badsource{"version 1\nsheet moon\n", "sheet must be station or world"},
+        badsource{"room 1,2\n", "t.room:1: a room source starts with its format: version 1"},
+        badsource{"version 2\n", "t.room:1: this reader reads version 1 only"},
+        // One past the last colour group of each band.
+        badsource{station("legend A A13\n"), "bad legend for 'A'"},
+        badsource{station("legend B wall B13\n"), "t.room:9: bad legend for 'B'"},
+        badsource{station("legend C wall C13\n"), "t.room:9: bad legend for 'C'"},
+        badsource{station("legend X tile 1126\n"),
+                  "t.room:9: 'X' names tile 1126, which is no tile of the station "
+                  "sheet"},
+        badsource{station("legend X wall 87\n"),
+                  "'X' names tile 87, which is no wall family's fill tile"},
+        badsource{station("legend X backdrop 1200\n"),
+                  "'X' names tile 1200, which is no backdrop tile"}));
 } // namespace

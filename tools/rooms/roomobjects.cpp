@@ -1,0 +1,568 @@
+#include "rooms/roomobjects.h"
+
+#include "world/areatable.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace
+{
+std::vector<std::string> words(const std::string& text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    std::string w;
+    while (in >> w)
+    {
+        out.push_back(w);
+    }
+    return out;
+}
+
+bool readint(const std::string& s, int& out)
+{
+    const size_t digits = s.size() - (!s.empty() && s[0] == '-');
+    if (digits == 0 || digits > 6 || s.find_first_not_of("-0123456789", 0) != std::string::npos ||
+        s.find('-', 1) != std::string::npos)
+    {
+        return false;
+    }
+    out = std::stoi(s);
+    return true;
+}
+
+// "X,Y", "X1,Y1,X2,Y2" or "WxH": whole numbers apart by the separator.
+bool readints(const std::string& s, char by, size_t count, std::vector<int>& out)
+{
+    out.clear();
+    std::istringstream in(s);
+    std::string part;
+    while (std::getline(in, part, by))
+    {
+        int v = 0;
+        if (!readint(part, v))
+        {
+            return false;
+        }
+        out.push_back(v);
+    }
+    return out.size() == count && s.back() != by;
+}
+
+std::string upper(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
+    return s;
+}
+
+bool among(const std::string& w, const std::vector<std::string>& names)
+{
+    return std::find(names.begin(), names.end(), w) != names.end();
+}
+
+const std::vector<std::string> BEHAVES = {
+    "still",         "vertical_down", "vertical_up", "horizontal_left", "horizontal_right",
+    "constant",      "push_x",        "push_y",      "constant_b",      "conveyor_right",
+    "conveyor_left", "turret_x",      "bullet_x",    "turret_y",        "bullet_y",
+    "follow_left",   "follow_right",  "ambush",      "step_left",       "step_right"};
+const std::vector<std::string> TRIGGERS = {"map_hint",         "cancel",        "tip_move_done",
+                                           "tip_flip",         "firststeps",    "commstation",
+                                           "teleporterback",   "rescue_yellow", "trenchwarfare",
+                                           "trinketcollector", "trial_finish"};
+const std::vector<std::string> ACTIVITIES = {"terminal_station_1",
+                                             "terminal_station_2",
+                                             "terminal_station_3",
+                                             "terminal_station_4",
+                                             "terminal_outside_1",
+                                             "terminal_outside_2",
+                                             "terminal_outside_3",
+                                             "terminal_outside_4",
+                                             "terminal_outside_5",
+                                             "terminal_outside_6",
+                                             "terminal_finallevel",
+                                             "terminal_warp_1",
+                                             "terminal_warp_2",
+                                             "terminal_lab_1",
+                                             "terminal_lab_2",
+                                             "terminal_secretlab",
+                                             "terminal_shipcomputer",
+                                             "terminal_radio",
+                                             "terminal_jukebox",
+                                             "juke_1",
+                                             "juke_2",
+                                             "juke_3",
+                                             "juke_4",
+                                             "juke_5",
+                                             "juke_6",
+                                             "juke_7",
+                                             "juke_8",
+                                             "juke_9",
+                                             "juke_10"};
+const std::vector<std::string> CREW = {"purple", "yellow", "red", "green", "blue"};
+const std::vector<std::string> CREWMATES = {"yellowflipped", "green", "blue", "red"};
+const std::vector<std::string> LOOK = {"tile", "colour", "animate", "w",  "h",
+                                       "cx",   "draw",   "harmful", "dx", "dy"};
+
+// The words of an object line after its kind and position, read one by one.
+class argreader
+{
+public:
+    argreader(const std::vector<std::string>& w, roomobject& out) : w(w), out(out) {}
+
+    std::optional<std::string> positional(const std::string& what, std::string& value)
+    {
+        if (at >= w.size() || w[at].find('=') != std::string::npos)
+        {
+            return "a " + out.kind + " needs " + what;
+        }
+        value = w[at++];
+        return std::nullopt;
+    }
+
+    std::optional<std::string> number(const std::string& what, int lo, int hi, int& value)
+    {
+        std::string s;
+        if (auto error = positional(what, s))
+        {
+            return error;
+        }
+        if (!readint(s, value) || value < lo || value > hi)
+        {
+            return what + " '" + s + "' is not a number from " + std::to_string(lo) + " to " +
+                   std::to_string(hi);
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::string> word(const std::string& what, const std::vector<std::string>& names,
+                                    std::string& value)
+    {
+        if (auto error = positional(what, value))
+        {
+            return error;
+        }
+        if (!among(value, names))
+        {
+            return "unknown " + what + " '" + value + "'";
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::string> side()
+    {
+        std::string s;
+        if (auto error = word("a side (floor or ceiling)", {"floor", "ceiling"}, s))
+        {
+            return error;
+        }
+        out.side = s == "floor" ? 1 : 0;
+        out.args.push_back(s == "floor" ? "SIDE_FLOOR" : "SIDE_CEILING");
+        return std::nullopt;
+    }
+
+    // name=value items, each allowed once; the rest must be in `allowed` or the look.
+    std::optional<std::string> named(const std::vector<std::string>& allowed, bool look)
+    {
+        for (; at < w.size(); at++)
+        {
+            const size_t eq = w[at].find('=');
+            const std::string name = w[at].substr(0, eq == std::string::npos ? 0 : eq);
+            const std::string value = eq == std::string::npos ? "" : w[at].substr(eq + 1);
+            if (eq == std::string::npos || items.count(name) ||
+                !(among(name, allowed) || (look && among(name, LOOK))))
+            {
+                return "unknown or repeated argument '" + w[at] + "' for a " + out.kind;
+            }
+            items[name] = value;
+        }
+        std::vector<std::string> lookwords;
+        for (const auto& [name, value] : items)
+        {
+            if (among(name, LOOK) && !among(name, allowed))
+            {
+                lookwords.push_back(name + "=" + value);
+            }
+        }
+        return roomobjects::readlook(lookwords, out.look);
+    }
+
+    std::optional<std::string> intitem(const std::string& name, int lo, int hi, int fallback,
+                                       int& value)
+    {
+        value = fallback;
+        if (!items.count(name))
+        {
+            return std::nullopt;
+        }
+        if (!readint(items[name], value) || value < lo || value > hi)
+        {
+            return name + " '" + items[name] + "' is not a number from " + std::to_string(lo) +
+                   " to " + std::to_string(hi);
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::string> bounds()
+    {
+        std::vector<int> b = {0, 0, 320, 240};
+        if (items.count("bounds") && !readints(items["bounds"], ',', 4, b))
+        {
+            return "bounds '" + items["bounds"] + "' is not X1,Y1,X2,Y2";
+        }
+        for (int v : b)
+        {
+            out.args.push_back(std::to_string(v));
+        }
+        return std::nullopt;
+    }
+
+    const std::vector<std::string>& w;
+    roomobject& out;
+    size_t at = 2;
+    std::map<std::string, std::string> items;
+};
+
+using reader = std::optional<std::string> (*)(argreader& r, int& checkpoints, int key);
+
+std::optional<std::string> entity(argreader& r, const std::string& type)
+{
+    r.out.call = "entity";
+    r.out.type = type;
+    return std::nullopt;
+}
+
+std::optional<std::string> checkpoint(argreader& r, int& checkpoints, int key)
+{
+    int id = 0;
+    auto error = r.side();
+    error = error ? error : r.named({"id"}, false);
+    // A checkpoint's identity by default: the room's key and its place among the room's
+    // checkpoints.
+    error = error ? error : r.intitem("id", 0, 999999, key < 0 ? -1 : key + checkpoints, id);
+    if (!error && id < 0)
+    {
+        error = std::string("a checkpoint outside the station needs its id=N");
+    }
+    checkpoints++;
+    r.out.args.push_back(std::to_string(id));
+    return error ? error : entity(r, "ENTITY_CHECKPOINT");
+}
+
+std::optional<std::string> mover(argreader& r, const std::string& type, bool look)
+{
+    std::string behave;
+    int speed = 0;
+    auto error = r.word("behaviour", BEHAVES, behave);
+    error = error ? error : r.number("a speed", -40, 40, speed);
+    error = error ? error : r.named({"bounds"}, look);
+    error = error ? error : r.bounds();
+    r.out.args.insert(r.out.args.begin(), {"BEHAVE_" + upper(behave), std::to_string(speed)});
+    return error ? error : entity(r, type);
+}
+
+std::optional<std::string> enemy(argreader& r, int&, int)
+{
+    return mover(r, "ENTITY_ENEMY", true);
+}
+
+std::optional<std::string> platform(argreader& r, int&, int)
+{
+    return mover(r, "ENTITY_MOVING_PLATFORM", false);
+}
+
+std::optional<std::string> conveyor(argreader& r, int&, int)
+{
+    std::string way;
+    int speed = 0;
+    auto error = r.word("a way (right, left, wideright or wideleft)",
+                        {"right", "left", "wideright", "wideleft"}, way);
+    error = error ? error : r.named({"speed"}, false);
+    error = error ? error : r.intitem("speed", 0, 40, 4, speed);
+    const bool wide = way.rfind("wide", 0) == 0;
+    r.out.args = {std::string(wide ? "BEHAVE_WIDE_CONVEYOR_" : "BEHAVE_CONVEYOR_") +
+                      upper(way.substr(wide ? 4 : 0)),
+                  std::to_string(speed)};
+    return error ? error : entity(r, "ENTITY_MOVING_PLATFORM");
+}
+
+std::optional<std::string> vanishing(argreader& r, int&, int)
+{
+    int tile = 0;
+    auto error = r.named({"tile"}, false);
+    error = error ? error : r.intitem("tile", 0, 1199, 0, tile);
+    r.out.args.push_back(std::to_string(tile));
+    return error ? error : entity(r, "ENTITY_DISAPPEARING_PLATFORM");
+}
+
+std::optional<std::string> terminal(argreader& r, int&, int)
+{
+    auto error = r.side();
+    std::string inert;
+    if (!error && r.at < r.w.size() && r.w[r.at] == "inert")
+    {
+        inert = "_INERT";
+        r.at++;
+    }
+    error = error ? error : r.named({}, false);
+    return error ? error : entity(r, "ENTITY_TERMINAL" + inert);
+}
+
+std::optional<std::string> trinket(argreader& r, int&, int)
+{
+    int index = 0;
+    auto error = r.number("a collect index", 0, 19, index);
+    std::string shown;
+    if (!error && r.at < r.w.size() && r.w[r.at] == "shown")
+    {
+        shown = "_SHOWN";
+        r.at++;
+    }
+    error = error ? error : r.named({}, false);
+    r.out.args.push_back(std::to_string(index));
+    r.out.side = shown.empty() ? -1 : -2;
+    return error ? error : entity(r, "ENTITY_TRINKET" + shown);
+}
+
+std::optional<std::string> teleporter(argreader& r, int&, int)
+{
+    r.out.side = 1;
+    auto error = r.named({}, false);
+    return error ? error : entity(r, "ENTITY_TELEPORTER");
+}
+
+std::optional<std::string> crewmate(argreader& r, int&, int)
+{
+    std::string who;
+    auto error = r.word("crewmate", CREWMATES, who);
+    error = error ? error : r.named({}, false);
+    r.out.side = who == "yellowflipped" ? 0 : 1;
+    r.out.args.push_back("AI_NONE");
+    return error
+               ? error
+               : entity(r, "ENTITY_CREW_" + upper(who == "yellowflipped" ? "yellow_flipped" : who));
+}
+
+std::optional<std::string> warptoken(argreader& r, int&, int)
+{
+    std::string inert;
+    auto error = r.word("the word inert (a token that leads nowhere)", {"inert"}, inert);
+    error = error ? error : r.named({}, false);
+    r.out.args.push_back("0");
+    return error ? error : entity(r, "ENTITY_WARP_TOKEN_INERT");
+}
+
+std::optional<std::string> zone(argreader& r, const std::string& type,
+                                const std::vector<std::string>& names, const std::string& prefix)
+{
+    std::string size;
+    std::string what;
+    std::vector<int> wh;
+    auto error = r.positional("a size WxH", size);
+    if (!error && (!readints(size, 'x', 2, wh) || wh[0] <= 0 || wh[1] <= 0))
+    {
+        error = "size '" + size + "' is not WxH";
+    }
+    error = error ? error : r.word(type == "TRIGGER" ? "event" : "activity", names, what);
+    error = error ? error : r.named({}, false);
+    if (error)
+    {
+        return error;
+    }
+    r.out.call = "block";
+    r.out.type = type;
+    r.out.args = {std::to_string(wh[0]), std::to_string(wh[1]), prefix + upper(what)};
+    return std::nullopt;
+}
+
+std::optional<std::string> trigger(argreader& r, int&, int)
+{
+    return zone(r, "TRIGGER", TRIGGERS, "ROOMTRIGGER_");
+}
+
+std::optional<std::string> activity(argreader& r, int&, int)
+{
+    return zone(r, "ACTIVITY", ACTIVITIES, "ACTIVITY_");
+}
+
+const std::map<std::string, reader> KINDS = {
+    {"checkpoint", checkpoint}, {"enemy", enemy},           {"platform", platform},
+    {"conveyor", conveyor},     {"vanishing", vanishing},   {"terminal", terminal},
+    {"trinket", trinket},       {"teleporter", teleporter}, {"crewmate", crewmate},
+    {"warptoken", warptoken},   {"trigger", trigger},       {"activity", activity}};
+
+// The room actions that have no position: a story flag set, the next teleporter journey, a
+// deadly strip along the top or bottom edge.
+std::optional<std::string> action(const std::vector<std::string>& w, roomobject& out)
+{
+    int n = 0;
+    if (w[0] == "setflag" && w.size() == 2 && readint(w[1], n) && n >= 0 && n < 100)
+    {
+        out.call = "setflag";
+        out.args = {w[1]};
+        return std::nullopt;
+    }
+    if (w[0] == "teleportscript" && w.size() == 2 &&
+        w[1].find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos)
+    {
+        out.call = "teleportscript";
+        out.name = w[1];
+        return std::nullopt;
+    }
+    if (w[0] == "fatal" && w.size() == 2 && (w[1] == "top" || w[1] == "bottom"))
+    {
+        out.call = "fatal";
+        out.name = w[1];
+        return std::nullopt;
+    }
+    return "a " + w[0] + " line is: setflag N (0 to 99), teleportscript NAME or fatal top|bottom";
+}
+} // namespace
+
+std::string roomobjects::conditionword(const objectcondition& c)
+{
+    std::string w = (c.negate ? "!" : "") + c.what;
+    if (c.what == "rescued")
+    {
+        return w + ":" + CREW.at(c.arg - 1);
+    }
+    const bool bare =
+        c.what == "cutscenes" || c.what == "trial" || c.what == "nodeath" || c.what == "altstates";
+    return bare ? w : w + ":" + std::to_string(c.arg);
+}
+
+std::string roomobjects::conditiontext(const objectcondition& c)
+{
+    return std::string("{ROOMCOND_") + upper(c.what) + ", " + std::to_string(c.arg) + ", " +
+           (c.negate ? "true" : "false") + "}";
+}
+
+std::optional<std::string> roomobjects::readconditions(const std::string& text,
+                                                       std::vector<objectcondition>& out)
+{
+    struct word
+    {
+        const char* name;
+        // -1: no argument; 0: a number; 1: a crew colour.
+        int arg;
+        int lo;
+        int hi;
+    };
+    static const word WORDS[] = {{"cutscenes", -1, 0, 0},  {"trial", -1, 0, 0},
+                                 {"triallevel", 0, 0, 99}, {"nodeath", -1, 0, 0},
+                                 {"rescued", 1, 0, 0},     {"taken", 0, 0, 19},
+                                 {"flag", 0, 0, 99},       {"records", 0, 0, 20},
+                                 {"altstates", -1, 0, 0},  {"companion", 0, 0, 11}};
+    for (std::string w : words(text))
+    {
+        objectcondition c;
+        c.negate = w[0] == '!';
+        w = w.substr(c.negate);
+        const size_t colon = w.find(':');
+        c.what = w.substr(0, colon);
+        const std::string arg = colon == std::string::npos ? "" : w.substr(colon + 1);
+        const word* known = nullptr;
+        for (const word& k : WORDS)
+        {
+            known = c.what == k.name ? &k : known;
+        }
+        bool ok = known && (known->arg < 0) == (colon == std::string::npos);
+        if (ok && known->arg == 0)
+        {
+            ok = readint(arg, c.arg) && c.arg >= known->lo && c.arg <= known->hi;
+        }
+        if (ok && known->arg == 1)
+        {
+            ok = among(arg, CREW);
+            c.arg = int(std::find(CREW.begin(), CREW.end(), arg) - CREW.begin()) + 1;
+        }
+        if (!ok)
+        {
+            return "unknown condition '" + std::string(c.negate ? "!" : "") + w + "'";
+        }
+        out.push_back(c);
+    }
+    if (out.empty())
+    {
+        return std::string("'if' needs at least one condition");
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> roomobjects::readlook(const std::vector<std::string>& items,
+                                                 objectlook& out)
+{
+    for (const std::string& item : items)
+    {
+        const size_t eq = item.find('=');
+        const std::string name = item.substr(0, eq == std::string::npos ? 0 : eq);
+        int v = 0;
+        if (eq == std::string::npos || !among(name, LOOK) || out.count(name) ||
+            !readint(item.substr(eq + 1), v))
+        {
+            return "unknown or repeated look '" + item + "'";
+        }
+        out[name] = v;
+    }
+    return std::nullopt;
+}
+
+int roomobjects::area(int x, int y)
+{
+    if (x < WORLD_MIN || x > WORLD_MAX || y < WORLD_MIN || y > WORLD_MAX)
+    {
+        return -1;
+    }
+    if (x >= 102 && x <= 104 && (y == 110 || y == 111))
+    {
+        return 100;
+    }
+    std::istringstream row(AREA_ROWS[y - WORLD_MIN]);
+    std::string code;
+    for (int i = 0; i <= x - WORLD_MIN; i++)
+    {
+        std::getline(row, code, ',');
+    }
+    const int a = std::stoi(code);
+    return a == 1 ? 0 : a;
+}
+
+std::optional<std::string> roomobjects::readobject(const std::string& text, int roomx, int roomy,
+                                                   int& checkpoints, roomobject& out)
+{
+    out = roomobject();
+    const size_t cond = text.find(" if ");
+    const std::vector<std::string> w = words(text.substr(0, cond));
+    if (w.empty())
+    {
+        return std::string("an empty object line");
+    }
+    out.kind = w[0];
+    if (cond != std::string::npos)
+    {
+        if (auto error = readconditions(text.substr(cond + 4), out.conditions))
+        {
+            return error;
+        }
+    }
+    if (w[0] == "setflag" || w[0] == "teleportscript" || w[0] == "fatal")
+    {
+        return action(w, out);
+    }
+    const auto kind = KINDS.find(w[0]);
+    if (kind == KINDS.end())
+    {
+        return "unknown kind of object '" + w[0] + "'";
+    }
+    std::vector<int> at;
+    if (w.size() < 2 || !readints(w[1], ',', 2, at))
+    {
+        return "a " + w[0] + " needs its position X,Y in the room's pixels";
+    }
+    out.x = at[0];
+    out.y = at[1];
+    argreader r(w, out);
+    // Station checkpoints are numbered from the room's place in the station's own frame.
+    const bool station = area(roomx, roomy) == STATION;
+    const int key = station ? 400000 + (roomy - 64) * 1000 + (roomx - 62) * 10 : -1;
+    return kind->second(r, checkpoints, key);
+}
