@@ -217,6 +217,8 @@ public:
     bool showloadingnotice = false;
     int menupage = 0;
     bool menukludge = false;
+    // A quit or a leave taken on the pause screen is fading out: the screen stays up until black.
+    bool quitfading = false;
     int creditposition = 0;
     int creditposx = 0;
     int creditposy = 0;
@@ -513,6 +515,7 @@ public:
         v("showloadingnotice", &gameclass::showloadingnotice);
         v("menupage", &gameclass::menupage);
         v("menukludge", &gameclass::menukludge);
+        v("quitfading", &gameclass::quitfading);
         v("creditposition", &gameclass::creditposition);
         v("creditposx", &gameclass::creditposx);
         v("creditposy", &gameclass::creditposy);

@@ -17,10 +17,13 @@ enum
     SWN_SUPERINTRO = 7
 };
 
-// Pages of the pause screen (menupage) that play opens.
+// Pages of the pause screen (menupage): a ring of four, and two questions that stand alone.
 enum
 {
     MAPPAGE_MAP = 0,
+    MAPPAGE_CREW = 1,
+    MAPPAGE_STATS = 2,
+    MAPPAGE_QUIT = 3,
     MAPPAGE_QUITCONFIRM = 10,
     MAPPAGE_ZUVIRIDOZQUIT = 20
 };

@@ -3,10 +3,10 @@
 #include "shell/main.h"
 
 #include "graphics/graphicsconstants.h"
-#include "platform/joypad.h"
 #include "platform/soundconstants.h"
 #include "shell/creditstext.h"
 #include "shell/menusteps.h"
+#include "shell/padpresses.h"
 #include "shell/titledrawing.h"
 
 using namespace titledrawing;
@@ -16,15 +16,6 @@ namespace
 constexpr int CREDITS_END = -1650;
 constexpr int REVEAL_LAST_COLUMN = 40;
 constexpr int REVEAL_LAST_ROW = 30;
-
-// Up and down are not read on these screens.
-void readcontroller(gameclass& game)
-{
-    game.press_left = joypad::LEFT_STICK_LEFT || joypad::BUTTON_LEFT || joypad::DPAD_LEFT;
-    game.press_right = joypad::LEFT_STICK_RIGHT || joypad::BUTTON_RIGHT || joypad::DPAD_RIGHT;
-    game.press_map = joypad::BUTTON_Y;
-    game.press_action = joypad::BUTTON_O || joypad::BUTTON_U || joypad::BUTTON_A;
-}
 
 void requestfadeout(gxgraphicsclass& gxgfx)
 {
@@ -44,7 +35,7 @@ void hidecutscenebars(gxgraphicsclass& gxgfx)
 void Main::gamecompleteinput(KeyPoll&, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
                              entityclass&, helpclass&, musicclass&)
 {
-    readcontroller(game);
+    padpresses::readplay(game);
     if (game.press_action)
     {
         game.creditposition -= 6;
@@ -68,7 +59,7 @@ void Main::gamecompleteinput(KeyPoll&, gxgraphicsclass& gxgfx, gameclass& game, 
 void Main::gamecompleteinput2(KeyPoll&, gxgraphicsclass& gxgfx, gameclass& game, mapclass&,
                               entityclass&, helpclass&, musicclass& music)
 {
-    readcontroller(game);
+    padpresses::readplay(game);
     const bool picturedone = game.creditposy >= REVEAL_LAST_ROW;
     if (game.press_action)
     {

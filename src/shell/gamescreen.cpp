@@ -4,6 +4,7 @@
 
 #include "game/playconstants.h"
 #include "graphics/graphicsconstants.h"
+#include "shell/pagetext.h"
 
 #include <algorithm>
 
@@ -18,15 +19,6 @@ constexpr int ACT_FADE_FULL = 10;
 int keptinplace(const gxgraphicsclass& gxgfx, int y, int height = 8)
 {
     return gxgfx.flipmode ? SCREEN_H - y - height : y;
-}
-
-const char* nexttrophy(int bestrank)
-{
-    static constexpr const char* NEXT[] = {"Next Trophy at 5 seconds",  "Next Trophy at 10 seconds",
-                                           "Next Trophy at 15 seconds", "Next Trophy at 20 seconds",
-                                           "Next Trophy at 30 seconds", "Next Trophy at 1 minute",
-                                           "All Trophies collected!"};
-    return bestrank >= 0 && bestrank <= 6 ? NEXT[bestrank] : nullptr;
 }
 
 const char* countdowntext(int countdown)
@@ -271,7 +263,7 @@ void Main::superzuviridozdisplay(gxgraphicsclass& gxgfx, gameclass& game, helpcl
         gxgfx.bigrprint(300, 24, help.timestring(game.swnrecord), r, g, b, false, 2);
         if (game.swnmessage == 0)
         {
-            if (const char* next = nexttrophy(game.swnbestrank))
+            if (const char* next = pagetext::nexttrophy(game.swnbestrank))
             {
                 gxgfx.print(-1, 200, next, r, g, b, true);
             }

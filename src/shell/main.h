@@ -10,6 +10,7 @@
 #include "platform/helpclass.h"
 #include "platform/musicclass.h"
 #include "script/scriptclass.h"
+#include "shell/minimappanel.h"
 #include "world/mapclass.h"
 
 #include <memory>
@@ -155,6 +156,28 @@ public:
                          entityclass& obj, helpclass& help, musicclass& music);
     void teleporterrender(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
                           entityclass& obj, helpclass& help);
+    // Pieces of the two screens: the quit, the header, the pages and the slide.
+    void quitfrompause(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, entityclass& obj,
+                       musicclass& music);
+    void screenheader(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, helpclass& help,
+                      bool pausescreen);
+    void pausetabs(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, entityclass& obj,
+                   helpclass& help);
+    void crewpage(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, entityclass& obj,
+                  helpclass& help);
+    void crewlist(gxgraphicsclass& gxgfx, gameclass& game, helpclass& help);
+    void levelinfopage(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, helpclass& help);
+    void statspage(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, helpclass& help);
+    void questionpage(gxgraphicsclass& gxgfx, gameclass& game, helpclass& help);
+    void slideandpresent(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map);
+    // The minimap panel of the map page and the teleporter screen.
+    static minimapcell worldcell(int rx, int ry);
+    void worldpanel(gxgraphicsclass& gxgfx, mapclass& map, bool fogeverywhere = false);
+    void minimapicon(gxgraphicsclass& gxgfx, minimapcell cell, int tile);
+    void minimapicons(gxgraphicsclass& gxgfx, mapclass& map, entityclass& obj);
+    void mappage(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, entityclass& obj,
+                 helpclass& help);
+    void playerlevelpanel(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, helpclass& help);
 
     // The credits and the ending picture.
     void gamecompleteinput(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,

@@ -8,6 +8,7 @@
 #include "platform/joypad.h"
 #include "platform/soundconstants.h"
 #include "shell/menusteps.h"
+#include "shell/padpresses.h"
 #include "shell/titledrawing.h"
 
 using namespace titledrawing;
@@ -42,12 +43,7 @@ void Main::titleinput(KeyPoll& key, gxgraphicsclass& gxgfx, mapclass& map, gamec
     game.press_action = false;
     game.press_map = false;
 
-    game.press_left = joypad::LEFT_STICK_LEFT || joypad::BUTTON_LEFT || joypad::DPAD_LEFT ||
-                      joypad::LEFT_STICK_UP || joypad::DPAD_UP;
-    game.press_right = joypad::LEFT_STICK_RIGHT || joypad::BUTTON_RIGHT || joypad::DPAD_RIGHT ||
-                       joypad::LEFT_STICK_DOWN || joypad::DPAD_DOWN;
-    game.press_map = joypad::BUTTON_Y;
-    game.press_action = joypad::BUTTON_O || joypad::BUTTON_U || joypad::BUTTON_A;
+    padpresses::readmenu(game);
 
     if (!game.press_action && !game.press_left && !game.press_right)
     {

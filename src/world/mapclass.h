@@ -237,6 +237,7 @@ public:
         v("showtrinkets", &mapclass::showtrinkets);
         v("cursorstate", &mapclass::cursorstate);
         v("cursordelay", &mapclass::cursordelay);
+        v.list("explored", &mapclass::explored, WORLD_CELLS);
         v("tower.minitowermode", &mapclass::tower, &towerclass::minitowermode);
     }
 

@@ -217,7 +217,8 @@ TEST_F(playtest, themappressteleportsonlyastillplayer)
     run.step();
     EXPECT_EQ(game.gamestate, TELEPORTERMODE);
     EXPECT_TRUE(game.useteleporter);
-    EXPECT_EQ(m.gxgfx.menuoffset, 230);
+    // The corridor uses its thirtieth row: the screen starts at 230 and its own frame moves it.
+    EXPECT_EQ(m.gxgfx.menuoffset, 205);
 }
 
 TEST_F(playtest, themappressopensthepausescreenunlessafaderuns)

@@ -32,7 +32,6 @@ def everything():
     out["gamecomplete.png"] = game
     out["fliplevelcomplete.png"] = flipv(level)
     out["flipgamecomplete.png"] = flipv(game)
-    out["minimap.png"] = pictures.minimap()
     out["covered.png"] = pictures.covered()
     out["elephant.png"] = pictures.elephant()
     for i in range(3):

@@ -146,11 +146,13 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
                            option == "--screenshot" || option == "--focus" || option == "--set" ||
                            option == "--play-room" || option == "--room" || option == "--player" ||
                            option == "--quicksave-at" || option == "--dump-room";
-        if (option == "--audio-log" || option == "--load-quick" || option == "--digest")
+        if (option == "--audio-log" || option == "--load-quick" || option == "--digest" ||
+            option == "--explore-all")
         {
-            (option == "--audio-log" ? out.audiolog
-             : option == "--digest"  ? out.digest
-                                     : out.loadquick) = true;
+            (option == "--audio-log"     ? out.audiolog
+             : option == "--digest"      ? out.digest
+             : option == "--explore-all" ? out.exploreall
+                                         : out.loadquick) = true;
             continue;
         }
         if (!known)

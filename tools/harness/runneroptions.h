@@ -36,6 +36,7 @@ struct runneroptions
     int quicksaveat = 0; // write the game save after this frame, 0 for never
     bool loadquick = false;
     bool digest = false;
+    bool exploreall = false; // --explore-all: every world cell counts as explored
     // --dump-room X,Y: print that room as JSON after start-up and the sets, then exit.
     std::optional<std::pair<int, int>> dumproom;
 };

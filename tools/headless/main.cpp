@@ -94,6 +94,10 @@ int main(int argc, char** argv)
     {
         continuefromquicksave(*run.game);
     }
+    if (options.exploreall)
+    {
+        run.game->map.explored.assign(run.game->map.explored.size(), 1);
+    }
     const traceregistry& registry = gametraceregistry();
     std::vector<traceregistry::binding> traced;
     for (const std::string& name : options.trace)
