@@ -67,7 +67,7 @@ TEST(art, fixturerooms_backdropsareatmosthalfasbrightasthewalls)
     for (const fixture& f : FIXTURES)
     {
         fixtureroom room;
-        const std::string path = std::string(QOPPLE_TEST_DATA) + "/art/" + f.name + ".room";
+        const std::string path = std::string(QOPPLE_TEST_DATA) + "/art/" + f.name + ".playroom";
         ASSERT_FALSE(readfixtureroom(path, room).has_value()) << path;
         headlessgame run{""};
         Main& m = *run.game;

@@ -40,7 +40,7 @@ TEST(continuegame, therunnersavesatafarmeandcontinuesfromthesaveinfreshruns)
 {
     tempfolder dir;
     const std::string store = " --store-dir " + dir.path;
-    const std::string first = runner("--play-room " + replays("hall.room") + " --input " +
+    const std::string first = runner("--play-room " + replays("hall.playroom") + " --input " +
                                      replays("hall.input") + " --frames 60 --quicksave-at 45" +
                                      store + " --trace game.totalflips --trace-every 45");
     ASSERT_EQ(first, "45 1\n");
@@ -56,7 +56,8 @@ TEST(continuegame, therunnersavesatafarmeandcontinuesfromthesaveinfreshruns)
     EXPECT_EQ(a.substr(0, 14), "300 0 1 40 110");
     EXPECT_NE(a.find("digest "), std::string::npos);
 
-    EXPECT_EQ(runner("--load-quick --play-room " + replays("hall.room") + " --frames 1"), "exit 2");
+    EXPECT_EQ(runner("--load-quick --play-room " + replays("hall.playroom") + " --frames 1"),
+              "exit 2");
     EXPECT_EQ(runner("--quicksave-at 0 --frames 1"), "exit 2");
 }
 

@@ -154,7 +154,7 @@ TEST(towerclimb, thecommittedclimbreachesthetopexitwithoutadeath)
 {
     const std::string dir = QOPPLE_REPLAYS;
     const std::string command = std::string(QOPPLE_HEADLESS) + " --play-room " + dir +
-                                "/towerfoot.room --input " + dir +
+                                "/towerfoot.playroom --input " + dir +
                                 "/towerclimb.input --frames 2820 --trace-every 2820 --trace "
                                 "game.roomx,game.roomy,game.deathcounts 2>&1";
     FILE* pipe = popen(command.c_str(), "r");

@@ -200,7 +200,7 @@ def writecrew(outdir):
 
 
 def write(lk, outdir):
-    path = os.path.join(outdir, lk.name + ".room")
+    path = os.path.join(outdir, lk.name + ".playroom")
     with open(path, "w") as f:
         f.write("# Art fixture (tools/artgen/fixtures.py): %s.\n" % lk.title)
         f.write("tileset %d\n" % lk.tileset)

@@ -44,7 +44,7 @@ def enlarge(path, factor):
 
 def rooms(headless, outdir, roomdir):
     for name in sorted(os.listdir(roomdir)):
-        if not name.endswith(".room") or name in ("crew.room", "final.room"):
+        if not name.endswith(".playroom") or name in ("crew.playroom", "final.playroom"):
             continue
         shot = os.path.join(outdir, name[:-5] + ".png")
         play(headless, os.path.join(roomdir, name), 2, [(2, shot)])
@@ -54,7 +54,7 @@ def rooms(headless, outdir, roomdir):
 def final(headless, outdir, roomdir):
     # The final level's room in each of its seven palettes, two frames of each side by side so
     # that the animated wall shows moving.
-    room = os.path.join(roomdir, "final.room")
+    room = os.path.join(roomdir, "final.playroom")
     sheet = Image.new("RGB", (640, 240 * 7))
     for p in range(7):
         shots = [(f, os.path.join(outdir, "final_%d_%d.png" % (p, f))) for f in (4, 6)]
@@ -69,7 +69,7 @@ def final(headless, outdir, roomdir):
 
 def crew(headless, outdir, roomdir, flipmode):
     # In flip mode the whole picture is shown mirrored top to bottom, so the cut is mirrored too.
-    room = os.path.join(roomdir, "crew.room")
+    room = os.path.join(roomdir, "crew.playroom")
     name = "crew_flipmode" if flipmode else "crew"
     last = max(CREW_FRAMES)
     shots = [(f, os.path.join(outdir, "%s_%03d.png" % (name, f))) for f in CREW_FRAMES]

@@ -308,7 +308,7 @@ int main(int argc, char** argv)
 {
     if (argc != 3)
     {
-        std::cerr << "usage: qopple-climbtower FOOTROOM.room OUTPUT.input\n";
+        std::cerr << "usage: qopple-climbtower FOOTROOM.playroom OUTPUT.input\n";
         return 2;
     }
     fixtureroom room;

@@ -457,6 +457,93 @@ void roomchecker::checkneighbourrows(const std::vector<checkedmap>& maps,
     }
 }
 
+namespace
+{
+// A station room's collision repeats its last row below it; above the room nothing is solid.
+bool solidcell(int sheet, const grid& t, int i, int j)
+{
+    if (i < 0 || i >= 40 || j < 0)
+    {
+        return false;
+    }
+    return roomtiles::solid(sheet, t[std::min(j, int(t.size()) - 1)][i]);
+}
+
+// Every cell under pixel columns x0 to x1 on row j is solid.
+bool solidrow(int sheet, const grid& t, int x0, int x1, int j)
+{
+    for (int i = x0 / 8; i <= x1 / 8; i++)
+    {
+        if (!solidcell(sheet, t, i, j))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool standson(int sheet, const grid& t, int x0, int x1, int bottom)
+{
+    return bottom % 8 == 0 && solidrow(sheet, t, x0, x1, bottom / 8);
+}
+
+bool hangsfrom(int sheet, const grid& t, int x0, int x1, int top)
+{
+    return top % 8 == 0 && solidrow(sheet, t, x0, x1, top / 8 - 1);
+}
+
+// Empty when the figure rests as its kind says, else how it should.
+std::string rest(int sheet, const grid& t, const roomobject& o)
+{
+    const int x = o.x;
+    const int y = o.y;
+    if (o.kind == "checkpoint" || o.kind == "terminal")
+    {
+        const bool ok =
+            o.side == 1 ? standson(sheet, t, x, x + 15, y + 16) : hangsfrom(sheet, t, x, x + 15, y);
+        return ok ? "" : o.side == 1 ? "stands in the air" : "hangs from no ceiling";
+    }
+    if (o.kind == "trinket" && o.side == -1)
+    {
+        const bool ok = standson(sheet, t, x, x + 15, y + 16) || hangsfrom(sheet, t, x, x + 15, y);
+        return ok ? "" : "neither stands on a floor nor hangs under a ceiling";
+    }
+    if (o.kind == "teleporter")
+    {
+        // The disc floats up to two cells over its floor.
+        for (int j = (y + 96 + 7) / 8; j <= (y + 112) / 8; j++)
+        {
+            if (standson(sheet, t, x + 32, x + 63, j * 8))
+            {
+                return "";
+            }
+        }
+        return "has no floor under its disc";
+    }
+    if (o.kind == "crewmate")
+    {
+        const bool ok = o.side == 0 ? hangsfrom(sheet, t, x + 6, x + 17, y + 2)
+                                    : standson(sheet, t, x + 6, x + 17, y + 23);
+        return ok ? "" : o.side == 0 ? "hangs from no ceiling" : "stands in the air";
+    }
+    return "";
+}
+} // namespace
+
+void roomchecker::checkfigures(const roomsource& room, const grid& t)
+{
+    for (const roomobject& o : room.objects)
+    {
+        const std::string wrong = rest(room.sheet, t, o);
+        if (!wrong.empty())
+        {
+            failures.push_back(room.path + ":" + std::to_string(o.line) + ": " + room.name() +
+                               ": " + o.kind + " at " + std::to_string(o.x) + "," +
+                               std::to_string(o.y) + " " + wrong);
+        }
+    }
+}
+
 void roomchecker::checkranges(const checkedmap& m, const grid& t, const roomexpect& e)
 {
     auto check = [&](const char* what, bool wanted, int lo, int hi, bool (*counts)(int, int))
@@ -519,6 +606,10 @@ void roomchecker::checkall(const std::vector<roomsource>& rooms, const roomexpec
             {
                 checkagainst(m, t, *e);
                 checkranges(m, t, *e);
+            }
+            if (&map == &room.mainmap())
+            {
+                checkfigures(room, t);
             }
             maps.push_back(m);
             grids.push_back(t);

@@ -45,6 +45,9 @@ public:
     void checkneighbourrows(const std::vector<checkedmap>& maps,
                             const std::vector<std::vector<std::vector<int>>>& tiles,
                             const roomexpectfile& expect);
+    // Every standing figure of the room's objects rests on a floor or hangs under a ceiling as
+    // its kind says, in the room's main map.
+    void checkfigures(const roomsource& room, const std::vector<std::vector<int>>& tiles);
     // The least and greatest wall and backdrop tile, where the tables state them.
     void checkranges(const checkedmap& m, const std::vector<std::vector<int>>& tiles,
                      const roomexpect& e);

@@ -2,7 +2,7 @@
 // through a list of goals, and writes it as runner input. Goals are reached in order:
 //   room:X,Y             the player is in world room (X,Y)
 //   at:X,Y,L,T,R,B       the player's box meets the rectangle L..R, T..B of room (X,Y)
-// usage: qopple-roomreach START.room OUT.input [--set FIELD=VALUE]... GOAL...
+// usage: qopple-roomreach START.playroom OUT.input [--set FIELD=VALUE]... GOAL...
 #include "harness/playstart.h"
 #include "harness/traceregistry.h"
 #include "rooms/reachsearch.h"
@@ -63,7 +63,7 @@ int main(int argc, char** argv)
 {
     if (argc < 4)
     {
-        std::cerr << "usage: qopple-roomreach START.room OUT.input [--set F=V]... GOAL...\n";
+        std::cerr << "usage: qopple-roomreach START.playroom OUT.input [--set F=V]... GOAL...\n";
         return 2;
     }
     fixtureroom start;

@@ -341,7 +341,7 @@ private:
             roomobject o;
             if (auto error = roomobjects::readobject(t, out.x, out.y, checkpoints, o))
             {
-                return error;
+                return out.name() + ": " + *error;
             }
             o.line = lineno;
             o.text = canon(t);

@@ -20,7 +20,7 @@ const std::string TABLE = QOPPLE_TEST_DATA "/trace/allfields.txt";
 void playhall(headlessgame& run, int frames)
 {
     fixtureroom room;
-    ASSERT_FALSE(readfixtureroom(REPLAYS + "hall.room", room));
+    ASSERT_FALSE(readfixtureroom(REPLAYS + "hall.playroom", room));
     std::vector<headlessgame::inputevent> input;
     ASSERT_FALSE(readinputfile(REPLAYS + "hall.input", input));
     enterfixtureroom(*run.game, room);

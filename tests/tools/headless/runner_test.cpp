@@ -53,7 +53,7 @@ TEST(runner, badargumentsgiveaclearerrorandexitcode2)
                            "--screenshot 50:a.png --frames 10",
                            "--input /nonexistent/input.txt",
                            "--room 113",
-                           "--room 113,105 --play-room x.room",
+                           "--room 113,105 --play-room x.playroom",
                            "--player 10,20",
                            "--room 113,105 --player 10,20,2",
                            "--play-room /nonexistent/room.txt"};
@@ -155,7 +155,7 @@ TEST(runner, playsaworldroomorafixtureroomwiththeplayerwhereitisput)
 
     // A fixture of 29 rows on the station sheet, with no player line: the middle of the room.
     tempfolder folder;
-    const std::string room = folder.path + "/box.room";
+    const std::string room = folder.path + "/box.playroom";
     {
         std::ofstream out(room);
         out << "tileset 1\n";

@@ -69,7 +69,45 @@ INSTANTIATE_TEST_SUITE_P(
                  "(114,105): spike tile 8 occurs, the tables have none"}},
         badroom{{"opening.room", "closedleft.room"},
                 {"(113,105): right edge and left edge of (114,105) disagree at rows 14-19",
-                 "(114,105): left edge opens 13, 20-22, the tables say 13-22"}}));
+                 "(114,105): left edge opens 13, 20-22, the tables say 13-22"}},
+        badroom{{"floatingterminal.room"},
+                {"floatingterminal.room:45: (113,105): terminal at 160,96 stands in the air"}}));
+
+// Sources the reader refuses before any check: each names its file, line and room.
+TEST(roomcheck, objectsthegamedoesnotknow)
+{
+    for (const auto& [file, message] : std::vector<std::pair<std::string, std::string>>{
+             {"unknownkind.room", "unknownkind.room:45: (113,105): unknown kind of object 'lamp'"},
+             {"unknowncondition.room",
+              "unknowncondition.room:44: (113,105): unknown condition 'moonlight'"},
+             {"trinketindex.room",
+              "trinketindex.room:44: (113,105): a collect index '20' is not a number from 0 to 19"},
+             {"samemissing.room", "samemissing.room:4: same 120,105 names no room of its own"}})
+    {
+        std::vector<roomsource> rooms;
+        const auto error = roomsource::readall({BAD + "opening.room", BAD + file}, rooms);
+        ASSERT_TRUE(error) << file;
+        EXPECT_NE(error->find(message), std::string::npos) << *error;
+    }
+}
+
+// A room made the same as another is that room under its own key.
+TEST(roomcheck, sameroomcopiesanother)
+{
+    std::string text;
+    ASSERT_FALSE(readtextfile(BAD + "unknownkind.room", text));
+    text.replace(text.find("lamp 80,96"), 10, "teleporter 8,8");
+    roomsource original;
+    ASSERT_FALSE(roomsource::parse(text, "o.room", original));
+    roomsource same;
+    ASSERT_FALSE(roomsource::parse("version 1\nroom 114,106\nsame 113,105\n", "s.room", same));
+    std::vector<roomsource> rooms = {original, same};
+    ASSERT_FALSE(roomsource::readall({}, rooms));
+    EXPECT_EQ(rooms[1].x, 114);
+    EXPECT_EQ(rooms[1].maps[0].rows, original.maps[0].rows);
+    EXPECT_EQ(rooms[1].objects.size(), 2u);
+    EXPECT_EQ(rooms[1].text(), "version 1\nroom 114,106\nsame 113,105\n");
+}
 
 TEST(roomcheck, goodroomspass)
 {
