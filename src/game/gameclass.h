@@ -98,6 +98,9 @@ public:
     int hours = 0;
     std::string savetime = "00:00";
     std::string savearea = "nowhere";
+    // The save page's note of the last save.
+    bool gamesaved = false;
+    int savetrinkets = 0;
 
     // Crew, collectibles and companion.
     std::vector<bool> crewstats;
@@ -309,6 +312,14 @@ public:
 
     // Menus.
     void createmenu(const std::string& t);
+
+    // The starts of every kind of game (SPECIALSTART_*, TRIAL_*): the respawn point, the
+    // counters and the sequences a game begins from.
+    void start(entityclass& obj, musicclass& music);
+    void startspecial(int t, entityclass& obj, musicclass& music);
+    void starttrial(int t, entityclass& obj, musicclass& music);
+    void customstart(entityclass& obj, musicclass& music);
+    void beginat(int x, int y, int rx, int ry, int gc, int dir);
 
     // The event state machine: one frame step, and its families of numbered states, one file
     // per story arc (game/gamestates_*.cpp).

@@ -40,6 +40,13 @@ enum
     NUM_TRIALS = 6
 };
 
+// The two special starts.
+enum
+{
+    SPECIALSTART_SECRETLAB = 0,
+    SPECIALSTART_INTERMISSION = 1
+};
+
 // The play modes a menu hands to the script interpreter's start.
 enum
 {
@@ -52,8 +59,11 @@ enum
     STARTMODE_SECRETLAB = 11,
     STARTMODE_INTERMISSION1 = 12, // 12 to 15: crew index mode - 10
     STARTMODE_INTERMISSION2 = 16, // 16 to 19: crew index mode - 14
+    STARTMODE_EDITOR = 20,
+    STARTMODE_EDITORTEST = 21,
     STARTMODE_PLAYERLEVEL = 22,
-    STARTMODE_PLAYERLEVEL_CONTINUE = 23
+    STARTMODE_PLAYERLEVEL_CONTINUE = 23,
+    STARTMODE_QUIT = 100
 };
 
 enum

@@ -18,17 +18,6 @@ void scriptclass::run(KeyPoll&, gxgraphicsclass&, gameclass&, mapclass&, entityc
     running = false;
 }
 
-void scriptclass::resetgametomenu(KeyPoll&, gxgraphicsclass& gxgfx, gameclass& game, mapclass&,
-                                  entityclass& obj, helpclass&, musicclass&)
-{
-    game.gamestate = TITLEMODE;
-    gxgfx.flipmode = false;
-    // The lost game's entities stop counting; the next start makes a new player.
-    obj.nentity = 0;
-    gxgfx.fademode = FADE_IN_START;
-    game.createmenu("gameover");
-}
-
 void scriptclass::startgamemode(int t, KeyPoll&, gxgraphicsclass&, gameclass&, mapclass&,
                                 entityclass&, helpclass&, musicclass&)
 {

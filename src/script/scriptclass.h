@@ -24,6 +24,10 @@ public:
     void load(const std::string& name);
     void run(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, entityclass& obj,
              helpclass& help, musicclass& music);
+    // The full reset: no play mode, no sequence, no script, nothing explored; the game mode,
+    // the fade, the music and the settings are the caller's (script/scriptreset.cpp).
+    void hardreset(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                   entityclass& obj, helpclass& help, musicclass& music);
     // The short way back to the title after a game over in no-death mode; the next start does
     // the full reset.
     void resetgametomenu(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
