@@ -235,6 +235,7 @@ public:
         v("showteleporters", &mapclass::showteleporters);
         v("showtargets", &mapclass::showtargets);
         v("showtrinkets", &mapclass::showtrinkets);
+        v("customshowmm", &mapclass::customshowmm);
         v("cursorstate", &mapclass::cursorstate);
         v("cursordelay", &mapclass::cursordelay);
         v.list("explored", &mapclass::explored, WORLD_CELLS);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "harness/headlessgame.h"
+#include "script/scriptsources.h"
 
 #include <optional>
 #include <string>
@@ -39,6 +40,13 @@ struct runneroptions
     bool exploreall = false; // --explore-all: every world cell counts as explored
     // --dump-room X,Y: print that room as JSON after start-up and the sets, then exit.
     std::optional<std::pair<int, int>> dumproom;
+    // Scripts: fixtures looked up before the library, the player level's script text, a script
+    // loaded once play has started, one printed instead of running, and the load log.
+    std::vector<scriptsource> scripts;
+    std::optional<std::vector<std::string>> customscript;
+    std::string runscript;
+    std::string dumpscript;
+    bool scriptlog = false;
 };
 
 // Parses the arguments (without the program name); an error text when they are bad.

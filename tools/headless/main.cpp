@@ -1,10 +1,12 @@
 // qopple-headless: runs the game without a window, frame by frame, with scripted controller
 // events, and prints traces, screenshots and the audio log.
 #include "harness/dumproom.h"
+#include "harness/dumpscript.h"
 #include "harness/playstart.h"
 #include "harness/runneroptions.h"
 #include "harness/traceregistry.h"
 #include "host/pngcodec.h"
+#include "playerlevels/editor.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -81,6 +83,20 @@ int main(int argc, char** argv)
 
     headlessgame run(storedir, options.displaywidth, options.displayheight, options.seed);
     run.host.audio.keeplog = options.audiolog;
+    scriptclass& script = run.game->script;
+    for (const scriptsource& s : options.scripts)
+    {
+        script.library.addfixture(s.name, s.lines);
+    }
+    if (options.customscript)
+    {
+        editor::customscript = *options.customscript;
+    }
+    if (options.scriptlog)
+    {
+        script.onevent = [&run](const std::string& event, const std::string& name)
+        { std::cout << "script " << run.host.audio.frame << " " << event << " " << name << "\n"; };
+    }
     if (!options.playroom.empty())
     {
         enterfixtureroom(*run.game, room);
@@ -126,6 +142,15 @@ int main(int argc, char** argv)
                                      std::to_string(range->hi) + ")"
                                : ""));
         }
+    }
+    if (!options.dumpscript.empty())
+    {
+        dumpscript(*run.game, options.dumpscript, std::cout);
+        return 0;
+    }
+    if (!options.runscript.empty())
+    {
+        script.load(options.runscript);
     }
     if (options.dumproom)
     {
