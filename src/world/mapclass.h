@@ -240,6 +240,8 @@ public:
         v("cursordelay", &mapclass::cursordelay);
         v.list("explored", &mapclass::explored, WORLD_CELLS);
         v("tower.minitowermode", &mapclass::tower, &towerclass::minitowermode);
+        // The room's tiles: digested and kept, too many to trace.
+        v.cells("contents", &mapclass::contents);
     }
 
 private:

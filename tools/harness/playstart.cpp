@@ -1,7 +1,6 @@
 #include "harness/playstart.h"
 
 #include "graphics/graphicsconstants.h"
-#include "harness/traceregistry.h"
 #include "world/tmap.h"
 #include "world/worldconstants.h"
 
@@ -10,17 +9,6 @@
 
 namespace
 {
-void hash(uint64_t& h, const std::string& text)
-{
-    for (unsigned char c : text)
-    {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    h ^= 0xff; // a separator, so that "ab","c" and "a","bc" differ
-    h *= 1099511628211ull;
-}
-
 bool tilerowok(const std::string& row)
 {
     int cells = 1;
@@ -205,32 +193,4 @@ void continuefromquicksave(Main& m)
     placeplayer(m, g.savex, g.savey);
     m.map.gotoroom(g.saverx, g.savery, m.gxgfx, g, m.obj, m.music);
     startplay(m);
-}
-
-uint64_t gamedigest(Main& m)
-{
-    const traceregistry& registry = gametraceregistry();
-    uint64_t h = 14695981039346656037ull;
-    for (const std::string& name : registry.names())
-    {
-        const bool entity = name.rfind("ent[N].", 0) == 0;
-        if (name.rfind("game.", 0) != 0 && !entity)
-        {
-            continue;
-        }
-        for (int n = 0; n < (entity ? m.obj.nentity : 1); n++)
-        {
-            std::string resolved = name;
-            if (entity)
-            {
-                resolved = "ent[" + std::to_string(n) + "]." + name.substr(7);
-            }
-            traceregistry::binding b;
-            if (!registry.resolve(resolved, b))
-            {
-                hash(h, resolved + "=" + registry.get(m, b));
-            }
-        }
-    }
-    return h;
 }

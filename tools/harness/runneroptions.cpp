@@ -159,14 +159,14 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
             }
             return args[++i];
         };
-        const bool known = option == "--frames" || option == "--store-dir" ||
-                           option == "--display" || option == "--seed" || option == "--input" ||
-                           option == "--trace" || option == "--trace-every" ||
-                           option == "--screenshot" || option == "--focus" || option == "--set" ||
-                           option == "--play-room" || option == "--room" || option == "--player" ||
-                           option == "--quicksave-at" || option == "--dump-room" ||
-                           option == "--scripts" || option == "--run-script" ||
-                           option == "--custom-script" || option == "--dump-script";
+        const bool known =
+            option == "--frames" || option == "--store-dir" || option == "--display" ||
+            option == "--seed" || option == "--input" || option == "--trace" ||
+            option == "--trace-every" || option == "--screenshot" || option == "--focus" ||
+            option == "--set" || option == "--play-room" || option == "--room" ||
+            option == "--player" || option == "--quicksave-at" || option == "--dump-room" ||
+            option == "--digest-every" || option == "--check-digests" || option == "--scripts" ||
+            option == "--run-script" || option == "--custom-script" || option == "--dump-script";
         if (bool runneroptions::*flag = switchoption(option))
         {
             out.*flag = true;
@@ -311,6 +311,17 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
                 return error;
             }
             out.sets.emplace_back(v->substr(0, eq), v->substr(eq + 1));
+        }
+        else if (option == "--digest-every")
+        {
+            if (!parsenumber(*v, out.digestevery) || out.digestevery < 1)
+            {
+                return "bad --digest-every '" + *v + "'";
+            }
+        }
+        else if (option == "--check-digests")
+        {
+            out.checkdigests = *v;
         }
         else if (option == "--scripts")
         {

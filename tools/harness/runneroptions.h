@@ -37,6 +37,10 @@ struct runneroptions
     int quicksaveat = 0; // write the game save after this frame, 0 for never
     bool loadquick = false;
     bool digest = false;
+    // --digest-every K: print "digest FRAME HEX" after every K-th frame and after the last.
+    int digestevery = 0;
+    // --check-digests FILE: the run must take the digests recorded there, frame for frame.
+    std::string checkdigests;
     bool exploreall = false; // --explore-all: every world cell counts as explored
     // --dump-room X,Y: print that room as JSON after start-up and the sets, then exit.
     std::optional<std::pair<int, int>> dumproom;

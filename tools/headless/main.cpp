@@ -3,7 +3,9 @@
 #include "harness/dumproom.h"
 #include "harness/dumpscript.h"
 #include "harness/playstart.h"
+#include "harness/replaydigests.h"
 #include "harness/runneroptions.h"
+#include "harness/statedigest.h"
 #include "harness/traceregistry.h"
 #include "host/pngcodec.h"
 #include "playerlevels/editor.h"
@@ -79,6 +81,15 @@ int main(int argc, char** argv)
         room.playerx = options.player->x;
         room.playery = options.player->y;
         room.gravity = options.player->gravity;
+    }
+
+    std::vector<digestpoint> recorded;
+    if (!options.checkdigests.empty())
+    {
+        if (auto error = readdigests(options.checkdigests, recorded))
+        {
+            return fail(*error);
+        }
     }
 
     headlessgame run(storedir, options.displaywidth, options.displayheight, options.seed);
@@ -178,6 +189,8 @@ int main(int argc, char** argv)
     {
         printaudio();
     }
+    digestrecorder digests(options.digestevery > 0 ? options.digestevery : DIGEST_WINDOW,
+                           run.frame + options.frames - 1);
     for (int n = 0; n < options.frames; n++)
     {
         const int frame = run.frame;
@@ -195,6 +208,11 @@ int main(int argc, char** argv)
             }
             std::cout << "\n";
         }
+        if ((options.digestevery > 0 || !recorded.empty()) &&
+            digests.afterframe(*run.game, frame) && options.digestevery > 0)
+        {
+            std::cout << digestline(digests.taken.back()) << "\n";
+        }
         if (frame == options.quicksaveat)
         {
             Main& m = *run.game;
@@ -210,10 +228,17 @@ int main(int argc, char** argv)
     }
     if (options.digest)
     {
-        char text[17];
-        std::snprintf(text, sizeof text, "%016llx",
-                      static_cast<unsigned long long>(gamedigest(*run.game)));
-        std::cout << "digest " << text << "\n";
+        std::cout << "digest " << digesthex(statedigest(*run.game)) << "\n";
+    }
+    if (!recorded.empty())
+    {
+        if (auto divergence = firstdivergence(recorded, digests.taken))
+        {
+            std::cout.flush();
+            std::cerr << "qopple-headless: the run differs from " << options.checkdigests
+                      << " first in " << *divergence << "\n";
+            return 1;
+        }
     }
     std::cout.flush();
     return 0;

@@ -56,7 +56,9 @@ TEST(runner, badargumentsgiveaclearerrorandexitcode2)
                            "--room 113,105 --play-room x.playroom",
                            "--player 10,20",
                            "--room 113,105 --player 10,20,2",
-                           "--play-room /nonexistent/room.txt"};
+                           "--play-room /nonexistent/room.txt",
+                           "--digest-every 0",
+                           "--check-digests /nonexistent/run.digest"};
     for (const char* args : cases)
     {
         const result r = runner(args);
@@ -211,6 +213,33 @@ TEST(runner, tracesthefieldsthatchecksrelyon)
     ASSERT_EQ(values.size(), size_t(std::count(fields.begin(), fields.end(), ',')) + 2) << r.out;
     EXPECT_EQ(values[0], "1");
     EXPECT_NE(std::find(values.begin(), values.end(), "\"tvoverlay\""), values.end()) << r.out;
+}
+
+TEST(runner, checksdigestsagainstarecordingandnamesthefirstwindowthatdiffers)
+{
+    tempfolder folder;
+    const std::string recording = folder.path + "/run.digest";
+    const std::string args = "--room 113,105 --frames 130 --set game.savemystats=1";
+    const result recorded = runner(args + " --digest-every 60");
+    ASSERT_EQ(recorded.status, 0) << recorded.out;
+    EXPECT_EQ(std::count(recorded.out.begin(), recorded.out.end(), '\n'), 3) << recorded.out;
+    std::ofstream(recording) << recorded.out;
+    EXPECT_EQ(runner(args + " --check-digests " + recording).status, 0);
+
+    // The story flag changed before frame 1 shows from the first window on.
+    const result changed = runner(args + " --check-digests " + recording + " --set obj.flags[9]=1");
+    EXPECT_EQ(changed.status, 1);
+    EXPECT_NE(changed.out.find("first in frames 1-60 ("), std::string::npos) << changed.out;
+    const result shorter = runner("--room 113,105 --frames 100 --set game.savemystats=1 "
+                                  "--check-digests " +
+                                  recording);
+    EXPECT_EQ(shorter.status, 1);
+    EXPECT_NE(shorter.out.find("first in frames 61-120 ("), std::string::npos) << shorter.out;
+
+    std::ofstream(recording) << "digest 60 nothex\n";
+    const result bad = runner(args + " --check-digests " + recording);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.out.find("expected digest FRAME HEX"), std::string::npos) << bad.out;
 }
 
 TEST(runner, scriptoptionsloadfixturesdumpscriptsandlogeveryload)
