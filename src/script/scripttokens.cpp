@@ -56,16 +56,19 @@ int tokenizeline(const std::string& line, std::vector<std::string>& words, std::
     return j;
 }
 
-int scriptnumber(const std::string& word)
+namespace
+{
+// Reads the number rule's form; false when the word is not a number.
+bool readnumber(const std::string& word, long long& value, bool& negative)
 {
     size_t k = 0;
-    const bool negative = !word.empty() && word[0] == '-';
+    negative = !word.empty() && word[0] == '-';
     if (!word.empty() && (word[0] == '-' || word[0] == '+'))
     {
         k = 1;
     }
     const size_t digits = k;
-    long long value = 0;
+    value = 0;
     for (; k < word.size() && isdigit(word[k]); k++)
     {
         if (value <= INT_MAX)
@@ -75,7 +78,7 @@ int scriptnumber(const std::string& word)
     }
     if (k == digits)
     {
-        return 0;
+        return false;
     }
     if (k < word.size() && word[k] == '.')
     {
@@ -83,7 +86,15 @@ int scriptnumber(const std::string& word)
         {
         }
     }
-    if (k != word.size())
+    return k == word.size();
+}
+} // namespace
+
+int scriptnumber(const std::string& word)
+{
+    long long value = 0;
+    bool negative = false;
+    if (!readnumber(word, value, negative))
     {
         return 0;
     }
@@ -92,6 +103,13 @@ int scriptnumber(const std::string& word)
         return value > -(long long)INT_MIN ? INT_MIN : int(-value);
     }
     return value > INT_MAX ? INT_MAX : int(value);
+}
+
+bool isscriptnumber(const std::string& word)
+{
+    long long value = 0;
+    bool negative = false;
+    return readnumber(word, value, negative);
 }
 
 std::string scriptjoin(std::initializer_list<std::string_view> parts)

@@ -16,6 +16,8 @@ int tokenizeline(const std::string& line, std::vector<std::string>& words, std::
 // A whole word as a number: a decimal number with an optional sign, any fraction cut toward
 // zero, saturated at the int range. Every other word is 0.
 int scriptnumber(const std::string& word);
+// Whether the whole word reads as a number by that rule.
+bool isscriptnumber(const std::string& word);
 
 // The parts one after another (joining them this way keeps the compiler's overlap warning quiet).
 std::string scriptjoin(std::initializer_list<std::string_view> parts);

@@ -13,8 +13,8 @@ namespace
 // whose boxes in use the bundle keeps beside them (a box beyond those is cleared when made).
 template <class C>
 constexpr bool heldwhole =
-    std::is_same_v<C, gameclass> || std::is_same_v<C, entityclass> ||
-    std::is_same_v<C, mapclass> || std::is_same_v<C, scriptclass> || std::is_same_v<C, helpclass>;
+    std::is_same_v<C, gameclass> || std::is_same_v<C, entityclass> || std::is_same_v<C, mapclass> ||
+    std::is_same_v<C, scriptclass> || std::is_same_v<C, helpclass>;
 
 // Moves one field between the game and the bundle: saving appends its value, restoring reads
 // the values back in the same order.
@@ -77,10 +77,7 @@ template <class C> struct fieldwalker
     C* object;
     fieldmover& mover;
 
-    template <class M> void operator()(const char*, M C::*member)
-    {
-        mover.move(object->*member);
-    }
+    template <class M> void operator()(const char*, M C::*member) { mover.move(object->*member); }
     template <class M> void operator()(const char*, M C::*member, fieldrange)
     {
         mover.move(object->*member);
@@ -89,10 +86,7 @@ template <class C> struct fieldwalker
     {
         mover.move((object->*outer).*inner);
     }
-    template <class M> void operator()(const char*, M* global)
-    {
-        mover.move(*global);
-    }
+    template <class M> void operator()(const char*, M* global) { mover.move(*global); }
     template <class L> void list(const char*, L C::*member, int)
     {
         for (auto&& element : object->*member)
@@ -131,9 +125,7 @@ struct partwalker
             C::fields(w);
         }
     }
-    template <class F, class U> void slots(const char*, F, U)
-    {
-    }
+    template <class F, class U> void slots(const char*, F, U) {}
     template <class C> void statics(const char*)
     {
         fieldwalker<C> w{nullptr, mover};
