@@ -5,7 +5,9 @@
 
 #include "harness/headlessgame.h"
 #include "harness/leveldump.h"
+#include "harness/playstart.h"
 #include "host/hosttrace.h"
+#include "game/gamemodes.h"
 #include "shell/main.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +85,10 @@ TEST(damagedlevels, everydamageddocumentloadsinsidethemodelandeveryroombuilds)
                 ASSERT_LE(m.obj.nentity, int(m.obj.entities.size()));
             }
         }
+        // A second of play from the start.
+        enterworldroom(m, game.edsaverx, game.edsavery, game.edsavex, game.edsavey, 0);
+        run.run(30);
+        EXPECT_EQ(m.game->gamestate, gamemodes::GAMEMODE);
         seen++;
     }
     sethosttracesink({});
