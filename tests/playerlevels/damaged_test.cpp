@@ -3,11 +3,11 @@
 // build runs this over the same files the fuzzer starts from.
 #include "leveltestsupport.h"
 
+#include "game/gamemodes.h"
 #include "harness/headlessgame.h"
 #include "harness/leveldump.h"
 #include "harness/playstart.h"
 #include "host/hosttrace.h"
-#include "game/gamemodes.h"
 #include "shell/main.h"
 
 #include <gtest/gtest.h>
@@ -37,18 +37,12 @@ std::string readfile(const std::filesystem::path& path)
 TEST(damagedlevels, everydamageddocumentloadsinsidethemodelandeveryroombuilds)
 {
     const std::map<std::string, expected> cases = {
-        {"good", {true, 2, 1, 5, 1, 1}},
-        {"truncated", {false, 5, 5, 0, 0, 0}},
-        {"unclosed", {false, 5, 5, 0, 0, 0}},
-        {"empty", {false, 5, 5, 0, 0, 0}},
-        {"wrongroot", {true, 1, 1, 0, 0, 0}},
-        {"nodata", {true, 1, 1, 0, 0, 0}},
-        {"size0", {true, 1, 1, 5, 1, 1}},
-        {"sizeminus3", {true, 2, 1, 5, 1, 1}},
-        {"size25", {true, 20, 20, 5, 1, 1}},
-        {"objects3001", {true, 2, 1, 3000, 20, 20}},
-        {"records401", {true, 2, 1, 5, 1, 1}},
-        {"longcontents", {true, 1, 20, 5, 1, 1}},
+        {"good", {true, 2, 1, 5, 1, 1}},          {"truncated", {false, 5, 5, 0, 0, 0}},
+        {"unclosed", {false, 5, 5, 0, 0, 0}},     {"empty", {false, 5, 5, 0, 0, 0}},
+        {"wrongroot", {true, 1, 1, 0, 0, 0}},     {"nodata", {true, 1, 1, 0, 0, 0}},
+        {"size0", {true, 1, 1, 5, 1, 1}},         {"sizeminus3", {true, 2, 1, 5, 1, 1}},
+        {"size25", {true, 20, 20, 5, 1, 1}},      {"objects3001", {true, 2, 1, 3000, 20, 20}},
+        {"records401", {true, 2, 1, 5, 1, 1}},    {"longcontents", {true, 1, 20, 5, 1, 1}},
         {"hugenumbers", {true, 20, 20, 8, 0, 1}},
     };
     headlessgame run("");
