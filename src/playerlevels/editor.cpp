@@ -200,6 +200,15 @@ void editor::reset()
     customscript.clear();
 }
 
+void editor::clearmodel()
+{
+    contents.assign(GRID_COLUMNS * GRID_ROWS, 0);
+    swapmap.assign(40 * 30, 0);
+    level.assign(NUM_ROOMS, edlevelclass());
+    edentity.assign(MAX_ENTITIES, edentitiesclass());
+    reset();
+}
+
 void editor::getDirectoryData()
 {
     ListOfMetaData.clear();
@@ -214,7 +223,7 @@ LevelMetaData editor::getLevelMetaData(int t)
     LevelMetaData entry;
     if (t >= 0 && t < int(playerlevel.size()))
     {
-        const xmlelement meta = playerlevel[t].root().child("Data").child("MetaData");
+        const xmlelement meta = playerlevel[t].root("MapData").child("Data").child("MetaData");
         entry.timeCreated = meta.child("Created").text();
         entry.creator = meta.child("Creator").text();
         entry.title = meta.child("Title").text();
