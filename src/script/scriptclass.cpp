@@ -17,9 +17,3 @@ void scriptclass::run(KeyPoll&, gxgraphicsclass&, gameclass&, mapclass&, entityc
     // The script library is not in yet: a loaded script ends at once.
     running = false;
 }
-
-void scriptclass::startgamemode(int t, KeyPoll&, gxgraphicsclass&, gameclass&, mapclass&,
-                                entityclass&, helpclass&, musicclass&)
-{
-    laststartmode = t;
-}

@@ -237,6 +237,8 @@ public:
         v("cursorstate", &mapclass::cursorstate);
         v("cursordelay", &mapclass::cursordelay);
         v.list("explored", &mapclass::explored, WORLD_CELLS);
+        v.list("roomdeaths", &mapclass::roomdeaths, WORLD_CELLS);
+        v.list("roomdeathsfinal", &mapclass::roomdeathsfinal, WORLD_CELLS);
         v("tower.minitowermode", &mapclass::tower, &towerclass::minitowermode);
     }
 

@@ -118,7 +118,8 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
                            option == "--trace" || option == "--trace-every" ||
                            option == "--screenshot" || option == "--focus" || option == "--set" ||
                            option == "--play-room" || option == "--room" || option == "--player" ||
-                           option == "--quicksave-at" || option == "--dump-room";
+                           option == "--quicksave-at" || option == "--dump-room" ||
+                           option == "--start-mode";
         if (option == "--audio-log" || option == "--load-quick" || option == "--digest" ||
             option == "--explore-all")
         {
@@ -260,6 +261,15 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
             }
             out.sets.emplace_back(v->substr(0, eq), v->substr(eq + 1));
         }
+        else if (option == "--start-mode")
+        {
+            int mode = 0;
+            if (!parsenumber(*v, mode))
+            {
+                return "bad --start-mode '" + *v + "' (expected a number)";
+            }
+            out.startmode = mode;
+        }
         else if (option == "--dump-room")
         {
             const size_t comma = v->find(',');
@@ -273,10 +283,12 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
             out.dumproom = std::pair(x, y);
         }
     }
-    const int starts = int(out.loadquick) + int(!out.playroom.empty()) + int(out.room.has_value());
+    const int starts = int(out.loadquick) + int(!out.playroom.empty()) + int(out.room.has_value()) +
+                       int(out.startmode.has_value());
     if (starts > 1)
     {
-        return "--load-quick, --play-room and --room each choose where play starts: give one";
+        return "--load-quick, --play-room, --room and --start-mode each choose where play "
+               "starts: give one";
     }
     if (out.player && out.playroom.empty() && !out.room)
     {

@@ -35,6 +35,8 @@ struct runneroptions
     std::optional<placement> player;
     int quicksaveat = 0; // write the game save after this frame, 0 for never
     bool loadquick = false;
+    // --start-mode N: the title starts play mode N on frame 1, as after a menu's choice.
+    std::optional<int> startmode;
     bool digest = false;
     bool exploreall = false; // --explore-all: every world cell counts as explored
     // --dump-room X,Y: print that room as JSON after start-up and the sets, then exit.

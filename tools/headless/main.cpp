@@ -1,9 +1,11 @@
 // qopple-headless: runs the game without a window, frame by frame, with scripted controller
 // events, and prints traces, screenshots and the audio log.
+#include "graphics/graphicsconstants.h"
 #include "harness/dumproom.h"
 #include "harness/playstart.h"
 #include "harness/runneroptions.h"
 #include "harness/traceregistry.h"
+#include "host/hostservices.h"
 #include "host/pngcodec.h"
 
 #include <cstdio>
@@ -122,6 +124,12 @@ int main(int argc, char** argv)
             return fail("cannot set " + name + " to '" + value + "'");
         }
     }
+    if (options.startmode)
+    {
+        // The title's input starts the mode on the first frame it sees the screen black.
+        run.game->game->mainmenu = *options.startmode;
+        run.game->gxgfx.fademode = FADE_BLACK;
+    }
     if (options.dumproom)
     {
         dumproom(*run.game, options.dumproom->first, options.dumproom->second, std::cout);
@@ -176,6 +184,11 @@ int main(int argc, char** argv)
             {
                 return fail("cannot write screenshot " + file);
             }
+        }
+        if (host().quitrequested)
+        {
+            // The game asked to quit: the program ends after this frame.
+            break;
         }
     }
     if (options.digest)
