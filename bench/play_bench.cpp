@@ -3,6 +3,7 @@
 // memory of the process.
 #include "harness/headlessgame.h"
 #include "harness/playstart.h"
+#include "harness/statedigest.h"
 
 #include <benchmark/benchmark.h>
 
@@ -158,3 +159,27 @@ static void towerframe(benchmark::State& state)
     measure(state, run);
 }
 BENCHMARK(towerframe)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The replay digest of the busy room, as a replay takes it after a frame: it must stay a small
+// part of the frame it checks, and allocate nothing.
+static void roomdigest(benchmark::State& state)
+{
+    headlessgame run("");
+    enterfixtureroom(*run.game, {hallrows(), 40, 193, 110, 110});
+    fillroom(*run.game);
+    run.run(120);
+    long digests = 0;
+    const long before = allocations.load();
+    uint64_t digest = 0;
+    for (auto _ : state)
+    {
+        counting = true;
+        digest ^= statedigest(*run.game);
+        counting = false;
+        digests++;
+    }
+    benchmark::DoNotOptimize(digest);
+    state.counters["allocs_per_digest"] =
+        benchmark::Counter(double(allocations.load() - before) / double(std::max(digests, 1L)));
+}
+BENCHMARK(roomdigest)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

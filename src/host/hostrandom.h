@@ -1,6 +1,7 @@
 // The one seeded random source of the game.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 class hostrandom
@@ -11,6 +12,8 @@ public:
     // A real in [0, 1), the same sequence for the same seed on every machine.
     double next();
 
-private:
-    uint64_t s[4] = {};
+    // The generator's whole state: a replay that restores it draws the same numbers again.
+    std::array<uint64_t, 4> s = {};
+
+    template <class visitor> static void fields(visitor& v) { v.list("s", &hostrandom::s, 4); }
 };

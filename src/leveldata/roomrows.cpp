@@ -160,6 +160,12 @@ void roomrows::applylook(entclass& e, const lookfield* look, int count)
         case LOOK_DY:
             e.yp += v;
             break;
+        case LOOK_RULE:
+            e.rule = v;
+            break;
+        case LOOK_DTILE:
+            e.tile += v;
+            break;
         }
     }
 }

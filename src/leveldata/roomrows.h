@@ -42,7 +42,10 @@ enum
     LOOK_DRAW,
     LOOK_HARMFUL,
     LOOK_DX,
-    LOOK_DY
+    LOOK_DY,
+    LOOK_RULE,
+    // Moves the tile on by the value.
+    LOOK_DTILE
 };
 
 struct lookfield
@@ -120,6 +123,14 @@ struct compiledtitle
     const char* text;
 };
 
+// A map cell of a room's teleporter or trinket (world minus 100), with the trinket's index.
+struct compiledcell
+{
+    int index;
+    int x;
+    int y;
+};
+
 class roomrows
 {
 public:
@@ -130,6 +141,11 @@ public:
     static const int titlecount;
     static const compiledroom rooms[];
     static const int roomcount;
+    // The cells of the teleporters and the trinkets (not the ones on display) of the sources.
+    static const compiledcell teleportercells[];
+    static const int teleportercount;
+    static const compiledcell trinketcells[];
+    static const int trinketcount;
 
     static const compiledroom* find(int x, int y);
     // Loads world room (x, y) as its source says: the rows of the map its conditions choose,

@@ -17,6 +17,7 @@ std::vector<edentitiesclass> editor::edentity(MAX_ENTITIES);
 std::vector<int> editor::contents(GRID_COLUMNS* GRID_ROWS, 0);
 std::vector<int> editor::swapmap(40 * 30, 0);
 int editor::numtrinkets = 0;
+std::vector<std::string> editor::customscript;
 int editor::numcrewmates = 0;
 int editor::levmusic = 0;
 

@@ -6,6 +6,7 @@
 #include "playerlevels/edlevelclass.h"
 #include "playerlevels/levelmetadata.h"
 
+#include <string>
 #include <vector>
 
 class editor
@@ -32,6 +33,8 @@ public:
     static std::vector<int> swapmap;
     static int numtrinkets;
     static int numcrewmates;
+    // The level's script text, one entry per line, in document order.
+    static std::vector<std::string> customscript;
     // The level's song, 0 for none.
     static int levmusic;
 
@@ -60,6 +63,14 @@ public:
         v("numtrinkets", &numtrinkets);
         v("numcrewmates", &numcrewmates);
         v("numedentities", &editordata.numedentities);
+        // Each room's wrap, which scripts change while the level is played.
+        for (int k = 0; k < maxwidth * maxheight; k++)
+        {
+            std::string name = "level[";
+            name += std::to_string(k);
+            name += "].warpdir";
+            v(name.c_str(), &level[k].warpdir);
+        }
     }
 
 private:

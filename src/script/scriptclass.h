@@ -1,9 +1,14 @@
-// The script interpreter: runs named event scripts and starts every play mode.
+// The script interpreter: holds the current script, loads scripts by name and steps through them
+// once a frame; the same class starts every play mode.
 #pragma once
 
 #include "game/gamemodes.h"
+#include "script/scriptlibrary.h"
 
+#include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 class KeyPoll;
 class gxgraphicsclass;
@@ -12,22 +17,89 @@ class mapclass;
 class entityclass;
 class helpclass;
 class musicclass;
+class scriptclass;
+
+// The shared objects a command word works on, in the handlers' order.
+struct scriptcall
+{
+    KeyPoll& key;
+    gxgraphicsclass& gxgfx;
+    gameclass& game;
+    mapclass& map;
+    entityclass& obj;
+    helpclass& help;
+    musicclass& music;
+};
+
+// One command word of a family and what it does.
+using scripthandler = void (*)(scriptclass& s, scriptcall& c);
+struct scriptfamilyentry
+{
+    const char* word;
+    scripthandler run;
+};
 
 class scriptclass : public gamemodes
 {
 public:
+    scriptclass();
+
+    // The lists are made at these sizes; a longer script or line extends them.
+    static constexpr int COMMANDS_SIZE = 500;
+    static constexpr int WORDS_SIZE = 40;
+
+    // The current script.
+    std::vector<std::string> commands;
+    int scriptlength = 0;
+    int position = 0;
+    int scriptdelay = 0;
     bool running = false;
+    int looppoint = 0;
+    int loopcount = 0;
+
+    // The line being executed, cut into words; never cleared.
+    std::vector<std::string> words;
+    std::string tempword;
+    std::string currentletter;
+
+    // The staged text box.
+    std::vector<std::string> txt;
+    int txtnumlines = 0;
+    int textx = 0;
+    int texty = 0;
+    int r = 0;
+    int g = 0;
+    int b = 0;
+
+    // Scratch shared by every method; after a tokenize j holds the delimiter count.
+    int i = 0;
+    int j = 0;
+
+    // The script loaded last; the full reset writes "null".
     std::string scriptname;
     // The play mode asked for last (the starters of each mode fill in what it does).
     int laststartmode = -1;
 
+    // The named scripts: fixtures first, then the embedded library.
+    scriptlibrary library;
+    // Told of every load ("load") and of every step stopped by the run budget ("stopped").
+    std::function<void(const std::string& event, const std::string& name)> onevent;
+
     void load(const std::string& name);
+    void add(const std::string& line);
+    void tokenize(const std::string& line);
+    void clearcustom();
     void run(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, entityclass& obj,
              helpclass& help, musicclass& music);
-    // The full reset: no play mode, no sequence, no script, nothing explored; the game mode,
-    // the fade, the music and the settings are the caller's (script/scriptreset.cpp).
-    void hardreset(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
-                   entityclass& obj, helpclass& help, musicclass& music);
+
+    // The shared reading of a command's words.
+    int number(int k) const;
+    // Load as a command does: the common increment then lands on the new script's line 0.
+    void jump(const std::string& name);
+
+    // The converter of player-level scripts: the lines of script name of the level.
+    void loadcustom(const std::string& name);
+
     // The short way back to the title after a game over in no-death mode; the next start does
     // the full reset.
     void resetgametomenu(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
@@ -50,6 +122,12 @@ public:
     void teleport(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, entityclass& obj,
                   helpclass& help, musicclass& music);
 
+    // Play starts, teleporter travel and the full reset (in their own files).
+    // The full reset: no play mode, no sequence, no script, nothing explored; the game mode,
+    // the fade, the music and the settings are the caller's (script/scriptreset.cpp).
+    void hardreset(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                   entityclass& obj, helpclass& help, musicclass& music);
+
     // The fields play depends on, one line each; the traces, the replay digest and the state
     // bundle all walk this list (docs/headless.md says how to add one).
     template <class visitor> static void fields(visitor& v)
@@ -57,5 +135,34 @@ public:
         v("running", &scriptclass::running);
         v("scriptname", &scriptclass::scriptname);
         v("laststartmode", &scriptclass::laststartmode);
+        v("scriptlength", &scriptclass::scriptlength);
+        v("position", &scriptclass::position);
+        v("scriptdelay", &scriptclass::scriptdelay);
+        v("looppoint", &scriptclass::looppoint);
+        v("loopcount", &scriptclass::loopcount);
+        v("tempword", &scriptclass::tempword);
+        v("currentletter", &scriptclass::currentletter);
+        v("txtnumlines", &scriptclass::txtnumlines);
+        v("textx", &scriptclass::textx);
+        v("texty", &scriptclass::texty);
+        v("r", &scriptclass::r);
+        v("g", &scriptclass::g);
+        v("b", &scriptclass::b);
+        v("i", &scriptclass::i);
+        v("j", &scriptclass::j);
+        v.list("words", &scriptclass::words, WORDS_SIZE);
+        v.list("txt", &scriptclass::txt, WORDS_SIZE);
     }
+
+private:
+    void execute(scriptcall& c);
+    void stopforbudget();
 };
+
+// The command families, each in its own file.
+std::span<const scriptfamilyentry> timingcommands();
+std::span<const scriptfamilyentry> textcommands();
+std::span<const scriptfamilyentry> crewcommands();
+std::span<const scriptfamilyentry> jumpcommands();
+std::span<const scriptfamilyentry> storycommands();
+std::span<const scriptfamilyentry> selectorcommands();

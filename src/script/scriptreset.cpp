@@ -138,6 +138,9 @@ void scriptclass::hardreset(KeyPoll&, gxgraphicsclass& gxgfx, gameclass& game, m
     resetmapstate(map);
     resetentities(obj);
     // A running script stops at once.
+    position = 0;
+    scriptlength = 0;
+    scriptdelay = 0;
     scriptname = "null";
     running = false;
 }

@@ -170,13 +170,14 @@ void Main::mapinput(KeyPoll&, gxgraphicsclass& gxgfx, gameclass& game, mapclass&
     game.menupage = pagering(game.menupage);
 }
 
-void Main::quitfrompause(gxgraphicsclass& gxgfx, gameclass& game, mapclass&, entityclass&,
+void Main::quitfrompause(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, entityclass& obj,
                          musicclass& music)
 {
     if (game.intimetrial || game.insecretlab || game.nodeathmode)
     {
         game.menukludge = true;
     }
+    script.hardreset(*key, gxgfx, game, map, obj, help, music);
     // The picture stays as the player chose it while it fades.
     if (gxgfx.setflipmode)
     {

@@ -3,6 +3,7 @@
 // object's own field list beside its class.
 #pragma once
 
+#include "host/hostservices.h"
 #include "platform/device.h"
 #include "playerlevels/editor.h"
 #include "shell/main.h"
@@ -28,6 +29,7 @@ template <class visitor> void stateparts(visitor& v)
     v.part("music", [](Main& m) -> musicclass& { return m.music; });
     v.part("help", [](Main& m) -> helpclass& { return m.help; });
     v.part("key", [](Main& m) -> KeyPoll& { return *m.key; });
+    v.part("random", [](Main&) -> hostrandom& { return *host().random; });
     v.template statics<device>("device");
     v.template statics<editor>("editor");
 }

@@ -70,8 +70,8 @@ struct storycrewmate
     rect zone;
 };
 
-// Rescued crewmates wait about the world and on the ship until the story moves them on; each
-// stands in its talk zone.
+// Rescued crewmates wait about the world until the story moves them on; each stands in its talk
+// zone. Those on the ship are objects of its room sources.
 const storycrewmate STORY_CREWMATES[] = {
     {100,
      105,
@@ -117,56 +117,7 @@ const storycrewmate STORY_CREWMATES[] = {
      CREW_GREEN,
      COL_CREW_GREEN,
      true,
-     {21, 0, 96, 240}},
-    {104,
-     111,
-     [](const gameclass& g) { return rescued(g, CREW_RED); },
-     107,
-     121,
-     CREW_RED,
-     COL_CREW_RED,
-     false,
-     {75, 0, 96, 240}},
-    {103,
-     111,
-     [](const gameclass& g) { return rescued(g, CREW_YELLOW); },
-     198,
-     105,
-     CREW_YELLOW,
-     COL_CREW_YELLOW,
-     false,
-     {166, 0, 96, 240}},
-    {103,
-     110,
-     [](const gameclass& g) { return rescued(g, CREW_GREEN); },
-     242,
-     177,
-     CREW_GREEN,
-     COL_CREW_GREEN,
-     false,
-     {210, 157, 96, 40}},
-    {104,
-     110,
-     [](const gameclass& g) { return rescued(g, CREW_PURPLE); },
-     140,
-     177,
-     CREW_PURPLE,
-     COL_CREW_PURPLE,
-     false,
-     {108, 0, 96, 240}},
-    {102,
-     110,
-     [](const gameclass& g) { return rescued(g, CREW_BLUE); },
-     249,
-     62,
-     CREW_BLUE,
-     COL_CREW_BLUE,
-     false,
-     {217, 0, 96, 240}}};
-
-// The blue crewmate on the ship stands on the ceiling; the flipped frames follow the upright
-// ones on the sprite sheet.
-const int FLIPPED_FRAMES = 6;
+     {21, 0, 96, 240}}};
 
 void placestorycrewmates(int x, int y, gameclass& game, entityclass& obj)
 {
@@ -177,12 +128,6 @@ void placestorycrewmates(int x, int y, gameclass& game, entityclass& obj)
             continue;
         }
         obj.createentity(game, s.x, s.y, ENTITY_CREWMAN, s.colour, s.sad ? 1 : 0, AI_FACEPLAYER);
-        if (s.crew == CREW_BLUE)
-        {
-            entclass& blue = obj.entities[obj.getcrewman(CREW_BLUE)];
-            blue.rule = RULE_CREW_FLIPPED;
-            blue.tile += FLIPPED_FRAMES;
-        }
         obj.createblock(ACTIVITY, s.zone.x, s.zone.y, s.zone.w, s.zone.h, s.crew);
     }
 }

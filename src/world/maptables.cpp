@@ -1,23 +1,27 @@
-// The teleporter and trinket tables of the world grid, the tower colour cycle that also colours
-// the menus, and the colour shift of the final level.
+// The teleporter and trinket tables of the world grid (the rooms built from sources add theirs),
+// the tower colour cycle that also colours the menus, and the colour shift of the final level.
 #include "world/mapclass.h"
 
 #include "entities/entityclass.h"
 #include "host/hostservices.h"
+#include "leveldata/roomrows.h"
 #include "world/worldconstants.h"
 
 #include <algorithm>
 
 namespace
 {
-const point TELEPORTER_CELLS[] = {{0, 0},  {0, 16},  {2, 4},   {2, 11}, {7, 9},  {7, 15},
-                                  {8, 11}, {10, 5},  {11, 4},  {13, 2}, {13, 8}, {14, 19},
-                                  {15, 0}, {17, 12}, {17, 17}, {18, 1}, {18, 7}};
+// The cells of the teleporters of rooms not yet built from a source; the sources give the rest,
+// and the map numbers them all in order of column, then row.
+const point TELEPORTER_CELLS[] = {{0, 0},  {0, 16}, {2, 4},   {7, 9},  {7, 15},  {8, 11},  {11, 4},
+                                  {13, 2}, {13, 8}, {14, 19}, {15, 0}, {17, 12}, {17, 17}, {18, 1}};
 
-// By collect index; trinkets 7 and 8 are in the tower, which spans its whole column.
-const point TRINKET_CELLS[] = {{14, 4}, {13, 6},  {11, 12}, {15, 12}, {14, 11}, {18, 14},
-                               {11, 7}, {9, 2},   {9, 16},  {2, 18},  {7, 18},  {6, 1},
-                               {17, 3}, {10, 19}, {5, 15},  {1, 10},  {3, 2},   {10, 8}};
+// The trinkets of rooms not yet built from a source, by collect index; trinkets 7 and 8 are in
+// the tower, which spans its whole column.
+const compiledcell TRINKET_CELLS[] = {{2, 11, 12}, {3, 15, 12}, {4, 14, 11},  {5, 18, 14},
+                                      {7, 9, 2},   {8, 9, 16},  {9, 2, 18},   {10, 7, 18},
+                                      {11, 6, 1},  {12, 17, 3}, {13, 10, 19}, {14, 5, 15},
+                                      {15, 1, 10}, {16, 3, 2},  {17, 10, 8}};
 
 struct rgb
 {
@@ -65,15 +69,28 @@ void mapclass::settrinket(int t, int x, int y)
 
 void mapclass::initmapdata()
 {
-    numteleporters = int(std::size(TELEPORTER_CELLS));
+    std::vector<point> cells(std::begin(TELEPORTER_CELLS), std::end(TELEPORTER_CELLS));
+    for (int t = 0; t < roomrows::teleportercount; t++)
+    {
+        cells.push_back({roomrows::teleportercells[t].x, roomrows::teleportercells[t].y});
+    }
+    std::sort(cells.begin(), cells.end(),
+              [](const point& a, const point& b)
+              { return std::pair(a.x, a.y) < std::pair(b.x, b.y); });
+    numteleporters = int(cells.size());
     for (int t = 0; t < numteleporters; t++)
     {
-        setteleporter(t, TELEPORTER_CELLS[t].x, TELEPORTER_CELLS[t].y);
+        setteleporter(t, cells[t].x, cells[t].y);
     }
-    numshinytrinkets = int(std::size(TRINKET_CELLS));
-    for (int t = 0; t < numshinytrinkets; t++)
+    numshinytrinkets = int(std::size(TRINKET_CELLS)) + roomrows::trinketcount;
+    for (const compiledcell& c : TRINKET_CELLS)
     {
-        settrinket(t, TRINKET_CELLS[t].x, TRINKET_CELLS[t].y);
+        settrinket(c.index, c.x, c.y);
+    }
+    for (int t = 0; t < roomrows::trinketcount; t++)
+    {
+        const compiledcell& c = roomrows::trinketcells[t];
+        settrinket(c.index, c.x, c.y);
     }
 }
 

@@ -206,3 +206,32 @@ TEST(allocationinplay, steadyframesofplayinaroomandinthetowerallocatenothing)
     s.run.run(10);
     EXPECT_EQ(walkandcount(s, 40), 0) << "in the tower";
 }
+
+TEST(allocationinplay, framesinwhichascriptwaitsallocatenothing)
+{
+    playsession s;
+    s.play(corridor(), 100, playsession::FLOOR_Y);
+    s.run.run(100);
+    s.m.script.library.addfixture("wait",
+                                  {"cutscene()", "untilbars()", "delay(20)", "text(red,10,10,1)",
+                                   "Hello there.", "speak_active", "endtext"});
+    s.m.script.load("wait");
+    s.run.run(2);
+    long made = 0;
+    for (int n = 0; n < 10; n++) // retrying untilbars
+    {
+        made += countedframe(s);
+    }
+    s.run.run(5);                // the bars are in; the delay starts
+    for (int n = 0; n < 10; n++) // the delay
+    {
+        made += countedframe(s);
+    }
+    s.run.run(10); // the box opens and waits
+    ASSERT_TRUE(s.game.pausescript);
+    for (int n = 0; n < 10; n++) // the speech pause
+    {
+        made += countedframe(s);
+    }
+    EXPECT_EQ(made, 0);
+}

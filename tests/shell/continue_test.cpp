@@ -1,5 +1,6 @@
 // A saved game continued in fresh runs: the runner's --quicksave-at and --load-quick, and the
 // same save with the same input giving the same game, frame for frame.
+#include "harness/statedigest.h"
 #include "playfixture.h"
 #include "testsupport.h"
 
@@ -81,7 +82,7 @@ TEST(continuegame, twofreshrunsofthesamesaveandinputstayequal)
         run.schedule({90, "BUTTON_21", 0});
         run.run(300);
         const entclass& p = run.game->obj.entities[run.game->obj.getplayer()];
-        return std::make_pair(gamedigest(*run.game), p.xp);
+        return std::make_pair(statedigest(*run.game), p.xp);
     };
     const auto a = play();
     const auto b = play();

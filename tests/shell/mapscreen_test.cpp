@@ -268,3 +268,43 @@ TEST_F(pausetest, thechosenteleporterblinkssevenframesinsixteen)
     }
     EXPECT_EQ(lit, 7);
 }
+
+TEST_F(pausetest, thechooserframesitschoiceandascriptsmapviewshowsnochooser)
+{
+    openchooser(8, {8, 10});
+    const point& chosen = map.teleporters[10];
+    const int x = 40 + 12 * chosen.x;
+    const int y = 21 + 9 * chosen.y;
+    auto red = [&](uint32_t c) { return (c >> 16) > 100 && ((c >> 8) & 0xFF) == 16; };
+    auto cyan = [&](uint32_t c) { return (c >> 16) == 16 && (c & 0xFF) > 100; };
+    tap(RIGHT);
+    ASSERT_EQ(game.teleport_to_teleporter, 10);
+    for (bool chooser : {true, false})
+    {
+        game.useteleporter = chooser;
+        // The room indicator stays on every frame, the tower's over the whole column.
+        for (int roomx : {game.roomx, 109})
+        {
+            const int oldx = game.roomx;
+            game.roomx = roomx;
+            for (int n = 0; n < 3; n++)
+            {
+                run.step();
+                const int rx = 40 + 12 * (roomx - 100) + 2;
+                const int ry = roomx == 109 ? 23 + 175 : 21 + 9 * (game.roomy - 100) + 2;
+                EXPECT_TRUE(cyan(shown(rx, ry))) << roomx;
+            }
+            game.roomx = oldx;
+        }
+        // The inner frame lies under the chosen icon: look while the icon blinks off.
+        while (m.help.slowsine % 16 > 8)
+        {
+            run.step();
+        }
+        EXPECT_EQ(red(shown(x + 1, y + 1)), chooser);
+        EXPECT_EQ(red(shown(x + 3, y + 3)), chooser);
+        EXPECT_EQ(showscentred("Press Y to Teleport", 222, 220 - m.help.glow, 220 - m.help.glow,
+                               255 - m.help.glow / 2),
+                  chooser);
+    }
+}

@@ -338,3 +338,38 @@ TEST_F(pausetest, theactionbuttononlyholdsthechooserspresses)
     EXPECT_FALSE(m.gxgfx.resumegamemode);
     EXPECT_TRUE(game.jumpheld);
 }
+
+TEST_F(pausetest, aquitfromatimetrialkeepsitsquestionuntilblackthenreachesthetitle)
+{
+    play(corridor(), 100, FLOOR_Y);
+    settle();
+    game.intimetrial = true;
+    tap(MAPBUTTON);
+    run.run(10);
+    ASSERT_EQ(game.menupage, MAPPAGE_QUITCONFIRM);
+    pad(ACTION, 1);
+    run.step();
+    pad(ACTION, 0);
+    EXPECT_FALSE(game.intimetrial);
+    // The fade's bars soon cover the words; what keeps them is the quit's own switch.
+    EXPECT_TRUE(showscentred("Return to main menu?", 76, 196, 196, 255 - m.help.glow));
+    int frames = 0;
+    while (m.gxgfx.fademode != FADE_BLACK && frames++ < 60)
+    {
+        EXPECT_TRUE(game.menukludge) << frames;
+        run.step();
+    }
+    for (int n = 0; n < 60 && game.state != STATE_QUIT_TO_TITLE; n++)
+    {
+        run.step();
+    }
+    EXPECT_EQ(game.state, STATE_QUIT_TO_TITLE);
+    EXPECT_FALSE(game.menukludge);
+    for (int n = 0; n < 60 && game.gamestate != TITLEMODE; n++)
+    {
+        run.step();
+    }
+    EXPECT_EQ(game.gamestate, TITLEMODE);
+    EXPECT_EQ(game.currentmenuname, "mainmenu");
+    EXPECT_FALSE(m.gxgfx.flipmode);
+}

@@ -6,6 +6,7 @@
 #include "world/worldconstants.h"
 
 #include <set>
+#include <tuple>
 
 TEST_F(worldtest, teleporterandtrinkettables)
 {
@@ -19,6 +20,14 @@ TEST_F(worldtest, teleporterandtrinkettables)
     EXPECT_EQ(map.shinytrinkets[8].y, 16);
     EXPECT_EQ(map.shinytrinkets[17].x, 10);
     EXPECT_EQ(map.shinytrinkets[18].x, 0);
+    // The cells of the rooms built from sources, in their places among the others.
+    for (const auto& [cell, x, y] :
+         {std::tuple(map.teleporters[3], 2, 11), std::tuple(map.teleporters[7], 10, 5),
+          std::tuple(map.shinytrinkets[0], 14, 4), std::tuple(map.shinytrinkets[1], 13, 6),
+          std::tuple(map.shinytrinkets[6], 11, 7)})
+    {
+        EXPECT_EQ(std::pair(cell.x, cell.y), std::pair(x, y));
+    }
     map.settrinket(40, 1, 1); // outside the table: ignored
     EXPECT_EQ(map.shinytrinkets.size(), 30u);
 }

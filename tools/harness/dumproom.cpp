@@ -6,8 +6,6 @@
 
 #include <sstream>
 
-namespace
-{
 std::string jsontext(const std::string& s)
 {
     std::ostringstream out;
@@ -32,6 +30,8 @@ std::string jsontext(const std::string& s)
     return out.str();
 }
 
+namespace
+{
 // Reals print in their shortest exact form, as the traces do.
 std::string jsonnumber(double v)
 {

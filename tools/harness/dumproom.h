@@ -3,8 +3,12 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 class Main;
 
 // World coordinates (100 to 119), or the final frame's own (x below 100).
 void dumproom(Main& game, int x, int y, std::ostream& out);
+
+// A text as a JSON string.
+std::string jsontext(const std::string& s);

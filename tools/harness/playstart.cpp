@@ -2,7 +2,6 @@
 
 #include "game/gameconstants.h"
 #include "graphics/graphicsconstants.h"
-#include "harness/traceregistry.h"
 #include "world/tmap.h"
 
 #include <fstream>
@@ -10,17 +9,6 @@
 
 namespace
 {
-void hash(uint64_t& h, const std::string& text)
-{
-    for (unsigned char c : text)
-    {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    h ^= 0xff; // a separator, so that "ab","c" and "a","bc" differ
-    h *= 1099511628211ull;
-}
-
 bool tilerowok(const std::string& row)
 {
     int cells = 1;
@@ -161,32 +149,4 @@ void continuefromquicksave(Main& m)
 {
     m.script.startgamemode(STARTMODE_LOADQUICK, *m.key, m.gxgfx, *m.game, m.map, m.obj, m.help,
                            m.music);
-}
-
-uint64_t gamedigest(Main& m)
-{
-    const traceregistry& registry = gametraceregistry();
-    uint64_t h = 14695981039346656037ull;
-    for (const std::string& name : registry.names())
-    {
-        const bool entity = name.rfind("ent[N].", 0) == 0;
-        if (name.rfind("game.", 0) != 0 && !entity)
-        {
-            continue;
-        }
-        for (int n = 0; n < (entity ? m.obj.nentity : 1); n++)
-        {
-            std::string resolved = name;
-            if (entity)
-            {
-                resolved = "ent[" + std::to_string(n) + "]." + name.substr(7);
-            }
-            traceregistry::binding b;
-            if (!registry.resolve(resolved, b))
-            {
-                hash(h, resolved + "=" + registry.get(m, b));
-            }
-        }
-    }
-    return h;
 }

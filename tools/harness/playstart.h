@@ -1,10 +1,9 @@
 // Ways into play for the runner and the tests: a room of our own from a text file, a continued
-// game from the game save store, and a digest of the game record and the entities.
+// game from the game save store.
 #pragma once
 
 #include "shell/main.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +37,3 @@ void enterworldroom(Main& m, int x, int y, double px, double py, int gravity);
 
 // Loads the game save store and enters play at its save point, as "continue" does.
 void continuefromquicksave(Main& m);
-
-// FNV-1a over every traced field of the game record and of every entity slot in use.
-uint64_t gamedigest(Main& m);

@@ -1,5 +1,6 @@
 #include "harness/runneroptions.h"
 
+#include "harness/dumpscript.h"
 #include "harness/traceregistry.h"
 #include "host/hostcontrollers.h"
 
@@ -43,6 +44,24 @@ std::vector<std::string> splitcommas(const std::string& text)
         out.push_back(item);
     }
     return out;
+}
+
+// The options that take no value, and the switch each turns on.
+bool runneroptions::*switchoption(const std::string& option)
+{
+    static const std::pair<const char*, bool runneroptions::*> SWITCHES[] = {
+        {"--audio-log", &runneroptions::audiolog},   {"--digest", &runneroptions::digest},
+        {"--load-quick", &runneroptions::loadquick}, {"--explore-all", &runneroptions::exploreall},
+        {"--script-log", &runneroptions::scriptlog},
+    };
+    for (const auto& [name, flag] : SWITCHES)
+    {
+        if (option == name)
+        {
+            return flag;
+        }
+    }
+    return nullptr;
 }
 
 bool knowncontrol(const std::string& id)
@@ -113,20 +132,18 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
             }
             return args[++i];
         };
-        const bool known = option == "--frames" || option == "--store-dir" ||
-                           option == "--display" || option == "--seed" || option == "--input" ||
-                           option == "--trace" || option == "--trace-every" ||
-                           option == "--screenshot" || option == "--focus" || option == "--set" ||
-                           option == "--play-room" || option == "--room" || option == "--player" ||
-                           option == "--quicksave-at" || option == "--dump-room" ||
-                           option == "--start-mode";
-        if (option == "--audio-log" || option == "--load-quick" || option == "--digest" ||
-            option == "--explore-all")
+        const bool known =
+            option == "--frames" || option == "--store-dir" || option == "--display" ||
+            option == "--seed" || option == "--input" || option == "--trace" ||
+            option == "--trace-every" || option == "--screenshot" || option == "--focus" ||
+            option == "--set" || option == "--play-room" || option == "--room" ||
+            option == "--player" || option == "--quicksave-at" || option == "--dump-room" ||
+            option == "--digest-every" || option == "--check-digests" || option == "--scripts" ||
+            option == "--run-script" || option == "--custom-script" || option == "--dump-script" ||
+            option == "--start-mode";
+        if (bool runneroptions::*flag = switchoption(option))
         {
-            (option == "--audio-log"     ? out.audiolog
-             : option == "--digest"      ? out.digest
-             : option == "--explore-all" ? out.exploreall
-                                         : out.loadquick) = true;
+            out.*flag = true;
             continue;
         }
         if (!known)
@@ -260,6 +277,40 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
                 return error;
             }
             out.sets.emplace_back(v->substr(0, eq), v->substr(eq + 1));
+        }
+        else if (option == "--digest-every")
+        {
+            if (!parsenumber(*v, out.digestevery) || out.digestevery < 1)
+            {
+                return "bad --digest-every '" + *v + "'";
+            }
+        }
+        else if (option == "--check-digests")
+        {
+            out.checkdigests = *v;
+        }
+        else if (option == "--scripts")
+        {
+            if (auto error = readscriptfile(*v, out.scripts))
+            {
+                return error;
+            }
+        }
+        else if (option == "--custom-script")
+        {
+            out.customscript.emplace();
+            if (auto error = readcustomscriptfile(*v, *out.customscript))
+            {
+                return error;
+            }
+        }
+        else if (option == "--run-script" || option == "--dump-script")
+        {
+            if (v->empty())
+            {
+                return option + " needs a script name";
+            }
+            (option == "--run-script" ? out.runscript : out.dumpscript) = *v;
         }
         else if (option == "--start-mode")
         {

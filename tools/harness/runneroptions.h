@@ -2,6 +2,7 @@
 #pragma once
 
 #include "harness/headlessgame.h"
+#include "script/scriptsources.h"
 
 #include <optional>
 #include <string>
@@ -38,9 +39,20 @@ struct runneroptions
     // --start-mode N: the title starts play mode N on frame 1, as after a menu's choice.
     std::optional<int> startmode;
     bool digest = false;
+    // --digest-every K: print "digest FRAME HEX" after every K-th frame and after the last.
+    int digestevery = 0;
+    // --check-digests FILE: the run must take the digests recorded there, frame for frame.
+    std::string checkdigests;
     bool exploreall = false; // --explore-all: every world cell counts as explored
     // --dump-room X,Y: print that room as JSON after start-up and the sets, then exit.
     std::optional<std::pair<int, int>> dumproom;
+    // Scripts: fixtures looked up before the library, the player level's script text, a script
+    // loaded once play has started, one printed instead of running, and the load log.
+    std::vector<scriptsource> scripts;
+    std::optional<std::vector<std::string>> customscript;
+    std::string runscript;
+    std::string dumpscript;
+    bool scriptlog = false;
 };
 
 // Parses the arguments (without the program name); an error text when they are bad.

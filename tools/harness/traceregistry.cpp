@@ -7,10 +7,25 @@
 #include <type_traits>
 #include <utility>
 
+namespace
+{
+// The whole text read as one number.
+template <class T> bool parsenumber(const std::string& text, T& v)
+{
+    auto result = std::from_chars(text.data(), text.data() + text.size(), v);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+} // namespace
+
 std::string tracevalue(int v)
 {
     return std::to_string(v);
 }
+std::string tracevalue(uint64_t v)
+{
+    return std::to_string(v);
+}
+
 std::string tracevalue(bool v)
 {
     return v ? "1" : "0";
@@ -45,8 +60,12 @@ std::string tracevalue(const std::optional<std::string>& v)
 
 bool parsetracevalue(const std::string& text, int& v)
 {
-    auto result = std::from_chars(text.data(), text.data() + text.size(), v);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+    return parsenumber(text, v);
+}
+
+bool parsetracevalue(const std::string& text, uint64_t& v)
+{
+    return parsenumber(text, v);
 }
 
 bool parsetracevalue(const std::string& text, bool& v)
@@ -66,8 +85,7 @@ bool parsetracevalue(const std::string& text, bool& v)
 
 bool parsetracevalue(const std::string& text, double& v)
 {
-    auto result = std::from_chars(text.data(), text.data() + text.size(), v);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+    return parsenumber(text, v);
 }
 
 bool parsetracevalue(const std::string& text, std::string& v)
@@ -146,8 +164,9 @@ public:
         put<M>(
             name, [global](Main&, int) -> M& { return *global; }, std::nullopt);
     }
-    template <class T> void list(const char* name, std::vector<T> C::*member, int count)
+    template <class L> void list(const char* name, L C::*member, int count)
     {
+        using T = typename L::value_type;
         for (int k = 0; k < count; k++)
         {
             std::string element = name;
@@ -161,6 +180,9 @@ public:
                 std::nullopt);
         }
     }
+
+    // Too many to trace one by one.
+    template <class L> void cells(const char*, L C::*) {}
 
 private:
     template <class M> void add(const char* name, M C::*member, std::optional<fieldrange> range)

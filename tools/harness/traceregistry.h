@@ -4,6 +4,7 @@
 
 #include "platform/fieldrange.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -14,11 +15,13 @@ class Main;
 
 // A value as the runner prints it, and the parsing back for --set.
 std::string tracevalue(int v);
+std::string tracevalue(uint64_t v);
 std::string tracevalue(bool v);
 std::string tracevalue(double v);
 std::string tracevalue(const std::string& v);
 std::string tracevalue(const std::optional<std::string>& v);
 bool parsetracevalue(const std::string& text, int& v);
+bool parsetracevalue(const std::string& text, uint64_t& v);
 bool parsetracevalue(const std::string& text, bool& v);
 bool parsetracevalue(const std::string& text, double& v);
 bool parsetracevalue(const std::string& text, std::string& v);

@@ -2,11 +2,15 @@
 // events, and prints traces, screenshots and the audio log.
 #include "graphics/graphicsconstants.h"
 #include "harness/dumproom.h"
+#include "harness/dumpscript.h"
 #include "harness/playstart.h"
+#include "harness/replaydigests.h"
 #include "harness/runneroptions.h"
+#include "harness/statedigest.h"
 #include "harness/traceregistry.h"
 #include "host/hostservices.h"
 #include "host/pngcodec.h"
+#include "playerlevels/editor.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -81,7 +85,30 @@ int main(int argc, char** argv)
         room.gravity = options.player->gravity;
     }
 
+    std::vector<digestpoint> recorded;
+    if (!options.checkdigests.empty())
+    {
+        if (auto error = readdigests(options.checkdigests, recorded))
+        {
+            return fail(*error);
+        }
+    }
+
     headlessgame run(storedir, options.displaywidth, options.displayheight, options.seed);
+    scriptclass& script = run.game->script;
+    for (const scriptsource& s : options.scripts)
+    {
+        script.library.addfixture(s.name, s.lines);
+    }
+    if (options.customscript)
+    {
+        editor::customscript = *options.customscript;
+    }
+    if (options.scriptlog)
+    {
+        script.onevent = [&run](const std::string& event, const std::string& name)
+        { std::cout << "script " << run.host.audio.frame << " " << event << " " << name << "\n"; };
+    }
     if (!options.playroom.empty())
     {
         enterfixtureroom(*run.game, room);
@@ -130,6 +157,15 @@ int main(int argc, char** argv)
         run.game->game->mainmenu = *options.startmode;
         run.game->gxgfx.fademode = FADE_BLACK;
     }
+    if (!options.dumpscript.empty())
+    {
+        dumpscript(*run.game, options.dumpscript, std::cout);
+        return 0;
+    }
+    if (!options.runscript.empty())
+    {
+        script.load(options.runscript);
+    }
     if (options.dumproom)
     {
         dumproom(*run.game, options.dumproom->first, options.dumproom->second, std::cout);
@@ -156,6 +192,8 @@ int main(int argc, char** argv)
     {
         printaudio();
     }
+    digestrecorder digests(options.digestevery > 0 ? options.digestevery : DIGEST_WINDOW,
+                           run.frame + options.frames - 1);
     for (int n = 0; n < options.frames; n++)
     {
         const int frame = run.frame;
@@ -172,6 +210,11 @@ int main(int argc, char** argv)
                 std::cout << " " << registry.get(*run.game, b);
             }
             std::cout << "\n";
+        }
+        if ((options.digestevery > 0 || !recorded.empty()) &&
+            digests.afterframe(*run.game, frame) && options.digestevery > 0)
+        {
+            std::cout << digestline(digests.taken.back()) << "\n";
         }
         if (frame == options.quicksaveat)
         {
@@ -193,10 +236,17 @@ int main(int argc, char** argv)
     }
     if (options.digest)
     {
-        char text[17];
-        std::snprintf(text, sizeof text, "%016llx",
-                      static_cast<unsigned long long>(gamedigest(*run.game)));
-        std::cout << "digest " << text << "\n";
+        std::cout << "digest " << digesthex(statedigest(*run.game)) << "\n";
+    }
+    if (!recorded.empty())
+    {
+        if (auto divergence = firstdivergence(recorded, digests.taken))
+        {
+            std::cout.flush();
+            std::cerr << "qopple-headless: the run differs from " << options.checkdigests
+                      << " first in " << *divergence << "\n";
+            return 1;
+        }
     }
     std::cout.flush();
     return 0;

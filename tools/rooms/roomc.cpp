@@ -63,8 +63,8 @@ bool compileall(const std::vector<roomsource>& rooms, std::vector<compiled>& out
     return ok;
 }
 
-const char* const LOOKFIELDS[] = {"tile", "colour", "animate", "w",  "h",
-                                  "cx",   "draw",   "harmful", "dx", "dy"};
+const char* const LOOKFIELDS[] = {"tile", "colour",  "animate", "w",  "h",    "cx",
+                                  "draw", "harmful", "dx",      "dy", "rule", "dtile"};
 
 // "NAME, COUNT" of an array written before, or "nullptr, 0".
 std::string arrayref(const std::string& name, size_t count)
@@ -80,7 +80,6 @@ std::string lookarray(std::ostringstream& s, const std::string& name, const obje
         return arrayref(name, 0);
     }
     s << "const lookfield " << name << "[] = {";
-    int f = 0;
     for (const char* field : LOOKFIELDS)
     {
         if (look.count(field))
@@ -92,7 +91,6 @@ std::string lookarray(std::ostringstream& s, const std::string& name, const obje
             }
             s << "{LOOK_" << upper << ", " << look.at(field) << "}, ";
         }
-        f++;
     }
     s << "};\n";
     return arrayref(name, look.size());
@@ -137,9 +135,11 @@ void generateobjects(std::ostringstream& s, const std::vector<roomsource>& rooms
         for (size_t c = 0; c < room.mapchoices.size(); c++)
         {
             const mapchoice& m = room.mapchoices[c];
-            choices.push_back(
-                "{" + quoted(m.map) + ", " +
-                conditionarray(s, "CHOOSE_" + id + "_" + std::to_string(c), m.conditions) + "}");
+            std::ostringstream choice;
+            choice << '{' << quoted(m.map) << ", "
+                   << conditionarray(s, "CHOOSE_" + id + "_" + std::to_string(c), m.conditions)
+                   << '}';
+            choices.push_back(choice.str());
         }
         if (!choices.empty())
         {
@@ -161,15 +161,17 @@ void generateobjects(std::ostringstream& s, const std::vector<roomsource>& rooms
             {
                 args.push_back(o.call == "entity" ? defaults[a] : "0");
             }
-            std::string text = "{" + objectcall(o) + ", " + (o.type.empty() ? "0" : o.type) + ", " +
-                               std::to_string(o.x) + ", " + std::to_string(o.y) + ", {";
+            std::ostringstream text;
+            text << '{' << objectcall(o) << ", " << (o.type.empty() ? "0" : o.type) << ", " << o.x
+                 << ", " << o.y << ", {";
             for (size_t a = 0; a < args.size(); a++)
             {
-                text += (a ? ", " : "") + args[a];
+                text << (a ? ", " : "") << args[a];
             }
-            text += "}, " + quoted(o.name) + ", " + conditionarray(s, "WHEN_" + oid, o.conditions) +
-                    ", " + lookarray(s, "LOOK_" + oid, o.look) + "}";
-            objects.push_back(text);
+            text << "}, " << quoted(o.name) << ", "
+                 << conditionarray(s, "WHEN_" + oid, o.conditions) << ", "
+                 << lookarray(s, "LOOK_" + oid, o.look) << '}';
+            objects.push_back(text.str());
         }
         if (!objects.empty())
         {
@@ -181,11 +183,12 @@ void generateobjects(std::ostringstream& s, const std::vector<roomsource>& rooms
             s << "};\n";
         }
         const std::string enemylook = lookarray(s, "ENEMYLOOK_" + id, room.enemylook);
-        entries.push_back(
-            "{" + std::to_string(room.x) + ", " + std::to_string(room.y) + ", " +
-            quoted(room.mainmap().name) + ", " + arrayref("CHOICES_" + id, choices.size()) + ", " +
-            arrayref("OBJECTS_" + id, objects.size()) + ", " + std::to_string(room.platformtile) +
-            ", " + std::to_string(room.treadmill) + ", " + enemylook + "}");
+        std::ostringstream entry;
+        entry << '{' << room.x << ", " << room.y << ", " << quoted(room.mainmap().name) << ", "
+              << arrayref("CHOICES_" + id, choices.size()) << ", "
+              << arrayref("OBJECTS_" + id, objects.size()) << ", " << room.platformtile << ", "
+              << room.treadmill << ", " << enemylook << '}';
+        entries.push_back(entry.str());
     }
     s << "} // namespace\n\nconst compiledroom roomrows::rooms[] = {\n";
     for (const std::string& e : entries)
@@ -193,6 +196,25 @@ void generateobjects(std::ostringstream& s, const std::vector<roomsource>& rooms
         s << "    " << e << ",\n";
     }
     s << "};\nconst int roomrows::roomcount = " << rooms.size() << ";\n";
+    // The map's cells of each teleporter and trinket, for the map screens.
+    for (const char* which : {"teleporter", "trinket"})
+    {
+        s << "\nconst compiledcell roomrows::" << which << "cells[] = {\n";
+        int count = 0;
+        for (const roomsource& room : rooms)
+        {
+            for (const roomobject& o : room.objects)
+            {
+                if (o.kind == which && o.type != "ENTITY_TRINKET_SHOWN")
+                {
+                    const std::string index = o.kind == "trinket" ? o.args.at(0) : "0";
+                    s << "    {" << index << ", " << room.x - 100 << ", " << room.y - 100 << "},\n";
+                    count++;
+                }
+            }
+        }
+        s << "    {0, 0, 0},\n};\nconst int roomrows::" << which << "count = " << count << ";\n";
+    }
 }
 
 std::string generate(const std::vector<roomsource>& rooms, const std::vector<compiled>& maps)
@@ -200,7 +222,8 @@ std::string generate(const std::vector<roomsource>& rooms, const std::vector<com
     std::ostringstream s;
     s << "// Generated by qopple-roomc from content/rooms; edit the room sources, not this file.\n"
       << "#include \"leveldata/roomrows.h\"\n\n#include \"entities/entityconstants.h\"\n"
-      << "#include \"leveldata/roomconstants.h\"\n\nnamespace\n{\n";
+      << "#include \"graphics/colourcodes.h\"\n#include \"leveldata/roomconstants.h\"\n\n"
+      << "namespace\n{\n";
     for (size_t m = 0; m < maps.size(); m++)
     {
         s << "const char* const ROWS_" << m << "[] = {\n";

@@ -7,9 +7,10 @@
 
 int main(int argc, char** argv)
 {
-    if (argc < 3)
+    // With no rooms it only reads the tables, which shows whether they are well formed.
+    if (argc < 2)
     {
-        std::cerr << "usage: qopple-roomcheck TABLES.txt ROOM...\n";
+        std::cerr << "usage: qopple-roomcheck TABLES.txt [ROOM...]\n";
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();

@@ -520,7 +520,7 @@ std::string rest(int sheet, const grid& t, const roomobject& o)
         }
         return "has no floor under its disc";
     }
-    if (o.kind == "crewmate")
+    if (o.kind == "crewmate" || o.kind == "crewman")
     {
         const bool ok = o.side == 0 ? hangsfrom(sheet, t, x + 6, x + 17, y + 2)
                                     : standson(sheet, t, x + 6, x + 17, y + 23);

@@ -97,11 +97,19 @@ const std::vector<std::string> ACTIVITIES = {"terminal_station_1",
                                              "juke_7",
                                              "juke_8",
                                              "juke_9",
-                                             "juke_10"};
+                                             "juke_10",
+                                             "talk_purple",
+                                             "talk_yellow",
+                                             "talk_red",
+                                             "talk_green",
+                                             "talk_blue"};
 const std::vector<std::string> CREW = {"purple", "yellow", "red", "green", "blue"};
 const std::vector<std::string> CREWMATES = {"yellowflipped", "green", "blue", "red"};
-const std::vector<std::string> LOOK = {"tile", "colour", "animate", "w",  "h",
-                                       "cx",   "draw",   "harmful", "dx", "dy"};
+const std::vector<std::string> LOOK = {"tile", "colour",  "animate", "w",  "h",    "cx",
+                                       "draw", "harmful", "dx",      "dy", "rule", "dtile"};
+// A crewman hangs flipped under the ceiling: its rule, and the flipped frames six tiles on.
+constexpr int RULE_CREW_FLIPPED = 7;
+constexpr int FLIPPED_FRAMES = 6;
 
 // The words of an object line after its kind and position, read one by one.
 class argreader
@@ -342,6 +350,27 @@ std::optional<std::string> crewmate(argreader& r, int&, int)
                : entity(r, "ENTITY_CREW_" + upper(who == "yellowflipped" ? "yellow_flipped" : who));
 }
 
+// A rescued crewmate waiting about the world, facing the player.
+std::optional<std::string> crewman(argreader& r, int&, int)
+{
+    std::string colour;
+    auto error = r.word("crew colour", CREW, colour);
+    bool sad = false;
+    bool flipped = false;
+    for (; !error && r.at < r.w.size() && (r.w[r.at] == "sad" || r.w[r.at] == "flipped"); r.at++)
+    {
+        (r.w[r.at] == "sad" ? sad : flipped) = true;
+    }
+    error = error ? error : r.named({}, false);
+    r.out.side = flipped ? 0 : 1;
+    r.out.args = {"COL_CREW_" + upper(colour), sad ? "1" : "0", "AI_FACEPLAYER"};
+    if (flipped)
+    {
+        r.out.look = {{"rule", RULE_CREW_FLIPPED}, {"dtile", FLIPPED_FRAMES}};
+    }
+    return error ? error : entity(r, "ENTITY_CREWMAN");
+}
+
 std::optional<std::string> warptoken(argreader& r, int&, int)
 {
     std::string inert;
@@ -388,7 +417,8 @@ const std::map<std::string, reader> KINDS = {
     {"checkpoint", checkpoint}, {"enemy", enemy},           {"platform", platform},
     {"conveyor", conveyor},     {"vanishing", vanishing},   {"terminal", terminal},
     {"trinket", trinket},       {"teleporter", teleporter}, {"crewmate", crewmate},
-    {"warptoken", warptoken},   {"trigger", trigger},       {"activity", activity}};
+    {"crewman", crewman},       {"warptoken", warptoken},   {"trigger", trigger},
+    {"activity", activity}};
 
 // The room actions that have no position: a story flag set, the next teleporter journey, a
 // deadly strip along the top or bottom edge.

@@ -571,6 +571,14 @@ std::optional<std::string> roomsource::readall(const std::vector<std::string>& p
         copy.path = room.path;
         copy.x = room.x;
         copy.y = room.y;
+        // Identities computed from the key are this room's own.
+        int checkpoints = 0;
+        for (roomobject& o : copy.objects)
+        {
+            roomobject again;
+            roomobjects::readobject(o.text, copy.x, copy.y, checkpoints, again);
+            o.args = again.args;
+        }
         copy.header = room.header;
         copy.same = room.same;
         copy.sameline = room.sameline;

@@ -1,35 +1,19 @@
 // Every traced name, read on one fixture run, against the committed table: a change to the
 // registry that alters what any name prints shows up here.
-#include "harness/headlessgame.h"
-#include "harness/playstart.h"
-#include "harness/runneroptions.h"
+#include "hallreplay.h"
 #include "harness/traceregistry.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 namespace
 {
-const std::string REPLAYS = QOPPLE_TEST_DATA "/../replays/";
 const std::string TABLE = QOPPLE_TEST_DATA "/trace/allfields.txt";
-
-// The hall replay, stopped halfway with the player on the ceiling.
-void playhall(headlessgame& run, int frames)
-{
-    fixtureroom room;
-    ASSERT_FALSE(readfixtureroom(REPLAYS + "hall.playroom", room));
-    std::vector<headlessgame::inputevent> input;
-    ASSERT_FALSE(readinputfile(REPLAYS + "hall.input", input));
-    enterfixtureroom(*run.game, room);
-    for (const auto& e : input)
-    {
-        run.schedule(e);
-    }
-    run.run(frames);
-}
+const std::string ACTUAL = (std::filesystem::temp_directory_path() / "allfields.actual").string();
 
 // "name value" for every name, slots taken as 0 and the player's own fields as well.
 std::string readall(Main& m)
@@ -72,7 +56,8 @@ std::string readall(Main& m)
 TEST(traceregistry, everynameprintswhatthecommittedtablesays)
 {
     headlessgame run("");
-    playhall(run, 60);
+    starthall(run);
+    run.run(60);
     const std::string actual = readall(*run.game);
     std::ifstream in(TABLE);
     std::stringstream expected;
@@ -80,15 +65,16 @@ TEST(traceregistry, everynameprintswhatthecommittedtablesays)
     if (actual != expected.str())
     {
         // After a deliberate change, this file is the new table to review and commit.
-        std::ofstream("allfields.actual") << actual;
+        std::ofstream(ACTUAL) << actual;
     }
-    EXPECT_EQ(actual, expected.str()) << "the names now print allfields.actual (build folder)";
+    EXPECT_EQ(actual, expected.str()) << "the names now print " << ACTUAL;
 }
 
 TEST(traceregistry, setswhatafieldcanholdandrefusestherest)
 {
     headlessgame run("");
-    playhall(run, 1);
+    starthall(run);
+    run.run(1);
     Main& m = *run.game;
     const traceregistry& registry = gametraceregistry();
     struct setcase

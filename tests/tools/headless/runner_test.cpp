@@ -56,7 +56,9 @@ TEST(runner, badargumentsgiveaclearerrorandexitcode2)
                            "--room 113,105 --play-room x.playroom",
                            "--player 10,20",
                            "--room 113,105 --player 10,20,2",
-                           "--play-room /nonexistent/room.txt"};
+                           "--play-room /nonexistent/room.txt",
+                           "--digest-every 0",
+                           "--check-digests /nonexistent/run.digest"};
     for (const char* args : cases)
     {
         const result r = runner(args);
@@ -160,4 +162,75 @@ TEST(runner, tracesthefieldsthatchecksrelyon)
     ASSERT_EQ(values.size(), size_t(std::count(fields.begin(), fields.end(), ',')) + 2) << r.out;
     EXPECT_EQ(values[0], "1");
     EXPECT_NE(std::find(values.begin(), values.end(), "\"tvoverlay\""), values.end()) << r.out;
+}
+
+TEST(runner, checksdigestsagainstarecordingandnamesthefirstwindowthatdiffers)
+{
+    tempfolder folder;
+    const std::string recording = folder.path + "/run.digest";
+    const std::string args = "--room 113,105 --frames 130 --set game.savemystats=1";
+    const result recorded = runner(args + " --digest-every 60");
+    ASSERT_EQ(recorded.status, 0) << recorded.out;
+    EXPECT_EQ(std::count(recorded.out.begin(), recorded.out.end(), '\n'), 3) << recorded.out;
+    std::ofstream(recording) << recorded.out;
+    EXPECT_EQ(runner(args + " --check-digests " + recording).status, 0);
+
+    // The story flag changed before frame 1 shows from the first window on.
+    const result changed = runner(args + " --check-digests " + recording + " --set obj.flags[9]=1");
+    EXPECT_EQ(changed.status, 1);
+    EXPECT_NE(changed.out.find("first in frames 1-60 ("), std::string::npos) << changed.out;
+    const result shorter = runner("--room 113,105 --frames 100 --set game.savemystats=1 "
+                                  "--check-digests " +
+                                  recording);
+    EXPECT_EQ(shorter.status, 1);
+    EXPECT_NE(shorter.out.find("first in frames 61-120 ("), std::string::npos) << shorter.out;
+
+    std::ofstream(recording) << "digest 60 nothex\n";
+    const result bad = runner(args + " --check-digests " + recording);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.out.find("expected digest FRAME HEX"), std::string::npos) << bad.out;
+}
+
+TEST(runner, scriptoptionsloadfixturesdumpscriptsandlogeveryload)
+{
+    const std::string data = std::string(QOPPLE_TEST_DATA) + "/scripts/";
+    // The player-level example converts to its eighteen lines.
+    const result dump = runner("--custom-script " + data + "level.txt --dump-script custom_talk");
+    ASSERT_EQ(dump.status, 0) << dump.out;
+    EXPECT_EQ(dump.out.substr(0, dump.out.find("\"lines\"")),
+              "{\"name\":\"custom_talk\",\"length\":18,");
+    EXPECT_NE(
+        dump.out.find("\"customposition(red,above)\",\"speak_active\",\"endtext\",\"flag(4,on)\""),
+        std::string::npos)
+        << dump.out;
+    const result song = runner("--custom-script " + data + "level.txt --dump-script custom_other");
+    EXPECT_EQ(song.out, "{\"name\":\"custom_other\",\"length\":1,\"lines\":[\"play(6)\"]}\n");
+
+    // A fixture started after the start of play: the jump and the wait, frame by frame.
+    const result play = runner("--room 110,110 --scripts " + data +
+                               "fixtures.txt --run-script hello --script-log --frames 5 --trace "
+                               "script.running,script.scriptdelay,obj.altstates,script.words[0]");
+    ASSERT_EQ(play.status, 0) << play.out;
+    EXPECT_EQ(play.out, "script 0 load hello\n"
+                        "script 1 load wait\n"
+                        "1 1 2 0 \"delay\"\n"
+                        "2 1 1 0 \"delay\"\n"
+                        "3 1 0 0 \"delay\"\n"
+                        "4 0 0 7 \"altstates\"\n"
+                        "5 0 0 7 \"altstates\"\n");
+
+    const result stopped = runner("--room 110,110 --scripts " + data +
+                                  "fixtures.txt --run-script self --script-log --frames 2");
+    ASSERT_EQ(stopped.status, 0) << stopped.out;
+    EXPECT_NE(stopped.out.find("script 1 stopped self\n"), std::string::npos);
+    // The load from outside, one load for each of the 10,000 lines the budget lets run, the stop
+    // and the trace line that names it; the second frame runs nothing.
+    EXPECT_EQ(std::count(stopped.out.begin(), stopped.out.end(), '\n'), 1 + 10000 + 1 + 1);
+
+    const char* bad[] = {"--scripts /nonexistent/s.txt", "--run-script", "--custom-script /no/file",
+                         "--scripts " QOPPLE_TEST_DATA "/scripts/level.txt"};
+    for (const char* args : bad)
+    {
+        EXPECT_EQ(runner(args).status, 2) << args;
+    }
 }

@@ -64,7 +64,7 @@ void wallat(mapclass& map, int c)
 }
 } // namespace
 
-TEST(minimap, theembeddedpictureagreeswitheveryroomtheloads)
+TEST(minimap, theembeddedpictureagreeswitheveryroomthegameloads)
 {
     const surface embedded = decoded("minimap.png");
     ASSERT_EQ(embedded.w, CELL_W * WORLD_SIZE);

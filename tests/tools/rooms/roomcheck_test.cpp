@@ -107,6 +107,9 @@ TEST(roomcheck, sameroomcopiesanother)
     EXPECT_EQ(rooms[1].maps[0].rows, original.maps[0].rows);
     EXPECT_EQ(rooms[1].objects.size(), 2u);
     EXPECT_EQ(rooms[1].text(), "version 1\nroom 114,106\nsame 113,105\n");
+    // The checkpoint's identity is computed from the copy's own key.
+    EXPECT_EQ(original.objects[0].args.at(1), "441510");
+    EXPECT_EQ(rooms[1].objects[0].args.at(1), "442520");
 }
 
 TEST(roomcheck, goodroomspass)

@@ -1,0 +1,202 @@
+#include "scripts/scriptchecker.h"
+
+#include "script/scriptcommands.h"
+#include "script/scripttokens.h"
+
+#include <map>
+
+namespace
+{
+class checker
+{
+public:
+    explicit checker(const std::vector<scriptsourcefile>& files) : files(files) {}
+
+    std::vector<scriptproblem> run()
+    {
+        for (const scriptsourcefile& f : files)
+        {
+            for (const scriptsource& s : f.scripts)
+            {
+                define(f, s);
+            }
+        }
+        for (const scriptsourcefile& f : files)
+        {
+            for (const scriptsource& s : f.scripts)
+            {
+                checkscript(f, s);
+            }
+        }
+        return problems;
+    }
+
+private:
+    const std::vector<scriptsourcefile>& files;
+    std::map<std::string, std::string> defined; // name -> where
+    std::vector<scriptproblem> problems;
+    std::vector<std::string> words = std::vector<std::string>(8);
+    std::string tempword;
+
+    void problem(const std::string& path, int line, const std::string& message)
+    {
+        problems.push_back({path, line, message});
+    }
+
+    void define(const scriptsourcefile& f, const scriptsource& s)
+    {
+        const std::string where = f.path + ":" + std::to_string(s.firstline - 1);
+        const auto [it, added] = defined.emplace(s.name, where);
+        if (!added)
+        {
+            problem(f.path, s.firstline - 1,
+                    "script '" + s.name + "' is already defined at " + it->second);
+        }
+    }
+
+    void checkscript(const scriptsourcefile& f, const scriptsource& s)
+    {
+        for (size_t k = 0; k < s.lines.size(); k++)
+        {
+            const int line = s.firstline + int(k);
+            const int skip = checkline(f.path, line, s.lines[k], int(s.lines.size() - k - 1));
+            k += size_t(skip);
+        }
+    }
+
+    // The box lines a text line takes, which are not commands.
+    int checkline(const std::string& path, int line, const std::string& text, int left)
+    {
+        const int j = tokenizeline(text, words, tempword);
+        if (j == 0 && tempword.empty())
+        {
+            return 0; // a blank line is no command
+        }
+        const scriptcommandspec* spec = findscriptcommand(words[0]);
+        if (spec == nullptr)
+        {
+            problem(path, line, "unknown command '" + words[0] + "'");
+            return 0;
+        }
+        int count = j == 0 ? 0 : j - 1 + (tempword.empty() ? 0 : 1);
+        if (count == 1 && words[1].empty())
+        {
+            count = 0; // "word()"
+        }
+        if (count < spec->minargs || count > spec->maxargs)
+        {
+            problem(path, line,
+                    std::string(spec->word) + " takes " + argcount(*spec) + ", not " +
+                        std::to_string(count));
+            return 0;
+        }
+        for (int a = 0; a < count; a++)
+        {
+            checkarg(path, line, *spec, a);
+        }
+        if (words[0] == "text")
+        {
+            const int n = scriptnumber(words[4]);
+            if (n > left)
+            {
+                problem(path, line,
+                        "text takes " + std::to_string(n) + " lines but only " +
+                            std::to_string(left) + " follow");
+            }
+            return n > 0 ? std::min(n, left) : 0;
+        }
+        return 0;
+    }
+
+    static std::string argcount(const scriptcommandspec& spec)
+    {
+        const std::string low = std::to_string(spec.minargs);
+        if (spec.minargs == spec.maxargs)
+        {
+            return low + (spec.minargs == 1 ? " argument" : " arguments");
+        }
+        return low + " to " + std::to_string(spec.maxargs) + " arguments";
+    }
+
+    void checkarg(const std::string& path, int line, const scriptcommandspec& spec, int a)
+    {
+        const scriptarg& arg = spec.args[a];
+        const std::string& w = words[a + 1];
+        const std::string where = std::string(spec.word) + " argument " + std::to_string(a + 1);
+        switch (arg.kind)
+        {
+        case ARG_WORD:
+            if (!scriptwordin(w, arg.words))
+            {
+                problem(path, line, where + ": '" + w + "' is not one of: " + arg.words);
+            }
+            break;
+        case ARG_WORD_OR_NUMBER:
+            if (!scriptwordin(w, arg.words))
+            {
+                checknumber(path, line, where, arg, w);
+            }
+            break;
+        case ARG_NUMBER:
+            checknumber(path, line, where, arg, w);
+            break;
+        case ARG_SCRIPT:
+            if (defined.find(w) == defined.end())
+            {
+                problem(path, line, where + ": no script is named '" + w + "'");
+            }
+            break;
+        case ARG_CUSTOMSCRIPT:
+        case ARG_ANY:
+            break;
+        }
+    }
+
+    void checknumber(const std::string& path, int line, const std::string& where,
+                     const scriptarg& arg, const std::string& w)
+    {
+        if (!isscriptnumber(w))
+        {
+            problem(path, line, where + ": '" + w + "' is not a number");
+            return;
+        }
+        const int n = scriptnumber(w);
+        if (n < arg.lo || n > arg.hi)
+        {
+            problem(path, line,
+                    where + ": " + std::to_string(n) + " is outside " + std::to_string(arg.lo) +
+                        " to " + std::to_string(arg.hi));
+        }
+    }
+};
+} // namespace
+
+std::string scriptproblem::text() const
+{
+    return path + ":" + std::to_string(line) + ": " + message;
+}
+
+std::vector<scriptproblem> checkscriptsources(const std::vector<scriptsourcefile>& files)
+{
+    return checker(files).run();
+}
+
+std::string joinedlibrary(const std::vector<scriptsourcefile>& files)
+{
+    std::string out;
+    for (const scriptsourcefile& f : files)
+    {
+        for (const scriptsource& s : f.scripts)
+        {
+            out += "== ";
+            out += s.name;
+            out += '\n';
+            for (const std::string& line : s.lines)
+            {
+                out += line;
+                out += '\n';
+            }
+        }
+    }
+    return out;
+}
