@@ -231,8 +231,8 @@ const scriptfamilyentry COMMANDS[] = {
                     {
                         p.xp = s.number(1);
                         p.yp = s.number(2);
+                        c.game.gravitycontrol = s.number(3);
                     });
-         c.game.gravitycontrol = s.number(3);
      }},
     {"gotoroom",
      [](scriptclass& s, scriptcall& c)

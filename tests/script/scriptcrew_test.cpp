@@ -155,3 +155,27 @@ TEST_F(scripttest, thesecretlabnoticeusestheverbatimwording)
     EXPECT_EQ(box.line[0], "The secret lab is seperate from");
     EXPECT_EQ(box.numlines, 5);
 }
+
+TEST_F(scripttest, speciallinefinishesthestagedboxwiththemissingcrew)
+{
+    game.crewstats.assign(6, false);
+    for (int k : {0, 1, 2, 3, 4})
+    {
+        game.crewstats[k] = true;
+    }
+    start("five", {"text(purple,0,0,1)", "And of course", "specialline(2)"});
+    stepscript();
+    ASSERT_EQ(script.txtnumlines, 2) << "five aboard: one name finishes the line";
+    EXPECT_EQ(script.txt[0], "And of course");
+    EXPECT_NE(script.txt[1].find("Roroveru"), std::string::npos) << script.txt[1];
+    game.crewstats[4] = false;
+    start("four", {"text(purple,0,0,1)", "And of course", "specialline(2)"});
+    stepscript();
+    EXPECT_EQ(script.txtnumlines, 3);
+    start("one", {"text(player,0,0,0)", "specialline(1)", "specialline(7)"});
+    stepscript();
+    EXPECT_EQ(script.txtnumlines, 1);
+    EXPECT_TRUE(script.txt[0].find("Roroveru") != std::string::npos ||
+                script.txt[0].find("Rovazidod") != std::string::npos)
+        << script.txt[0];
+}

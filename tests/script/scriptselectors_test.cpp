@@ -117,3 +117,24 @@ TEST_F(selectortest, bluestrinkettalksandtheepilogueoncethegameiscomplete)
     EXPECT_EQ(obj.flags[FLAG_TRINKETS_MENTIONED], 1);
     EXPECT_EQ(talk("bluecontrol"), "talkblue_4");
 }
+
+TEST_F(selectortest, atalkzonestartsitsselectorwhichjumpstothetalkinthesameframe)
+{
+    game.roomx = 104;
+    script.library.addfixture("talkred", {"redcontrol"});
+    script.library.addfixture("talkred_5", {"altstates(9)", "createactivityzone(red)"});
+    start("place", {"createcrewman(140,195,red,0,faceplayer)", "createactivityzone(red)"});
+    run.step();
+    const int zones = obj.nblocks;
+    run.run(5);
+    pad("BUTTON_100", 1); // the use button, in the zone
+    run.step();
+    EXPECT_EQ(script.scriptname, "talkred") << "the zone's script is loaded";
+    EXPECT_EQ(obj.altstates, 0);
+    pad("BUTTON_100", 0);
+    run.step();
+    EXPECT_EQ(obj.altstates, 9) << "the selector's choice ran in the next frame's step";
+    EXPECT_EQ(obj.flags[FLAG_TALKRED_5], 1);
+    EXPECT_FALSE(script.running);
+    EXPECT_EQ(obj.blocks[zones - 1].script, "talkred") << "the talk put its zone back";
+}

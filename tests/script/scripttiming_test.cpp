@@ -138,3 +138,36 @@ TEST_F(scripttest, alinewithnowaitrunsthewholescriptinoneframe)
     EXPECT_EQ(obj.altstates, 2);
     EXPECT_GT(player().xp, x) << "the player moves in the frame the script ends";
 }
+
+TEST_F(scripttest, theteleporterscreenrisesasacutsceneandsinksbacktoplay)
+{
+    start("map",
+          {"gamemode(teleporter)", "delay(10)", "showtargets", "gamemode(game)", "altstates(5)"});
+    stepscript();
+    EXPECT_EQ(game.gamestate, TELEPORTERMODE);
+    ASSERT_EQ(map.extrarow, 1) << "the corridor uses all 30 rows";
+    EXPECT_EQ(m.gxgfx.menuoffset, 230);
+    EXPECT_FALSE(m.gxgfx.resumegamemode);
+    EXPECT_FALSE(game.useteleporter);
+    // The chooser stays closed, so the script goes on stepping while the screen is up.
+    EXPECT_EQ(framewhenmarked(5), 9);
+    EXPECT_TRUE(map.showtargets);
+    EXPECT_TRUE(m.gxgfx.resumegamemode);
+    for (int f = 0; f < 20 && game.gamestate != GAMEMODE; f++)
+    {
+        run.step();
+    }
+    EXPECT_EQ(game.gamestate, GAMEMODE);
+}
+
+TEST_F(scripttest, adelaystandsstillinthetower)
+{
+    play(corridor(), 120, 40, 108, 109);
+    map.gotoroom(109, 109, m.gxgfx, game, obj, m.music);
+    ASSERT_TRUE(map.towermode);
+    start("wait", {"delay(3)", "altstates(1)"});
+    script.scriptdelay = 2;
+    run.run(10);
+    EXPECT_EQ(script.scriptdelay, 2);
+    EXPECT_EQ(script.position, 0);
+}

@@ -97,6 +97,21 @@ TEST_F(pausetest, directionsturnthefourpagesasaringandholdonthequestions)
     EXPECT_EQ(m.gxgfx.fademode, FADE_NONE);
 }
 
+TEST_F(pausetest, themapbuttonreturnstoplayfromeverypage)
+{
+    for (int page : {MAPPAGE_MAP, MAPPAGE_CREW, MAPPAGE_STATS, MAPPAGE_QUIT, MAPPAGE_QUITCONFIRM,
+                     MAPPAGE_ZUVIRIDOZQUIT})
+    {
+        openpause();
+        game.menupage = page;
+        tap(MAPBUTTON);
+        EXPECT_TRUE(m.gxgfx.resumegamemode) << page;
+        EXPECT_EQ(game.menupage, page);
+        run.run(10);
+        EXPECT_EQ(game.gamestate, GAMEMODE) << page;
+    }
+}
+
 TEST_F(pausetest, apressheldwhilethescreenrisesistakenonlyafteritsrelease)
 {
     play(corridor(), 100, FLOOR_Y);

@@ -37,6 +37,37 @@ std::vector<bool> edge(int sheet, const grid& t, char side)
     return open;
 }
 
+// Edges whose two rooms' tables disagree on purpose; the pair is not compared, from either side.
+struct allowededge
+{
+    int x;
+    int y;
+    char side;
+};
+const allowededge ALLOWED_EDGES[] = {
+    // The shaft column's bottom closes column 9, which the room below opens: a one-cell notch.
+    {118, 108, 'B'},
+    // A conveyor closes row 21 in play, which the left room's rows already close.
+    {111, 111, 'R'},
+};
+
+char facing(char side)
+{
+    return side == 'L' ? 'R' : side == 'R' ? 'L' : side == 'T' ? 'B' : 'T';
+}
+
+bool allowed(int x, int y, char side)
+{
+    const int nx = x + (side == 'R') - (side == 'L');
+    const int ny = y + (side == 'B') - (side == 'T');
+    return std::any_of(std::begin(ALLOWED_EDGES), std::end(ALLOWED_EDGES),
+                       [&](const allowededge& e)
+                       {
+                           return (e.x == x && e.y == y && e.side == side) ||
+                                  (e.x == nx && e.y == ny && e.side == facing(side));
+                       });
+}
+
 const char* edgename(char side)
 {
     return side == 'L' ? "left" : side == 'R' ? "right" : side == 'T' ? "top" : "bottom";
@@ -392,7 +423,7 @@ void roomchecker::checkneighbours(const std::vector<checkedmap>& maps,
             const bool right = rb.x == (ra.x == 119 ? 100 : ra.x + 1) && rb.y == ra.y;
             const bool below = rb.y == (ra.y == 119 ? 100 : ra.y + 1) && rb.x == ra.x;
             if ((!right && !below) || ra.sheet != rb.sheet || !maps[a].map->name.empty() ||
-                !maps[b].map->name.empty())
+                !maps[b].map->name.empty() || allowed(ra.x, ra.y, right ? 'R' : 'B'))
             {
                 continue;
             }
@@ -440,7 +471,7 @@ void roomchecker::checkneighbourrows(const std::vector<checkedmap>& maps,
                 ny = ny > WORLD_MAX ? WORLD_MIN : ny < WORLD_MIN ? WORLD_MAX : ny;
             }
             const roomexpect* n = expect.find(nx, ny, "");
-            if (area < 0 || roomobjects::area(nx, ny) != area || !n)
+            if (area < 0 || roomobjects::area(nx, ny) != area || !n || allowed(r.x, r.y, s.name))
             {
                 continue;
             }
@@ -528,10 +559,34 @@ std::string rest(int sheet, const grid& t, const roomobject& o)
     }
     return "";
 }
+
+// The rows as the room plays them: the cells under each conveyor are solid (4 cells, 8 for a
+// wide one, from the cell of its top left), so a figure may stand on a belt or hang under one.
+grid withbelts(const roomsource& room, grid t)
+{
+    for (const roomobject& o : room.objects)
+    {
+        if (o.kind != "conveyor")
+        {
+            continue;
+        }
+        const int cells = o.text.find("wide") != std::string::npos ? 8 : 4;
+        const int j = o.y / 8;
+        for (int i = o.x / 8; i < o.x / 8 + cells; i++)
+        {
+            if (i >= 0 && i < 40 && j >= 0 && j < int(t.size()))
+            {
+                t[j][i] = 1;
+            }
+        }
+    }
+    return t;
+}
 } // namespace
 
-void roomchecker::checkfigures(const roomsource& room, const grid& t)
+void roomchecker::checkfigures(const roomsource& room, const grid& rows)
 {
+    const grid t = withbelts(room, rows);
     for (const roomobject& o : room.objects)
     {
         const std::string wrong = rest(room.sheet, t, o);
