@@ -167,8 +167,7 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
             option == "--player" || option == "--quicksave-at" || option == "--dump-room" ||
             option == "--dump-level" || option == "--minimap" || option == "--digest-every" ||
             option == "--check-digests" || option == "--scripts" || option == "--run-script" ||
-            option == "--custom-script" || option == "--dump-script" ||
-            option == "--start-mode";
+            option == "--custom-script" || option == "--dump-script" || option == "--start-mode";
         if (bool runneroptions::*flag = switchoption(option))
         {
             out.*flag = true;
