@@ -56,8 +56,23 @@ def withoutdisplay(binary, saves, failures):
     game.wait()
 
 
+def xserver():
+    """A virtual X server and a connection to it. Several suites on one machine start servers at
+    once, and a server may lose its display number to another: such a start is tried again."""
+    for attempt in range(5):
+        server, name = startxvfb()
+        try:
+            display.Display(name).close()
+            return server, name
+        except Exception:  # noqa: BLE001 - any failure to connect means: start another
+            server.terminate()
+            server.wait()
+            time.sleep(0.5 * (attempt + 1))
+    raise SystemExit("no virtual X server could be started")
+
+
 def largewindow(binary, saves, failures):
-    server, name = startxvfb()
+    server, name = xserver()
     try:
         for asked in ["16385x100", "5000x5000", "99999999999x100"]:
             game = subprocess.Popen([binary], env=environment(saves, DISPLAY=name,
