@@ -57,13 +57,14 @@ def withoutdisplay(binary, saves, failures):
 
 
 def xserver():
-    """A virtual X server and a connection to it. Several suites on one machine start servers at
-    once, and a server may lose its display number to another: such a start is tried again."""
+    """A virtual X server and a connection to it, kept open throughout: a server resets when its
+    last client leaves, and a connection made during the reset is refused. Several suites on one
+    machine start servers at once, and a server may lose its display number to another: such a
+    start is tried again."""
     for attempt in range(5):
         server, name = startxvfb()
         try:
-            display.Display(name).close()
-            return server, name
+            return server, name, display.Display(name)
         except Exception:  # noqa: BLE001 - any failure to connect means: start another
             server.terminate()
             server.wait()
@@ -72,13 +73,12 @@ def xserver():
 
 
 def largewindow(binary, saves, failures):
-    server, name = xserver()
+    server, name, x = xserver()
     try:
         for asked in ["16385x100", "5000x5000", "99999999999x100"]:
             game = subprocess.Popen([binary], env=environment(saves, DISPLAY=name,
                                                               QOPPLE_WINDOW=asked),
                                     stderr=subprocess.PIPE)
-            x = display.Display(name)
             # The renderer may replace the first window it is given: look once the game runs.
             time.sleep(1.5)
             window = findwindow(x, "QOPPLE", 10)
@@ -103,8 +103,8 @@ def largewindow(binary, saves, failures):
                 failures.append("QOPPLE_WINDOW=%s: exit code %s" % (asked, code))
             if len([line for line in lines if "QOPPLE_WINDOW" in line]) != 1:
                 failures.append("QOPPLE_WINDOW=%s: stderr is %r" % (asked, lines))
-            x.close()
     finally:
+        x.close()
         server.terminate()
         server.wait()
 
