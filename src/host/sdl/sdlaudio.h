@@ -3,7 +3,7 @@
 // songs still end (and loop) on schedule.
 #pragma once
 
-#include "host/headless/nullaudio.h"
+#include "host/nullaudio.h"
 #include "host/hostaudio.h"
 
 #include <SDL_mixer.h>
