@@ -36,6 +36,8 @@ struct runneroptions
     std::optional<placement> player;
     int quicksaveat = 0; // write the game save after this frame, 0 for never
     bool loadquick = false;
+    // --start-mode N: the title starts play mode N on frame 1, as after a menu's choice.
+    std::optional<int> startmode;
     bool digest = false;
     // --digest-every K: print "digest FRAME HEX" after every K-th frame and after the last.
     int digestevery = 0;
@@ -53,6 +55,10 @@ struct runneroptions
     };
     // --dump-level N|FILE[@N]: print the loaded level as JSON, then exit.
     std::optional<levelchoice> dumplevel;
+    // --play-level N|FILE[@N] or --continue-level N: play the level from its start, or from its
+    // save, as its card in the level list does.
+    std::optional<levelchoice> playlevel;
+    bool continuelevel = false;
     // --minimap FILE.png: write the level's minimap picture after the level start.
     std::string minimap;
     // Scripts: fixtures looked up before the library, the player level's script text, a script

@@ -1,5 +1,6 @@
 // qopple-headless: runs the game without a window, frame by frame, with scripted controller
 // events, and prints traces, screenshots and the audio log.
+#include "graphics/graphicsconstants.h"
 #include "harness/dumproom.h"
 #include "harness/dumpscript.h"
 #include "harness/leveldump.h"
@@ -8,6 +9,7 @@
 #include "harness/runneroptions.h"
 #include "harness/statedigest.h"
 #include "harness/traceregistry.h"
+#include "host/hostservices.h"
 #include "host/pngcodec.h"
 #include "playerlevels/editor.h"
 
@@ -24,22 +26,34 @@ int fail(const std::string& message)
     return 2;
 }
 
-// --dump-level: the level as JSON, or with --dump-room one of its rooms; --minimap writes its
-// minimap picture.
+// A level document from a file in place of the shipped one, when one is given.
+std::optional<std::string> levelfile(const runneroptions::levelchoice& level)
+{
+    return level.file.empty() ? std::nullopt : replacelevel(level.file, level.index);
+}
+
+// The level's minimap picture, when asked for.
+std::optional<std::string> minimapfile(Main& m, const runneroptions& options)
+{
+    if (!options.minimap.empty() && !writepng(m.gxgfx.images[12], options.minimap))
+    {
+        return "cannot write minimap " + options.minimap;
+    }
+    return std::nullopt;
+}
+
+// --dump-level: the level as JSON, or with --dump-room one of its rooms.
 int dumpplayerlevel(Main& m, const runneroptions& options)
 {
     const runneroptions::levelchoice& level = *options.dumplevel;
-    if (!level.file.empty())
+    if (auto error = levelfile(level))
     {
-        if (auto error = replacelevel(level.file, level.index))
-        {
-            return fail(*error);
-        }
+        return fail(*error);
     }
     preparelevel(m, level.index);
-    if (!options.minimap.empty() && !writepng(m.gxgfx.images[12], options.minimap))
+    if (auto error = minimapfile(m, options))
     {
-        return fail("cannot write minimap " + options.minimap);
+        return fail(*error);
     }
     if (options.dumproom)
     {
@@ -50,6 +64,17 @@ int dumpplayerlevel(Main& m, const runneroptions& options)
         dumplevel(m, level.index, std::cout);
     }
     return 0;
+}
+
+// --play-level and --continue-level: a level started as its card starts it.
+std::optional<std::string> startlevelplay(Main& m, const runneroptions& options)
+{
+    if (auto error = levelfile(*options.playlevel))
+    {
+        return error;
+    }
+    startplayerlevel(m, options.playlevel->index, options.continuelevel);
+    return minimapfile(m, options);
 }
 
 // A fresh folder for the stores when none is given; removed again at the end.
@@ -141,6 +166,13 @@ int main(int argc, char** argv)
     {
         enterfixtureroom(*run.game, room);
     }
+    if (options.playlevel)
+    {
+        if (auto error = startlevelplay(*run.game, options))
+        {
+            return fail(*error);
+        }
+    }
     if (options.room)
     {
         enterworldroom(*run.game, options.room->first, options.room->second, room.playerx,
@@ -182,6 +214,12 @@ int main(int argc, char** argv)
                                      std::to_string(range->hi) + ")"
                                : ""));
         }
+    }
+    if (options.startmode)
+    {
+        // The title's input starts the mode on the first frame it sees the screen black.
+        run.game->game->mainmenu = *options.startmode;
+        run.game->gxgfx.fademode = FADE_BLACK;
     }
     if (options.dumplevel)
     {
@@ -257,6 +295,11 @@ int main(int argc, char** argv)
             {
                 return fail("cannot write screenshot " + file);
             }
+        }
+        if (host().quitrequested)
+        {
+            // The game asked to quit: the program ends after this frame.
+            break;
         }
     }
     if (options.digest)
