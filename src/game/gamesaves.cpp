@@ -2,6 +2,7 @@
 #include "game/gameclass.h"
 
 #include "entities/entityclass.h"
+#include "game/storedvalues.h"
 #include "host/hostservices.h"
 #include "host/hosttrace.h"
 #include "platform/helpclass.h"
@@ -11,8 +12,6 @@
 #include "world/mapclass.h"
 #include "world/worldconstants.h"
 
-#include <algorithm>
-#include <climits>
 #include <type_traits>
 
 namespace
@@ -82,40 +81,6 @@ void gameclass::deletetele()
 
 namespace
 {
-// Whether the store holds the key in a form the field can take: numbers and truth values stand
-// for each other, texts only for texts.
-template <typename T> bool holds(const hoststore& s, const std::string& key)
-{
-    const auto it = s.data.find(key);
-    if (it == s.data.end())
-    {
-        return false;
-    }
-    if constexpr (std::is_same_v<T, std::string>)
-    {
-        return std::holds_alternative<std::string>(it->second);
-    }
-    else
-    {
-        return std::holds_alternative<int>(it->second) || std::holds_alternative<bool>(it->second);
-    }
-}
-
-// The values the game itself can give a key. A saved number outside them (an edited or damaged
-// file) would reach the room, movement and clock arithmetic, so it is treated as missing.
-struct keyrange
-{
-    int lo = INT_MIN;
-    int hi = INT_MAX;
-
-    bool holds(int v) const { return v >= lo && v <= hi; }
-};
-
-// Explored rooms, collected trinkets and crew members, moods, gravity, facing: off or on. The
-// story flags are whatever numbers the scripts give them.
-constexpr keyrange SWITCH{0, 1};
-// Well past any play, yet far enough from the integer limit that counting on cannot overflow.
-constexpr keyrange COUNT{0, 1000000000};
 // Save positions: within one room's width and height of the room itself.
 constexpr int ROOM_WIDE = ROOM_COLUMNS * 8;
 constexpr int ROOM_HIGH = ROOM_ROWS * 8;
@@ -123,8 +88,6 @@ constexpr keyrange SAVEX{-ROOM_WIDE, 2 * ROOM_WIDE};
 constexpr keyrange SAVEY{-ROOM_HIGH, 2 * ROOM_HIGH};
 // Checkpoint and teleporter numbers are small; -1 is none.
 constexpr keyrange SAVEPOINT{-1, 100000};
-// Trinkets and crew members held: far more than any level has.
-constexpr keyrange HELD{0, 1000};
 constexpr keyrange CREW{0, 5};
 // 0 for none, up to 11, the escorted crewmate of the first intermission.
 constexpr keyrange COMPANION{0, 11};
@@ -137,54 +100,6 @@ keyrange roomxrange(bool finalmode)
 keyrange roomyrange(bool finalmode)
 {
     return finalmode ? keyrange{FINAL_MINY, FINAL_MAXY} : keyrange{WORLD_MIN, WORLD_MAX};
-}
-
-// What a load found missing, short or out of range, told in one trace line each at its end.
-struct loadgaps
-{
-    const hoststore& store;
-    std::string missing;
-    std::string shortarrays;
-    std::string outofrange;
-
-    void trace() const
-    {
-        if (!missing.empty())
-        {
-            hosttrace("save: " + store.name + " lacks" + missing + "; the new game's values stay");
-        }
-        if (!outofrange.empty())
-        {
-            hosttrace("save: " + store.name + " has out-of-range" + outofrange +
-                      "; the new game's values stay");
-        }
-        if (!shortarrays.empty())
-        {
-            hosttrace("save: " + store.name + " has short" + shortarrays +
-                      "; the new game's values fill them");
-        }
-    }
-};
-
-void write(hoststore& s, const std::string& key, int v)
-{
-    s.setint(key, v);
-}
-void write(hoststore& s, const std::string& key, bool v)
-{
-    s.setbool(key, v);
-}
-void write(hoststore& s, const std::string& key, const std::string& v)
-{
-    s.settext(key, v);
-}
-void write(hoststore& s, const std::string& key, const std::vector<int>& v)
-{
-    s.setintarray(key, v);
-}
-void write(hoststore& s, const std::string& key, const std::vector<bool>& v)
-{
-    s.setboolarray(key, v);
 }
 
 template <typename T> void read(loadgaps& gaps, const std::string& key, T& v, keyrange range)
@@ -202,11 +117,7 @@ template <typename T> void read(loadgaps& gaps, const std::string& key, T& v, ke
     {
         v = s.getbool(key);
     }
-    else if (const int stored = s.getint(key); !range.holds(stored))
-    {
-        gaps.outofrange += " " + key + "=" + std::to_string(stored);
-    }
-    else
+    else if (const int stored = s.getint(key); gaps.inrange(key, stored, range))
     {
         v = stored;
     }
@@ -232,20 +143,12 @@ void readarray(loadgaps& gaps, const std::string& key, T& live, keyrange range =
     else
     {
         stored = s.getintarray(key);
-        const auto bad =
-            std::find_if(stored.begin(), stored.end(), [range](int v) { return !range.holds(v); });
-        if (bad != stored.end())
+        if (!gaps.inrange(key, stored, range))
         {
-            gaps.outofrange += " " + key + "[" + std::to_string(bad - stored.begin()) +
-                               "]=" + std::to_string(*bad);
             return;
         }
     }
-    if (stored.size() < live.size())
-    {
-        gaps.shortarrays += " " + key;
-        stored.insert(stored.end(), live.begin() + stored.size(), live.end());
-    }
+    gaps.fillup(key, stored, live);
     live = stored;
 }
 
@@ -345,7 +248,7 @@ void readsave(savekit k, hoststore& s, saveclass& staging, bool playerlevel)
     staging.flags = k.obj.flags;
     staging.crewstats = k.game.crewstats;
     staging.collect = k.obj.collect;
-    loadgaps gaps{s, "", "", ""};
+    loadgaps gaps(s);
     readarray(gaps, "worldmap", staging.worldmap, SWITCH);
     readarray(gaps, "flags", staging.flags);
     readarray(gaps, "crewstats", staging.crewstats);
