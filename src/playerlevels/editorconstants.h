@@ -34,3 +34,6 @@ enum
     EDENT_SCRIPT_BOX = 19,
     EDENT_WARP_LINE = 50
 };
+
+// Room colours 0 to 58: the colour sheet has a row for each, after the story's own row 0.
+inline constexpr int NUM_ROOM_COLOURS = 59;

@@ -214,6 +214,16 @@ public:
         v("finaly", &mapclass::finaly);
         v("custommode", &mapclass::custommode);
         v("custommodeforreal", &mapclass::custommodeforreal);
+        v("customx", &mapclass::customx);
+        v("customy", &mapclass::customy);
+        v("customwidth", &mapclass::customwidth);
+        v("customheight", &mapclass::customheight);
+        v("custommmxoff", &mapclass::custommmxoff);
+        v("custommmyoff", &mapclass::custommmyoff);
+        v("custommmxsize", &mapclass::custommmxsize);
+        v("custommmysize", &mapclass::custommmysize);
+        v("customzoom", &mapclass::customzoom);
+        v("customshowmm", &mapclass::customshowmm);
         v("customtrinkets", &mapclass::customtrinkets);
         v("customcrewmates", &mapclass::customcrewmates);
         v("glitchmode", &mapclass::glitchmode);

@@ -3,14 +3,17 @@
 #include "world/mapclass.h"
 
 #include "entities/entityclass.h"
+#include "entities/entityconstants.h"
 #include "game/gameclass.h"
 #include "graphics/gxgraphicsclass.h"
+#include "host/hosttrace.h"
 #include "playerlevels/editor.h"
 #include "playerlevels/editorconstants.h"
 #include "world/worldconstants.h"
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace
 {
@@ -162,6 +165,19 @@ void addscriptbox(roombuild& b, const edentitiesclass& e, int px, int py)
     b.scriptboxes++;
 }
 
+// A token that leads outside the level would strand the player there, so it is left out.
+void makewarptoken(roombuild& b, const edentitiesclass& e, int i, int px, int py)
+{
+    if (!editor::tileinlevel(e.p1, e.p2))
+    {
+        hosttrace("player level: warp token " + std::to_string(i) + " leads to " +
+                  std::to_string(e.p1) + "," + std::to_string(e.p2) +
+                  ", outside the level; not built");
+        return;
+    }
+    b.obj.createentity(b.game, px, py, ENTITY_WARP_TOKEN, e.p1, e.p2);
+}
+
 void makeobject(roombuild& b, int i)
 {
     const edentitiesclass& e = editor::edentity[i];
@@ -185,7 +201,11 @@ void makeobject(roombuild& b, int i)
         b.obj.createentity(b.game, px, py, ENTITY_DISAPPEARING_PLATFORM);
         break;
     case EDENT_TRINKET:
-        b.obj.createentity(b.game, px, py, ENTITY_TRINKET, editor::findtrinket(i));
+        // Past the 20 collect slots a trinket could never stay collected.
+        if (editor::findtrinket(i) < NUM_COLLECT)
+        {
+            b.obj.createentity(b.game, px, py, ENTITY_TRINKET, editor::findtrinket(i));
+        }
         break;
     case EDENT_CHECKPOINT:
         b.obj.createentity(b.game, px, py, ENTITY_CHECKPOINT, e.p1,
@@ -203,11 +223,14 @@ void makeobject(roombuild& b, int i)
         }
         break;
     case EDENT_WARP_TOKEN:
-        b.obj.createentity(b.game, px, py, ENTITY_WARP_TOKEN, e.p1, e.p2);
+        makewarptoken(b, e, i, px, py);
         break;
     case EDENT_CREWMATE:
-        b.obj.createentity(b.game, px - 4, py + 1, ENTITY_CUSTOM_CREWMAN, editor::findcrewmate(i),
-                           e.p1, e.p2);
+        if (editor::findcrewmate(i) < NUM_COLLECT)
+        {
+            b.obj.createentity(b.game, px - 4, py + 1, ENTITY_CUSTOM_CREWMAN,
+                               editor::findcrewmate(i), e.p1, e.p2);
+        }
         break;
     case EDENT_ROOM_TEXT:
         addroomtext(b, e);

@@ -5,10 +5,13 @@
 
 #include "entities/entityconstants.h"
 #include "graphics/gxgraphicsclass.h"
+#include "host/hosttrace.h"
 #include "playerlevels/editor.h"
 #include "playerlevels/editorconstants.h"
 #include "world/worldconstants.h"
 
+#include <algorithm>
+#include <climits>
 #include <utility>
 
 namespace
@@ -382,6 +385,8 @@ TEST_F(customroomtest, alevelwithdataoutofrangeneverreachespasttherecords)
 TEST(customroomplay, walkingoffthelastroomofalevelcomesbackinatitsfirst)
 {
     // A corridor two rooms wide: the floor from row 27 down, a trinket in the first room only.
+    // The game's start-up resets the model, so the level is made after it.
+    playsession s;
     clearlevel();
     editor::mapwidth = 2;
     editor::mapheight = 1;
@@ -394,7 +399,6 @@ TEST(customroomplay, walkingoffthelastroomofalevelcomesbackinatitsfirst)
     editor::edentity[0].t = EDENT_TRINKET;
     editor::editordata.numedentities = 1;
 
-    playsession s;
     s.map.custommode = true;
     enterworldroom(s.m, 101, 100, 290, playsession::FLOOR_Y, 0);
     ASSERT_EQ(s.game.roomx, 101);
@@ -410,4 +414,71 @@ TEST(customroomplay, walkingoffthelastroomofalevelcomesbackinatitsfirst)
     EXPECT_GT(s.player().onground, 0); // on the first room's floor
     EXPECT_EQ(countactive(s.obj, ETYPE_TRINKET), 1);
     clearlevel();
+}
+
+TEST_F(customroomtest, outofrangeobjectsandlooksstayinsidethegame)
+{
+    std::vector<std::string> trace;
+    sethosttracesink([&trace](const std::string& line) { trace.push_back(line); });
+    // Room (0,0) of the 3 by 2 level: warp tokens leading inside and outside the level, 22
+    // trinkets and 22 crewmates, a crewmate of no crew colour and enemies of no known look.
+    place(2, 2, EDENT_WARP_TOKEN, 119, 59);
+    place(3, 2, EDENT_WARP_TOKEN, 120, 10);
+    place(4, 2, EDENT_WARP_TOKEN, 10, 60);
+    place(5, 2, EDENT_WARP_TOKEN, -1, 10);
+    for (int i = 0; i < 22; i++)
+    {
+        place(i, 10, EDENT_TRINKET);
+        place(i, 20, EDENT_CREWMATE, i == 0 ? 99 : 1);
+    }
+    place(30, 5, EDENT_ENEMY);
+    room(0, 0).enemytype = 42;
+    editor::countstuff();
+
+    gotoroom(100, 100);
+    sethosttracesink({});
+    const std::vector<entclass> tokens = activeentities(ETYPE_WARP_TOKEN);
+    ASSERT_EQ(tokens.size(), 1u);
+    EXPECT_EQ(tokens[0].behave, 119);
+    EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
+                            [](const std::string& l) { return l.find("warp token") != l.npos; }),
+              3);
+
+    const std::vector<entclass> trinkets = activeentities(ETYPE_TRINKET);
+    ASSERT_EQ(trinkets.size(), 20u);
+    EXPECT_EQ(trinkets.back().para, 19);
+    const std::vector<entclass> crew = activeentities(ETYPE_CUSTOM_CREWMAN);
+    ASSERT_EQ(crew.size(), 20u);
+    EXPECT_EQ(crew.back().para, 19);
+    EXPECT_EQ(crew.front().colour, obj.crewcolour(99));
+    EXPECT_EQ(map.customtrinkets, 20);
+    EXPECT_EQ(map.customcrewmates, 20);
+    // An unknown look is the first look.
+    const std::vector<entclass> enemies = madeentities();
+    room(0, 0).enemytype = 0;
+    gotoroom(100, 100);
+    const std::vector<entclass> firstlook = madeentities();
+    EXPECT_EQ(enemies.back().tile, firstlook.back().tile);
+    EXPECT_EQ(enemies.back().size, firstlook.back().size);
+
+    // A room colour past its style's table still draws from the colour sheet.
+    struct colourcase
+    {
+        int style, tilecol, customcol;
+    };
+    const colourcase colours[] = {{EDTILESET_SPACESTATION, 1000, 1}, {EDTILESET_SHIP, 6, 59},
+                                  {EDTILESET_SHIP, 7, 53},           {EDTILESET_OUTSIDE, -40, 33},
+                                  {EDTILESET_OUTSIDE, -5, 28},       {EDTILESET_LAB, INT_MAX, 41}};
+    place(10, 25, EDENT_PLATFORM, 5);
+    for (const colourcase& c : colours)
+    {
+        SCOPED_TRACE(testing::Message() << "style " << c.style << " colour " << c.tilecol);
+        room(0, 0).tileset = c.style;
+        room(0, 0).tilecol = c.tilecol;
+        gotoroom(100, 100);
+        EXPECT_EQ(game.customcol, c.customcol);
+        const entclass conveyor = madeentities().back();
+        EXPECT_GE(conveyor.tile, 12);
+        EXPECT_LT(conveyor.tile + 3, int(m.gxgfx.entcolours.size()));
+    }
 }

@@ -61,6 +61,24 @@ void entities(const entityclass& obj, std::ostream& out)
     out << "]";
 }
 
+// A player level's room pushes no rows: its tiles come straight from the level's grid.
+void levelrows(const mapclass& map, std::ostream& out)
+{
+    for (int r = 0; r < ROOM_ROWS; r++)
+    {
+        std::string row;
+        for (int c = 0; c < ROOM_COLUMNS; c++)
+        {
+            if (c > 0)
+            {
+                row += ',';
+            }
+            row += std::to_string(map.contents[c + ROOM_COLUMNS * r]);
+        }
+        out << (r ? "," : "") << jsontext(row);
+    }
+}
+
 void blocks(const entityclass& obj, std::ostream& out)
 {
     out << "\"blocks\":[";
@@ -89,10 +107,17 @@ void dumproom(Main& game, int x, int y, std::ostream& out)
 
     out << "{\"room\":[" << x << "," << y << "],\"tileset\":" << map.tileset
         << ",\"title\":" << jsontext(map.roomname) << ",\"rows\":[";
-    const int rows = 29 + map.extrarow;
-    for (int r = 0; r < rows && r < int(tmap::contents.size()); r++)
+    if (map.custommode)
     {
-        out << (r ? "," : "") << jsontext(tmap::contents[r]);
+        levelrows(map, out);
+    }
+    else
+    {
+        const int rows = 29 + map.extrarow;
+        for (int r = 0; r < rows && r < int(tmap::contents.size()); r++)
+        {
+            out << (r ? "," : "") << jsontext(tmap::contents[r]);
+        }
     }
     out << "],";
     entities(game.obj, out);

@@ -3,6 +3,7 @@
 #include "harness/dumpscript.h"
 #include "harness/traceregistry.h"
 #include "host/hostcontrollers.h"
+#include "playerlevels/editor.h"
 
 #include <algorithm>
 #include <charconv>
@@ -44,6 +45,32 @@ std::vector<std::string> splitcommas(const std::string& text)
         out.push_back(item);
     }
     return out;
+}
+
+// "N", "FILE" or "FILE@N", N a shipped level's slot.
+std::optional<std::string> parselevelchoice(const std::string& option, const std::string& text,
+                                            runneroptions::levelchoice& out)
+{
+    const size_t at = text.rfind('@');
+    std::string slot = text;
+    out.file.clear();
+    if (at != std::string::npos)
+    {
+        out.file = text.substr(0, at);
+        slot = text.substr(at + 1);
+    }
+    else if (!parsenumber(text, out.index))
+    {
+        out.file = text;
+        slot.assign(1, '0');
+    }
+    if (!parsenumber(slot, out.index) || out.index < 0 || out.index >= editor::NUM_SHIPPED_LEVELS ||
+        (at != std::string::npos && out.file.empty()))
+    {
+        return "bad " + option + " '" + text + "' (expected a level 0 to " +
+               std::to_string(editor::NUM_SHIPPED_LEVELS - 1) + ", FILE or FILE@N)";
+    }
+    return std::nullopt;
 }
 
 // The options that take no value, and the switch each turns on.
@@ -138,8 +165,9 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
             option == "--trace-every" || option == "--screenshot" || option == "--focus" ||
             option == "--set" || option == "--play-room" || option == "--room" ||
             option == "--player" || option == "--quicksave-at" || option == "--dump-room" ||
-            option == "--digest-every" || option == "--check-digests" || option == "--scripts" ||
-            option == "--run-script" || option == "--custom-script" || option == "--dump-script";
+            option == "--dump-level" || option == "--minimap" || option == "--digest-every" ||
+            option == "--check-digests" || option == "--scripts" || option == "--run-script" ||
+            option == "--custom-script" || option == "--dump-script";
         if (bool runneroptions::*flag = switchoption(option))
         {
             out.*flag = true;
@@ -323,6 +351,23 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
             }
             out.dumproom = std::pair(x, y);
         }
+        else if (option == "--dump-level")
+        {
+            runneroptions::levelchoice level;
+            if (auto error = parselevelchoice(option, *v, level))
+            {
+                return error;
+            }
+            out.dumplevel = level;
+        }
+        else if (option == "--minimap")
+        {
+            out.minimap = *v;
+        }
+    }
+    if (!out.minimap.empty() && !out.dumplevel)
+    {
+        return "--minimap needs --dump-level";
     }
     const int starts = int(out.loadquick) + int(!out.playroom.empty()) + int(out.room.has_value());
     if (starts > 1)

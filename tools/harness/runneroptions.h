@@ -44,6 +44,17 @@ struct runneroptions
     bool exploreall = false; // --explore-all: every world cell counts as explored
     // --dump-room X,Y: print that room as JSON after start-up and the sets, then exit.
     std::optional<std::pair<int, int>> dumproom;
+    // A player level by its slot, or a document from a file standing in for a slot (0 unless
+    // FILE@N names one).
+    struct levelchoice
+    {
+        int index = 0;
+        std::string file; // empty: the shipped document
+    };
+    // --dump-level N|FILE[@N]: print the loaded level as JSON, then exit.
+    std::optional<levelchoice> dumplevel;
+    // --minimap FILE.png: write the level's minimap picture after the level start.
+    std::string minimap;
     // Scripts: fixtures looked up before the library, the player level's script text, a script
     // loaded once play has started, one printed instead of running, and the load log.
     std::vector<scriptsource> scripts;

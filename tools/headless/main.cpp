@@ -2,6 +2,7 @@
 // events, and prints traces, screenshots and the audio log.
 #include "harness/dumproom.h"
 #include "harness/dumpscript.h"
+#include "harness/leveldump.h"
 #include "harness/playstart.h"
 #include "harness/replaydigests.h"
 #include "harness/runneroptions.h"
@@ -21,6 +22,34 @@ int fail(const std::string& message)
 {
     std::cerr << "qopple-headless: " << message << "\n";
     return 2;
+}
+
+// --dump-level: the level as JSON, or with --dump-room one of its rooms; --minimap writes its
+// minimap picture.
+int dumpplayerlevel(Main& m, const runneroptions& options)
+{
+    const runneroptions::levelchoice& level = *options.dumplevel;
+    if (!level.file.empty())
+    {
+        if (auto error = replacelevel(level.file, level.index))
+        {
+            return fail(*error);
+        }
+    }
+    preparelevel(m, level.index);
+    if (!options.minimap.empty() && !writepng(m.gxgfx.images[12], options.minimap))
+    {
+        return fail("cannot write minimap " + options.minimap);
+    }
+    if (options.dumproom)
+    {
+        dumproom(m, options.dumproom->first, options.dumproom->second, std::cout);
+    }
+    else
+    {
+        dumplevel(m, level.index, std::cout);
+    }
+    return 0;
 }
 
 // A fresh folder for the stores when none is given; removed again at the end.
@@ -148,6 +177,10 @@ int main(int argc, char** argv)
         {
             return fail("cannot set " + name + " to '" + value + "'");
         }
+    }
+    if (options.dumplevel)
+    {
+        return dumpplayerlevel(*run.game, options);
     }
     if (!options.dumpscript.empty())
     {

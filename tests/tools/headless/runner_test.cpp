@@ -164,6 +164,72 @@ TEST(runner, tracesthefieldsthatchecksrelyon)
     EXPECT_NE(std::find(values.begin(), values.end(), "\"tvoverlay\""), values.end()) << r.out;
 }
 
+TEST(runner, dumpsaplayerlevelitsroomsanditsminimap)
+{
+    // A shipped level: the slot's size, song and difficulty.
+    result r = runner("--dump-level 12");
+    ASSERT_EQ(r.status, 0) << r.out;
+    for (const char* part :
+         {"\"level\":12,", "\"mapwidth\":4,", "\"mapheight\":12,", "\"levmusic\":14,",
+          "\"difficulty\":4,", "\"numcrewmates\":1,", "\"edsaverx\":100,", "\"customzoom\":1,",
+          "\"custommmysize\":108,", "\"scriptlines\":1,"})
+    {
+        EXPECT_NE(r.out.find(part), std::string::npos) << part << " in " << r.out;
+    }
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
+
+    // A document of our own in slot 5, with its minimap and then one of its rooms.
+    tempfolder folder;
+    const std::string level = std::string(QOPPLE_TEST_DATA) + "/playerlevels/twostyles.xml";
+    const std::string minimap = folder.path + "/minimap.png";
+    r = runner("--dump-level " + level + "@5 --minimap " + minimap);
+    ASSERT_EQ(r.status, 0) << r.out;
+    for (const char* part :
+         {"\"level\":5,", "\"title\":\"Two styles\"", "\"difficulty\":2,", "\"edsavedir\":0,",
+          "\"scripts\":[\"hello\"]", "\"scriptlines\":3,", "\"custommmxoff\":72,",
+          "{\"room\":[1,0],\"tileset\":1,\"tilecol\":0,\"warpdir\":0,\"name\":\"Outside\"}"})
+    {
+        EXPECT_NE(r.out.find(part), std::string::npos) << part << " in " << r.out;
+    }
+    std::ifstream png(minimap, std::ios::binary);
+    EXPECT_TRUE(png.good());
+
+    r = runner("--dump-level " + level + " --dump-room 101,100");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out.rfind("{\"room\":[101,100],\"tileset\":1,\"title\":\"Outside\",\"rows\":[", 0),
+              0u)
+        << r.out;
+    // The crewmate placed in that room (a player-level crewmate is entity type 55).
+    EXPECT_NE(r.out.find("\"type\":55,"), std::string::npos) << r.out;
+}
+
+TEST(runner, badlevelargumentssaywhatiswrong)
+{
+    tempfolder folder;
+    const std::string broken = folder.path + "/broken.xml";
+    std::ofstream(broken) << "<MapData>\n<Data>\n<mapwidth>3</Data>\n";
+    const struct
+    {
+        std::string args;
+        std::string says;
+    } cases[] = {
+        {"--dump-level 17", "bad --dump-level '17'"},
+        {"--dump-level -1", "bad --dump-level '-1'"},
+        {"--dump-level x.xml@20", "bad --dump-level 'x.xml@20'"},
+        {"--dump-level @3", "bad --dump-level '@3'"},
+        {"--dump-level /nonexistent/level.xml", "cannot read level file"},
+        {"--dump-level " + broken + "@2", broken + ":3:"},
+        {"--minimap " + folder.path + "/m.png", "--minimap needs"},
+    };
+    for (const auto& c : cases)
+    {
+        const result r = runner(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.out.rfind("qopple-headless: " + c.says, 0), 0u) << c.args << ": " << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << c.args << ": " << r.out;
+    }
+}
+
 TEST(runner, checksdigestsagainstarecordingandnamesthefirstwindowthatdiffers)
 {
     tempfolder folder;

@@ -1,0 +1,92 @@
+// The XML reader the player levels are read with: the number rule, texts, and where a broken
+// document breaks.
+#include "host/hostxml.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+namespace
+{
+xmldocument parsed(const std::string& text)
+{
+    xmldocument doc;
+    doc.parse({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    return doc;
+}
+} // namespace
+
+TEST(hostxml, numbersfollowonerule)
+{
+    struct numbercase
+    {
+        const char* text;
+        int value;
+    };
+    const numbercase cases[] = {
+        {"42", 42},
+        {"  42\n", 42},
+        {"\r\n\t-7 ", -7},
+        {"+3", 3},
+        {"3.9", 3},
+        {"-3.9", -3},
+        {"5.", 5},
+        {"-0.5", 0},
+        {"", 0},
+        {"   ", 0},
+        {"-", 0},
+        {".", 0},
+        {".5", 0},
+        {"12abc", 0},
+        {"1 2", 0},
+        {"0x10", 0},
+        {"1e3", 0},
+        {"1.2.3", 0},
+        {"--1", 0},
+        {"2147483647", INT_MAX},
+        {"99999999999", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"-99999999999999999999999999", INT_MIN},
+        {"000000000000000000000000012", 12},
+    };
+    for (const numbercase& c : cases)
+    {
+        EXPECT_EQ(xmlinteger(c.text), c.value) << "'" << c.text << "'";
+    }
+}
+
+TEST(hostxml, textjoinsitspiecesdecodedanduntrimmed)
+{
+    const xmldocument doc =
+        parsed("<?xml version=\"1.0\"?><!-- about --><a>"
+               "<b> one &amp; <![CDATA[<two>]]> three </b>"
+               "<c x=\" 4 \" y=\"&lt;\"/><c x=\"5\"/><b>second</b><d> </d></a>");
+    ASSERT_TRUE(doc.ok);
+    const xmlelement a = doc.root();
+    EXPECT_EQ(a.child("b").text(), " one & <two> three ");
+    EXPECT_EQ(a.child("d").text(), " ");
+    EXPECT_EQ(a.children("b").size(), 2u);
+    EXPECT_EQ(a.children("b")[1].text(), "second");
+    ASSERT_EQ(a.children("c").size(), 2u);
+    EXPECT_EQ(a.children("c")[0].intattribute("x"), 4);
+    EXPECT_EQ(a.children("c")[0].attribute("y"), "<");
+    EXPECT_EQ(a.children("c")[1].intattribute("x"), 5);
+    // Whatever is missing reads as empty, however deep the lookup goes.
+    EXPECT_FALSE(a.child("nothing"));
+    EXPECT_EQ(a.child("nothing").child("deeper").text(), "");
+    EXPECT_EQ(a.child("c").attribute("missing"), "");
+    EXPECT_TRUE(a.child("nothing").children("c").empty());
+}
+
+TEST(hostxml, abrokendocumentsayswhereandwhy)
+{
+    const xmldocument doc = parsed("<MapData>\n  <Data>\n    <x>1</y>\n");
+    EXPECT_FALSE(doc.ok);
+    EXPECT_EQ(doc.errorline, 3);
+    EXPECT_GT(doc.errorcolumn, 1);
+    EXPECT_FALSE(doc.errorreason.empty());
+    EXPECT_FALSE(doc.root());
+    EXPECT_FALSE(parsed("").ok);
+    EXPECT_FALSE(parsed("just text").ok);
+}

@@ -1,0 +1,130 @@
+#include "harness/leveldump.h"
+
+#include "harness/dumproom.h"
+#include "playerlevels/editor.h"
+#include "shell/main.h"
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+std::optional<std::string> replacelevel(const std::string& file, int index)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+    {
+        return "cannot read level file '" + file + "'";
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string bytes = text.str();
+    xmldocument doc;
+    if (!doc.parse({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}))
+    {
+        return file + ":" + std::to_string(doc.errorline) + ":" + std::to_string(doc.errorcolumn) +
+               ": not a level document: " + doc.errorreason;
+    }
+    editor::playerlevel[index] = std::move(doc);
+    editor::getDirectoryData();
+    return std::nullopt;
+}
+
+void preparelevel(Main& m, int index)
+{
+    editor::weirdloadthing(index);
+    editor::findstartpoint(*m.game);
+    m.map.custommode = true;
+    editor::generatecustomminimap(m.gxgfx, m.map);
+}
+
+namespace
+{
+uint64_t tilehash()
+{
+    uint64_t h = 14695981039346656037ull;
+    for (int t : editor::contents)
+    {
+        for (int k = 0; k < 4; k++)
+        {
+            h = (h ^ ((uint32_t(t) >> (8 * k)) & 0xFF)) * 1099511628211ull;
+        }
+    }
+    return h;
+}
+
+void field(std::ostream& out, const char* name, int value)
+{
+    out << ",\"" << name << "\":" << value;
+}
+
+void textfield(std::ostream& out, const char* name, const std::string& value)
+{
+    out << ",\"" << name << "\":" << jsontext(value);
+}
+
+void rooms(std::ostream& out)
+{
+    out << ",\"rooms\":[";
+    for (int y = 0; y < editor::mapheight; y++)
+    {
+        for (int x = 0; x < editor::mapwidth; x++)
+        {
+            const edlevelclass& r = editor::level[x + editor::maxwidth * y];
+            out << (x + y ? "," : "") << "{\"room\":[" << x << "," << y << "]";
+            field(out, "tileset", r.tileset);
+            field(out, "tilecol", r.tilecol);
+            field(out, "warpdir", r.warpdir);
+            textfield(out, "name", r.roomname);
+            out << "}";
+        }
+    }
+    out << "]";
+}
+} // namespace
+
+void dumplevel(Main& m, int index, std::ostream& out)
+{
+    const gameclass& game = *m.game;
+    const mapclass& map = m.map;
+    out << "{\"level\":" << index;
+    textfield(out, "title", editor::editordata.title);
+    textfield(out, "creator", editor::editordata.creator);
+    textfield(out, "Desc1", editor::Desc1);
+    textfield(out, "Desc2", editor::Desc2);
+    textfield(out, "Desc3", editor::Desc3);
+    textfield(out, "website", editor::website);
+    field(out, "mapwidth", editor::mapwidth);
+    field(out, "mapheight", editor::mapheight);
+    field(out, "levmusic", editor::levmusic);
+    field(out, "difficulty", editor::playerlevel_spikyness[index]);
+    field(out, "numedentities", editor::editordata.numedentities);
+    field(out, "numtrinkets", editor::numtrinkets);
+    field(out, "numcrewmates", editor::numcrewmates);
+    for (const auto& [name, value] :
+         std::vector<std::pair<const char*, int>>{{"edsavex", game.edsavex},
+                                                  {"edsavey", game.edsavey},
+                                                  {"edsaverx", game.edsaverx},
+                                                  {"edsavery", game.edsavery},
+                                                  {"edsavegc", game.edsavegc},
+                                                  {"edsavedir", game.edsavedir},
+                                                  {"customwidth", map.customwidth},
+                                                  {"customheight", map.customheight},
+                                                  {"customzoom", map.customzoom},
+                                                  {"custommmxoff", map.custommmxoff},
+                                                  {"custommmyoff", map.custommmyoff},
+                                                  {"custommmxsize", map.custommmxsize},
+                                                  {"custommmysize", map.custommmysize}})
+    {
+        field(out, name, value);
+    }
+    out << ",\"scripts\":[";
+    for (int i = 0; i < editor::numhooks; i++)
+    {
+        out << (i ? "," : "") << jsontext(editor::hooklist[i]);
+    }
+    out << "]";
+    field(out, "scriptlines", int(editor::customscript.size()));
+    out << ",\"tilehash\":\"" << std::hex << tilehash() << std::dec << "\"";
+    rooms(out);
+    out << "}\n";
+}
