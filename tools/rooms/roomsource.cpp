@@ -563,9 +563,9 @@ std::optional<std::string> roomsource::readall(const std::vector<std::string>& p
             [&](const roomsource& r) { return !r.same && std::pair(r.x, r.y) == *room.same; });
         if (original == out.end())
         {
-            return room.path + ":" + std::to_string(room.sameline) + ": same " +
-                   std::to_string(room.same->first) + "," + std::to_string(room.same->second) +
-                   " names no room of its own";
+            return room.path + ":" + std::to_string(room.sameline) + ": " + room.name() +
+                   ": same " + std::to_string(room.same->first) + "," +
+                   std::to_string(room.same->second) + " names no room of its own";
         }
         roomsource copy = *original;
         copy.path = room.path;

@@ -82,7 +82,8 @@ TEST(roomcheck, objectsthegamedoesnotknow)
               "unknowncondition.room:44: (113,105): unknown condition 'moonlight'"},
              {"trinketindex.room",
               "trinketindex.room:44: (113,105): a collect index '20' is not a number from 0 to 19"},
-             {"samemissing.room", "samemissing.room:4: same 120,105 names no room of its own"}})
+             {"samemissing.room",
+              "samemissing.room:4: (114,105): same 120,105 names no room of its own"}})
     {
         std::vector<roomsource> rooms;
         const auto error = roomsource::readall({BAD + "opening.room", BAD + file}, rooms);

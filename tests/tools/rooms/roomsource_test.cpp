@@ -102,6 +102,30 @@ TEST(roomsource, variantthatchangesitsneighboursisrefused)
                          "pieces beside the rows it replaces");
 }
 
+// The canonical form reads back to the same room and writes itself again unchanged.
+TEST(roomsource, canonicalformisafixedpoint)
+{
+    const std::string messy =
+        "# A hall.\n" + station("platformtile  747\nenemylook w=16 tile=92\n") +
+        "variant safe\nrow 15 ##" + std::string(36, '.') + "##\nend\nusemap safe if  nodeath\n" +
+        "objects\n#  a comment\ncheckpoint   40,96 floor\n"
+        "trigger 0,0 40x240   tip_flip if cutscenes !rescued:yellow\nend\n";
+    roomsource room;
+    ASSERT_FALSE(roomsource::parse(messy, "t.room", room));
+    const std::string canonical = room.text();
+    EXPECT_NE(canonical.find("enemylook tile=92 w=16\n"), std::string::npos) << canonical;
+    EXPECT_NE(canonical.find("usemap safe if nodeath\nobjects\n#  a comment\ncheckpoint 40,96 "
+                             "floor\ntrigger 0,0 40x240 tip_flip if cutscenes !rescued:yellow\n"),
+              std::string::npos)
+        << canonical;
+    roomsource again;
+    ASSERT_FALSE(roomsource::parse(canonical, "t.room", again));
+    EXPECT_EQ(again.text(), canonical);
+    EXPECT_EQ(again.maps.size(), 2u);
+    EXPECT_EQ(again.objects.size(), 2u);
+    EXPECT_EQ(again.objects[0].args, std::vector<std::string>({"SIDE_FLOOR", "441510"}));
+}
+
 struct badsource
 {
     std::string text;
@@ -141,6 +165,26 @@ INSTANTIATE_TEST_SUITE_P(
         badsource{station() + "variant safe of X\nend\n",
                   "a variant needs a new name and an existing map"},
         badsource{"version 1\nsheet moon\n", "sheet must be station or world"},
+        badsource{station() + "objects\nenemy 10,10 sideways 3\nend\n",
+                  "t.room:41: (113,105): unknown behaviour 'sideways'"},
+        badsource{station() + "objects\nenemy 10,10 vertical_up 99\nend\n",
+                  "a speed '99' is not a number from -40 to 40"},
+        badsource{station() + "objects\nplatform 1,2 still 0 bounds=1,2 \nend\n",
+                  "bounds '1,2' is not X1,Y1,X2,Y2"},
+        badsource{station() + "objects\nvanishing 1,2 tile=3 tile=4\nend\n",
+                  "unknown or repeated argument 'tile=4' for a vanishing"},
+        badsource{station() + "objects\ntrigger 1,2 3x4 party\nend\n", "unknown event 'party'"},
+        badsource{station() + "objects\nterminal 1,2\nend\n",
+                  "a terminal needs a side (floor or ceiling)"},
+        badsource{station() + "objects\nsetflag 100\nend\n",
+                  "a setflag line is: setflag N (0 to 99)"},
+        badsource{station() + "objects\ntrinket 1,2 3 if taken:20\nend\n",
+                  "unknown condition 'taken:20'"},
+        badsource{station() + "objects\ncheckpoint 1,2 floor\n", "the objects have no end line"},
+        badsource{station() + "usemap B if trial\n", "usemap names no map 'B'"},
+        badsource{"version 1\nroom 100,100\nsheet world\nlegend . empty\nmap\n" +
+                      rows(30, std::string(40, '.')) + "end\nobjects\ncheckpoint 8,8 floor\nend\n",
+                  "a checkpoint outside the station needs its id=N"},
         badsource{"room 1,2\n", "t.room:1: a room source starts with its format: version 1"},
         badsource{"version 2\n", "t.room:1: this reader reads version 1 only"},
         // One past the last colour group of each band.
