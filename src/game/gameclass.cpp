@@ -49,7 +49,7 @@ gameclass::gameclass(gxgraphicsclass& gxgfx, mapclass& map, entityclass& obj, he
     tele_currentarea = "Error! Error!";
     quick_currentarea = "Error! Error!";
 
-    menuoptions.assign(25, "");
+    menuoptions.assign(MENU_OPTION_SLOTS, "");
     menuoptions_alt.assign(25, "");
     menuoptionsactive.assign(25, false);
     menuoptionslayout.assign(25, 0);
@@ -66,7 +66,7 @@ gameclass::gameclass(gxgraphicsclass& gxgfx, mapclass& map, entityclass& obj, he
     menudest = "null";
     createmenu("mainmenu");
 
-    customlevelstats.assign(200, "");
+    customlevelstats.assign(LEVELSTATS_SLOTS, "");
     customlevelscore.assign(200, 0);
     clearcustomlevelstats();
 

@@ -9,6 +9,7 @@
 #include "game/scoreclass.h"
 #include "host/hoststore.h"
 #include "host/surface.h"
+#include "platform/fieldrange.h"
 #include "platform/platformclass.h"
 
 #include <optional>
@@ -470,7 +471,7 @@ public:
         v("nodeathmode", &gameclass::nodeathmode);
         v("nocutscenes", &gameclass::nocutscenes);
         v("intimetrial", &gameclass::intimetrial);
-        v("timetriallevel", &gameclass::timetriallevel);
+        v("timetriallevel", &gameclass::timetriallevel, fieldrange{0, TRIAL_FINAL});
         v("timetrialcountdown", &gameclass::timetrialcountdown);
         v("timetrialpar", &gameclass::timetrialpar);
         v("timetrialshinytarget", &gameclass::timetrialshinytarget);
@@ -511,8 +512,8 @@ public:
         v("controlsensitivity", &gameclass::controlsensitivity);
         v("showcontroltutorial", &gameclass::showcontroltutorial);
         v("savemystats", &gameclass::savemystats);
-        v("nummenuoptions", &gameclass::nummenuoptions);
-        v("currentmenuoption", &gameclass::currentmenuoption);
+        v("nummenuoptions", &gameclass::nummenuoptions, fieldrange{0, MENU_OPTION_SLOTS});
+        v("currentmenuoption", &gameclass::currentmenuoption, fieldrange{0, MENU_OPTION_SLOTS - 1});
         v("currentmenuname", &gameclass::currentmenuname);
         v("previousmenuname", &gameclass::previousmenuname);
         v("menuxoff", &gameclass::menuxoff);
@@ -536,7 +537,7 @@ public:
         v("telecookieexists", &gameclass::telecookieexists);
         v("quickcookieexists", &gameclass::quickcookieexists);
         v("levelstatscookieloaded", &gameclass::levelstatscookieloaded);
-        v("numcustomlevelstats", &gameclass::numcustomlevelstats);
+        v("numcustomlevelstats", &gameclass::numcustomlevelstats, fieldrange{0, LEVELSTATS_SLOTS});
         v("customlevelstatsloaded", &gameclass::customlevelstatsloaded);
         v("infocus", &gameclass::infocus);
         v("muted", &gameclass::muted);

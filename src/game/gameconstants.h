@@ -73,3 +73,7 @@ enum
     LEVELSCORE_COMPLETE = 1,
     LEVELSCORE_ALLTRINKETS = 3
 };
+
+// The menu's option slots, and the player-level score table's.
+inline constexpr int MENU_OPTION_SLOTS = 25;
+inline constexpr int LEVELSTATS_SLOTS = 200;

@@ -10,7 +10,7 @@
 
 namespace
 {
-constexpr int SLOTS = 200;
+constexpr int SLOTS = LEVELSTATS_SLOTS;
 constexpr int MAXSTORED = 199;
 
 // Every separator ends a piece, and the text after the last one is a piece too.

@@ -6,9 +6,13 @@
 #include "host/hosttrace.h"
 #include "platform/helpclass.h"
 #include "platform/musicclass.h"
+#include "platform/soundconstants.h"
 #include "playerlevels/editor.h"
 #include "world/mapclass.h"
+#include "world/worldconstants.h"
 
+#include <algorithm>
+#include <climits>
 #include <type_traits>
 
 namespace
@@ -97,18 +101,62 @@ template <typename T> bool holds(const hoststore& s, const std::string& key)
     }
 }
 
-// What a load found missing or short, told in one trace line at its end.
+// The values the game itself can give a key. A saved number outside them (an edited or damaged
+// file) would reach the room, movement and clock arithmetic, so it is treated as missing.
+struct keyrange
+{
+    int lo = INT_MIN;
+    int hi = INT_MAX;
+
+    bool holds(int v) const { return v >= lo && v <= hi; }
+};
+
+// Explored rooms, collected trinkets and crew members, moods, gravity, facing: off or on. The
+// story flags are whatever numbers the scripts give them.
+constexpr keyrange SWITCH{0, 1};
+// Well past any play, yet far enough from the integer limit that counting on cannot overflow.
+constexpr keyrange COUNT{0, 1000000000};
+// Save positions: within one room's width and height of the room itself.
+constexpr int ROOM_WIDE = ROOM_COLUMNS * 8;
+constexpr int ROOM_HIGH = ROOM_ROWS * 8;
+constexpr keyrange SAVEX{-ROOM_WIDE, 2 * ROOM_WIDE};
+constexpr keyrange SAVEY{-ROOM_HIGH, 2 * ROOM_HIGH};
+// Checkpoint and teleporter numbers are small; -1 is none.
+constexpr keyrange SAVEPOINT{-1, 100000};
+// Trinkets and crew members held: far more than any level has.
+constexpr keyrange HELD{0, 1000};
+constexpr keyrange CREW{0, 5};
+// 0 for none, up to 11, the escorted crewmate of the first intermission.
+constexpr keyrange COMPANION{0, 11};
+
+// Rooms of the world and of player levels, or of the final level's own frame.
+keyrange roomxrange(bool finalmode)
+{
+    return finalmode ? keyrange{FINAL_MINX, FINAL_MAXX} : keyrange{WORLD_MIN, WORLD_MAX};
+}
+keyrange roomyrange(bool finalmode)
+{
+    return finalmode ? keyrange{FINAL_MINY, FINAL_MAXY} : keyrange{WORLD_MIN, WORLD_MAX};
+}
+
+// What a load found missing, short or out of range, told in one trace line each at its end.
 struct loadgaps
 {
     const hoststore& store;
     std::string missing;
     std::string shortarrays;
+    std::string outofrange;
 
     void trace() const
     {
         if (!missing.empty())
         {
             hosttrace("save: " + store.name + " lacks" + missing + "; the new game's values stay");
+        }
+        if (!outofrange.empty())
+        {
+            hosttrace("save: " + store.name + " has out-of-range" + outofrange +
+                      "; the new game's values stay");
         }
         if (!shortarrays.empty())
         {
@@ -139,7 +187,7 @@ void write(hoststore& s, const std::string& key, const std::vector<bool>& v)
     s.setboolarray(key, v);
 }
 
-template <typename T> void read(loadgaps& gaps, const std::string& key, T& v)
+template <typename T> void read(loadgaps& gaps, const std::string& key, T& v, keyrange range)
 {
     const hoststore& s = gaps.store;
     if (!holds<T>(s, key))
@@ -154,15 +202,20 @@ template <typename T> void read(loadgaps& gaps, const std::string& key, T& v)
     {
         v = s.getbool(key);
     }
+    else if (const int stored = s.getint(key); !range.holds(stored))
+    {
+        gaps.outofrange += " " + key + "=" + std::to_string(stored);
+    }
     else
     {
-        v = s.getint(key);
+        v = stored;
     }
 }
 
 // A stored array comes back at its stored length; where it is missing or shorter than the live
 // one, the live elements (the new game's) fill the rest.
-template <typename T> void readarray(loadgaps& gaps, const std::string& key, T& live)
+template <typename T>
+void readarray(loadgaps& gaps, const std::string& key, T& live, keyrange range = {})
 {
     const hoststore& s = gaps.store;
     const auto it = s.data.find(key);
@@ -179,6 +232,14 @@ template <typename T> void readarray(loadgaps& gaps, const std::string& key, T& 
     else
     {
         stored = s.getintarray(key);
+        const auto bad =
+            std::find_if(stored.begin(), stored.end(), [range](int v) { return !range.holds(v); });
+        if (bad != stored.end())
+        {
+            gaps.outofrange += " " + key + "[" + std::to_string(bad - stored.begin()) +
+                               "]=" + std::to_string(*bad);
+            return;
+        }
     }
     if (stored.size() < live.size())
     {
@@ -188,41 +249,42 @@ template <typename T> void readarray(loadgaps& gaps, const std::string& key, T& 
     live = stored;
 }
 
-// The scalar keys of a saved game in the order they are written. currentsong is the sound
-// player's; a load plays it rather than setting it.
+// The scalar keys of a saved game in the order they are written, each number with the values
+// the game can give it. currentsong is the sound player's; a load plays it rather than setting
+// it. The save room's range depends on finalmode, read before it.
 template <typename F> void eachscalar(gameclass& g, mapclass& map, int& song, bool playerlevel, F f)
 {
     f("finalmode", map.finalmode);
     f("finalstretch", map.finalstretch);
-    f("finalx", map.finalx);
-    f("finaly", map.finaly);
-    f("savex", g.savex);
-    f("savey", g.savey);
-    f("saverx", g.saverx);
-    f("savery", g.savery);
-    f("savegc", g.savegc);
-    f("savedir", g.savedir);
-    f("savepoint", g.savepoint);
-    f("trinkets", g.trinkets);
+    f("finalx", map.finalx, roomxrange(true));
+    f("finaly", map.finaly, roomyrange(true));
+    f("savex", g.savex, SAVEX);
+    f("savey", g.savey, SAVEY);
+    f("saverx", g.saverx, roomxrange(map.finalmode));
+    f("savery", g.savery, roomyrange(map.finalmode));
+    f("savegc", g.savegc, SWITCH);
+    f("savedir", g.savedir, SWITCH);
+    f("savepoint", g.savepoint, SAVEPOINT);
+    f("trinkets", g.trinkets, HELD);
     if (playerlevel)
     {
-        f("crewmates", g.crewmates);
+        f("crewmates", g.crewmates, HELD);
     }
-    f("currentsong", song);
+    f("currentsong", song, keyrange{-1, NUM_SONGS - 1});
     f("teleportscript", g.teleportscript);
-    f("companion", g.companion);
-    f("lastsaved", g.lastsaved);
+    f("companion", g.companion, COMPANION);
+    f("lastsaved", g.lastsaved, CREW);
     f("supercrewmate", g.supercrewmate);
-    f("scmprogress", g.scmprogress);
+    f("scmprogress", g.scmprogress, keyrange{0, FINAL_MAXX - FINAL_MINX});
     f("scmmoveme", g.scmmoveme);
-    f("frames", g.frames);
-    f("seconds", g.seconds);
-    f("minutes", g.minutes);
-    f("hours", g.hours);
-    f("deathcounts", g.deathcounts);
-    f("totalflips", g.totalflips);
+    f("frames", g.frames, keyrange{0, 29});
+    f("seconds", g.seconds, keyrange{0, 59});
+    f("minutes", g.minutes, keyrange{0, 59});
+    f("hours", g.hours, COUNT);
+    f("deathcounts", g.deathcounts, COUNT);
+    f("totalflips", g.totalflips, COUNT);
     f("hardestroom", g.hardestroom);
-    f("hardestroomdeaths", g.hardestroomdeaths);
+    f("hardestroomdeaths", g.hardestroomdeaths, COUNT);
     if (playerlevel)
     {
         f("showminimap", map.customshowmm);
@@ -268,7 +330,7 @@ written writesave(savekit k, hoststore& s, saveclass& staging, bool playerlevel,
     }
     int song = k.music.currentsong;
     eachscalar(k.game, k.map, song, playerlevel,
-               [&](const char* key, auto& v) { write(s, key, v); });
+               [&](const char* key, auto& v, keyrange = {}) { write(s, key, v); });
     k.game.savearea = k.map.currentarea(k.map.area(k.game.roomx, k.game.roomy));
     const std::string summary = k.game.savearea + ", " + k.game.timestring(help);
     s.settext("summary", summary);
@@ -283,11 +345,11 @@ void readsave(savekit k, hoststore& s, saveclass& staging, bool playerlevel)
     staging.flags = k.obj.flags;
     staging.crewstats = k.game.crewstats;
     staging.collect = k.obj.collect;
-    loadgaps gaps{s, "", ""};
-    readarray(gaps, "worldmap", staging.worldmap);
+    loadgaps gaps{s, "", "", ""};
+    readarray(gaps, "worldmap", staging.worldmap, SWITCH);
     readarray(gaps, "flags", staging.flags);
     readarray(gaps, "crewstats", staging.crewstats);
-    readarray(gaps, "collect", staging.collect);
+    readarray(gaps, "collect", staging.collect, SWITCH);
     k.map.explored = staging.worldmap;
     k.obj.flags = staging.flags;
     k.game.crewstats = staging.crewstats;
@@ -296,8 +358,8 @@ void readsave(savekit k, hoststore& s, saveclass& staging, bool playerlevel)
     {
         staging.customcollect = k.obj.customcollect;
         staging.customcrewmoods = k.obj.customcrewmoods;
-        readarray(gaps, "customcollect", staging.customcollect);
-        readarray(gaps, "moods", staging.customcrewmoods);
+        readarray(gaps, "customcollect", staging.customcollect, SWITCH);
+        readarray(gaps, "moods", staging.customcrewmoods, SWITCH);
         k.obj.customcollect = staging.customcollect;
         k.obj.customcrewmoods = staging.customcrewmoods;
     }
@@ -305,7 +367,7 @@ void readsave(savekit k, hoststore& s, saveclass& staging, bool playerlevel)
     int song = k.music.currentsong;
     const bool hadsong = holds<int>(s, "currentsong");
     eachscalar(k.game, k.map, song, playerlevel,
-               [&](const char* key, auto& v) { read(gaps, key, v); });
+               [&](const char* key, auto& v, keyrange range = {}) { read(gaps, key, v, range); });
     if (k.map.finalmode)
     {
         k.map.final_colormode = false;

@@ -42,7 +42,7 @@ struct banner
     const char* bottom; // nullptr: a one-line banner
 };
 
-const char* const TRIAL_LINE = "Obtain a Q Rank in this Time Trial";
+constexpr const char* TRIAL_LINE = "Obtain a Q Rank in this Time Trial";
 
 constexpr std::array<banner, 19> BANNERS = {{
     {1, "SPACE STATION 1 MASTERED", TRIAL_LINE},

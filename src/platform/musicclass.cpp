@@ -22,7 +22,7 @@ void musicclass::reset()
 
 void musicclass::initefchannels()
 {
-    efchannel.assign(16, -1);
+    efchannel.assign(EFFECT_CHANNELS, -1);
 }
 
 void musicclass::registersounds()
@@ -195,7 +195,7 @@ void musicclass::playef(int t, int offset)
         return;
     }
     efchannel[currentefchan] = host().audio->play(efchan[t], offset, 1);
-    currentefchan = (currentefchan + 1) % 16;
+    currentefchan = (currentefchan + 1) % EFFECT_CHANNELS;
 }
 
 void musicclass::changemusicarea(int x, int y)

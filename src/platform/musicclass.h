@@ -2,6 +2,9 @@
 // changes, effects on a ring of 16 channel slots that never cuts a sound off.
 #pragma once
 
+#include "platform/fieldrange.h"
+#include "platform/soundconstants.h"
+
 #include <vector>
 
 class musicclass
@@ -46,13 +49,13 @@ public:
     template <class visitor> static void fields(visitor& v)
     {
         v("musicchannel", &musicclass::musicchannel);
-        v("currentsong", &musicclass::currentsong);
+        v("currentsong", &musicclass::currentsong, fieldrange{-1, NUM_SONGS - 1});
         v("resumesong", &musicclass::resumesong);
         v("musicfade", &musicclass::musicfade);
         v("musicfadein", &musicclass::musicfadein);
         v("nicefade", &musicclass::nicefade);
         v("nicechange", &musicclass::nicechange);
-        v("currentefchan", &musicclass::currentefchan);
+        v("currentefchan", &musicclass::currentefchan, fieldrange{0, EFFECT_CHANNELS - 1});
         v("loopchannel", &musicclass::loopchannel);
     }
 

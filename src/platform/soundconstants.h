@@ -23,6 +23,9 @@ enum
     NUM_SONGS = 16
 };
 
+// Effects play on a ring of this many channel slots.
+inline constexpr int EFFECT_CHANNELS = 16;
+
 enum
 {
     SFX_JUMP = 0,

@@ -7,6 +7,7 @@
 #include "leveldata/otherlevelclass.h"
 #include "leveldata/spacestation2class.h"
 #include "leveldata/warpclass.h"
+#include "platform/fieldrange.h"
 #include "world/point.h"
 #include "world/towerclass.h"
 #include "world/worldconstants.h"
@@ -191,9 +192,9 @@ public:
         v("warpx", &mapclass::warpx);
         v("warpy", &mapclass::warpy);
         v("roomname", &mapclass::roomname);
-        v("extrarow", &mapclass::extrarow);
+        v("extrarow", &mapclass::extrarow, fieldrange{0, 1});
         v("roomtexton", &mapclass::roomtexton);
-        v("roomtextnumlines", &mapclass::roomtextnumlines);
+        v("roomtextnumlines", &mapclass::roomtextnumlines, fieldrange{0, MAX_ROOM_TEXTS});
         v("invincibility", &mapclass::invincibility);
         v("towermode", &mapclass::towermode);
         v("minitowermode", &mapclass::minitowermode);

@@ -3,7 +3,9 @@
 #include "host/hosttestsupport.h"
 #include "shell/playfixture.h"
 
+#include <climits>
 #include <filesystem>
+#include <functional>
 
 namespace
 {
@@ -136,6 +138,95 @@ TEST(gamesaves, adamagedsaveloadswhatitholdsandkeepsthenewgamesvaluesfortherest)
                   "save: qopple_quicksave lacks savey totalflips; the new game's values stay",
                   "save: qopple_quicksave has short worldmap flags crewstats; the new game's "
                   "values fill them"}));
+}
+
+TEST(gamesaves, anumberthegamecannotgivekeepsthenewgamesvalue)
+{
+    struct outside
+    {
+        const char* key;
+        int value;
+        std::function<int(savedgame&)> field;
+    };
+    const outside cases[] = {
+        {"saverx", INT_MAX, [](savedgame& s) { return s.game.saverx; }},
+        {"savery", INT_MIN, [](savedgame& s) { return s.game.savery; }},
+        {"saverx", 41, [](savedgame& s) { return s.game.saverx; }}, // the final frame's, not ours
+        {"savex", INT_MAX, [](savedgame& s) { return s.game.savex; }},
+        {"savey", -100000, [](savedgame& s) { return s.game.savey; }},
+        {"finalx", INT_MIN, [](savedgame& s) { return s.m.map.finalx; }},
+        {"finaly", 200, [](savedgame& s) { return s.m.map.finaly; }},
+        {"savegc", 2, [](savedgame& s) { return s.game.savegc; }},
+        {"savedir", -1, [](savedgame& s) { return s.game.savedir; }},
+        {"trinkets", INT_MAX, [](savedgame& s) { return s.game.trinkets; }},
+        {"currentsong", NUM_SONGS, [](savedgame& s) { return s.m.music.currentsong; }},
+        {"companion", 12, [](savedgame& s) { return s.game.companion; }},
+        {"lastsaved", 6, [](savedgame& s) { return s.game.lastsaved; }},
+        {"scmprogress", -1, [](savedgame& s) { return s.game.scmprogress; }},
+        {"frames", 30, [](savedgame& s) { return s.game.frames; }},
+        {"seconds", INT_MAX, [](savedgame& s) { return s.game.seconds; }},
+        {"minutes", 60, [](savedgame& s) { return s.game.minutes; }},
+        {"hours", INT_MAX, [](savedgame& s) { return s.game.hours; }},
+        {"deathcounts", INT_MAX, [](savedgame& s) { return s.game.deathcounts; }},
+        {"totalflips", -1, [](savedgame& s) { return s.game.totalflips; }},
+        {"hardestroomdeaths", INT_MAX, [](savedgame& s) { return s.game.hardestroomdeaths; }},
+    };
+    for (const outside& c : cases)
+    {
+        tempfolder dir;
+        {
+            savedgame a(dir.path);
+            fillplay(a);
+            a.save();
+            a.quick().setint(c.key, c.value);
+            a.quick().flush();
+        }
+        savedgame b(dir.path);
+        // As a start mode does before it loads: the new game's start.
+        b.game.saverx = 102;
+        b.game.savery = 111;
+        const int newgame = c.field(b);
+        {
+            tracecapture trace;
+            b.load();
+            EXPECT_EQ(c.field(b), newgame) << c.key << " " << c.value;
+            EXPECT_EQ(trace.lines,
+                      (std::vector<std::string>{"save: qopple_quicksave has out-of-range " +
+                                                std::string(c.key) + "=" + std::to_string(c.value) +
+                                                "; the new game's values stay"}));
+        }
+        EXPECT_EQ(b.game.deathcounts == 33, std::string(c.key) != "deathcounts")
+            << "the other keys load";
+        // The game goes on from the save: under the sanitizers any overflow would be reported.
+        continuefromquicksave(b.m);
+        for (int n = 0; n < 30; n++)
+        {
+            b.run.step();
+        }
+    }
+}
+
+TEST(gamesaves, anarrayentrythegamecannotgivekeepsthenewgamesarray)
+{
+    tempfolder dir;
+    {
+        savedgame a(dir.path);
+        fillplay(a);
+        a.save();
+        std::vector<int> rooms(400, 0);
+        rooms[9] = INT_MAX;
+        a.quick().setintarray("worldmap", rooms);
+        a.quick().flush();
+    }
+    savedgame b(dir.path);
+    const std::vector<int> newgame = b.m.map.explored;
+    tracecapture trace;
+    b.load();
+    EXPECT_EQ(b.m.map.explored, newgame);
+    EXPECT_EQ(b.m.obj.collect[3], 1) << "the other arrays load";
+    EXPECT_EQ(trace.lines,
+              (std::vector<std::string>{"save: qopple_quicksave has out-of-range "
+                                        "worldmap[9]=2147483647; the new game's values stay"}));
 }
 
 TEST(gamesaves, theshipstartoftheteleportersaveloadsitselevenkeys)

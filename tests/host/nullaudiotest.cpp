@@ -215,6 +215,18 @@ TEST(nullaudio, logsrequestswiththeirframe)
     EXPECT_EQ(trace.lines.size(), 1u) << "a missing asset is traced";
 }
 
+TEST(nullaudio, withoutthelogitstillkeepstime)
+{
+    nullaudio audio = withsounds({100});
+    audio.keeplog = false;
+    const int ch = audio.play(0, 0, 1);
+    audio.setvolume(ch, 0.5);
+    audio.setglobalvolume(0.5);
+    audio.advance(100);
+    EXPECT_EQ(audio.takefinished(), (std::vector<int>{ch}));
+    EXPECT_TRUE(audio.log.empty());
+}
+
 TEST(headlesshost, framesmovetheclockandreportends)
 {
     headlesshost h("", 640, 480, 7);

@@ -2,6 +2,7 @@
 
 #include "graphics/graphicsconstants.h"
 #include "world/tmap.h"
+#include "world/worldconstants.h"
 
 #include <fstream>
 #include <sstream>
@@ -54,6 +55,29 @@ int placeplayer(Main& m, double x, double y)
 }
 } // namespace
 
+bool playableroom(int x, int y)
+{
+    const bool world = x >= WORLD_MIN && x <= WORLD_MAX && y >= WORLD_MIN && y <= WORLD_MAX;
+    const bool final = x >= FINAL_MINX && x <= FINAL_MAXX && y >= FINAL_MINY && y <= FINAL_MAXY;
+    return world || final;
+}
+
+bool insideroom(double x, double y)
+{
+    return x >= 0 && x < ROOM_COLUMNS * 8 && y >= 0 && y < ROOM_ROWS * 8;
+}
+
+std::string notplayableroom(const std::string& what)
+{
+    return what + " is not a room of the world (100 to 119 both ways) nor of the final level " +
+           "(x 41 to 60, y 48 to 67)";
+}
+
+std::string notinsideroom(const std::string& what)
+{
+    return what + " lies outside the room (x 0 to 319, y 0 to 239)";
+}
+
 std::optional<std::string> readfixtureroom(const std::string& path, fixtureroom& out)
 {
     std::ifstream in(path);
@@ -83,12 +107,20 @@ std::optional<std::string> readfixtureroom(const std::string& path, fixtureroom&
             {
                 return where + "expected player X Y";
             }
+            if (!insideroom(out.playerx, out.playery))
+            {
+                return where + notinsideroom("the player");
+            }
         }
         else if (first == "room")
         {
             if (!(words >> out.roomx >> out.roomy))
             {
                 return where + "expected room RX RY";
+            }
+            if (!playableroom(out.roomx, out.roomy))
+            {
+                return where + notplayableroom("the room");
             }
         }
         else if (first == "tileset")

@@ -23,6 +23,14 @@ struct fixtureroom
     int gravity = 0;
 };
 
+// A room play can be put in: of the world (100 to 119 both ways) or of the final level's frame.
+bool playableroom(int x, int y);
+// A player position inside the room's picture, 320 by 240 pixels.
+bool insideroom(double x, double y);
+// The errors that name what the two above accept.
+std::string notplayableroom(const std::string& what);
+std::string notinsideroom(const std::string& what);
+
 // Reads 29 or 30 tile rows and, each optional, "tileset N", "player X Y" and "room RX RY" (the
 // world room it stands in for); '#' starts a comment. An error text when the file is bad.
 std::optional<std::string> readfixtureroom(const std::string& path, fixtureroom& out);

@@ -1,13 +1,16 @@
 #include "harness/runneroptions.h"
 
 #include "harness/dumpscript.h"
+#include "harness/playstart.h"
 #include "harness/traceregistry.h"
 #include "host/hostcontrollers.h"
 #include "playerlevels/editor.h"
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace
@@ -98,14 +101,38 @@ bool knowncontrol(const std::string& id)
 }
 } // namespace
 
+std::string shownvalue(const std::string& text)
+{
+    constexpr size_t SHOWN = 40;
+    return "'" + (text.size() > SHOWN ? text.substr(0, SHOWN) + "..." : text) + "'";
+}
+
 std::optional<std::string> readinputfile(const std::string& path,
                                          std::vector<headlessgame::inputevent>& out)
 {
-    std::ifstream in(path);
+    // A folder opens as a stream that reads as empty: refuse it rather than run with no input.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored))
+    {
+        return "input file " + path + " is a folder";
+    }
+    std::ifstream in(path, std::ios::binary);
     if (!in)
     {
         return "cannot read input file " + path;
     }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad())
+    {
+        return "cannot read input file " + path;
+    }
+    return readinputtext(text, path, out);
+}
+
+std::optional<std::string> readinputtext(const std::string& text, const std::string& name,
+                                         std::vector<headlessgame::inputevent>& out)
+{
+    std::istringstream in(text);
     std::string line;
     int number = 0;
     while (std::getline(in, line))
@@ -122,22 +149,22 @@ std::optional<std::string> readinputfile(const std::string& path,
             continue;
         }
         headlessgame::inputevent e;
-        const std::string where = path + ":" + std::to_string(number) + ": ";
+        const std::string where = name + ":" + std::to_string(number) + ": ";
         if (!(fields >> control >> value) || (fields >> extra))
         {
             return where + "expected FRAME CONTROL_ID VALUE";
         }
         if (!parseframe(frame, e.frame))
         {
-            return where + "bad frame '" + frame + "'";
+            return where + "bad frame " + shownvalue(frame);
         }
         if (!knowncontrol(control))
         {
-            return where + "unknown control '" + control + "'";
+            return where + "unknown control " + shownvalue(control);
         }
         if (!parsenumber(value, e.value))
         {
-            return where + "bad value '" + value + "'";
+            return where + "bad value " + shownvalue(value);
         }
         e.control = control;
         out.push_back(e);
@@ -175,7 +202,7 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
         }
         if (!known)
         {
-            return "unknown option '" + option + "'";
+            return "unknown option " + shownvalue(option);
         }
         const std::optional<std::string> v = value();
         if (!v)
@@ -186,7 +213,7 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
         {
             if (!parsenumber(*v, out.frames) || out.frames < 0)
             {
-                return "bad frame count '" + *v + "'";
+                return "bad frame count " + shownvalue(*v);
             }
         }
         else if (option == "--store-dir")
@@ -200,14 +227,14 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
                 !parsenumber(v->substr(x + 1), out.displayheight) || out.displaywidth < 1 ||
                 out.displayheight < 1)
             {
-                return "bad display size '" + *v + "' (expected WIDTHxHEIGHT)";
+                return "bad display size " + shownvalue(*v) + " (expected WIDTHxHEIGHT)";
             }
         }
         else if (option == "--seed")
         {
             if (!parsenumber(*v, out.seed))
             {
-                return "bad seed '" + *v + "'";
+                return "bad seed " + shownvalue(*v);
             }
         }
         else if (option == "--input")
@@ -233,7 +260,7 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
         {
             if (!parsenumber(*v, out.traceevery) || out.traceevery < 1)
             {
-                return "bad --trace-every '" + *v + "'";
+                return "bad --trace-every " + shownvalue(*v);
             }
         }
         else if (option == "--screenshot")
@@ -242,7 +269,7 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
             std::string file;
             if (!splitframe(*v, frame, file) || file.empty())
             {
-                return "bad --screenshot '" + *v + "' (expected FRAME:FILE.png)";
+                return "bad --screenshot " + shownvalue(*v) + " (expected FRAME:FILE.png)";
             }
             out.screenshots.emplace_back(frame, file);
         }
@@ -252,7 +279,7 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
             std::string state;
             if (!splitframe(*v, frame, state) || (state != "0" && state != "1"))
             {
-                return "bad --focus '" + *v + "' (expected FRAME:0 or FRAME:1)";
+                return "bad --focus " + shownvalue(*v) + " (expected FRAME:0 or FRAME:1)";
             }
             out.focus.emplace_back(frame, state == "1");
         }
@@ -267,7 +294,11 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
             int y = 0;
             if (xy.size() != 2 || !parsenumber(xy[0], x) || !parsenumber(xy[1], y))
             {
-                return "bad --room '" + *v + "' (expected X,Y)";
+                return "bad --room " + shownvalue(*v) + " (expected X,Y)";
+            }
+            if (!playableroom(x, y))
+            {
+                return notplayableroom("--room " + shownvalue(*v));
             }
             out.room = std::pair(x, y);
         }
@@ -280,7 +311,11 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
                 (parts.size() == 3 &&
                  (!parsenumber(parts[2], at.gravity) || at.gravity < 0 || at.gravity > 1)))
             {
-                return "bad --player '" + *v + "' (expected X,Y or X,Y,G with G 0 or 1)";
+                return "bad --player " + shownvalue(*v) + " (expected X,Y or X,Y,G with G 0 or 1)";
+            }
+            if (!insideroom(at.x, at.y))
+            {
+                return notinsideroom("--player " + shownvalue(*v));
             }
             out.player = at;
         }
@@ -288,7 +323,7 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
         {
             if (!parseframe(*v, out.quicksaveat))
             {
-                return "bad --quicksave-at '" + *v + "'";
+                return "bad --quicksave-at " + shownvalue(*v);
             }
         }
         else if (option == "--set")
@@ -297,7 +332,7 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
             traceregistry::binding b;
             if (eq == std::string::npos)
             {
-                return "bad --set '" + *v + "' (expected FIELD=VALUE)";
+                return "bad --set " + shownvalue(*v) + " (expected FIELD=VALUE)";
             }
             if (auto error = gametraceregistry().resolve(v->substr(0, eq), b))
             {
@@ -347,7 +382,7 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
             if (comma == std::string::npos || !parsenumber(v->substr(0, comma), x) ||
                 !parsenumber(v->substr(comma + 1), y))
             {
-                return "bad --dump-room '" + *v + "' (expected X,Y)";
+                return "bad --dump-room " + shownvalue(*v) + " (expected X,Y)";
             }
             out.dumproom = std::pair(x, y);
         }

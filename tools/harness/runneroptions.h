@@ -68,6 +68,12 @@ struct runneroptions
 std::optional<std::string> parserunneroptions(const std::vector<std::string>& args,
                                               runneroptions& out);
 
+// A value as messages show it: quoted, and cut short when it is long.
+std::string shownvalue(const std::string& text);
+
 // Reads an input file of "FRAME CONTROL_ID VALUE" lines; '#' starts a comment.
 std::optional<std::string> readinputfile(const std::string& path,
+                                         std::vector<headlessgame::inputevent>& out);
+// The same on text already read; name is how messages call it.
+std::optional<std::string> readinputtext(const std::string& text, const std::string& name,
                                          std::vector<headlessgame::inputevent>& out);

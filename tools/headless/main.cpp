@@ -122,6 +122,7 @@ int main(int argc, char** argv)
     }
 
     headlessgame run(storedir, options.displaywidth, options.displayheight, options.seed);
+    run.host.audio.keeplog = options.audiolog;
     scriptclass& script = run.game->script;
     for (const scriptsource& s : options.scripts)
     {
@@ -175,7 +176,11 @@ int main(int argc, char** argv)
         }
         if (!registry.set(*run.game, b, value))
         {
-            return fail("cannot set " + name + " to '" + value + "'");
+            const std::optional<fieldrange>& range = b.f->range;
+            return fail("cannot set " + name + " to " + shownvalue(value) +
+                        (range ? " (it takes " + std::to_string(range->lo) + " to " +
+                                     std::to_string(range->hi) + ")"
+                               : ""));
         }
     }
     if (options.dumplevel)

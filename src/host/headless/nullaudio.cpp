@@ -28,7 +28,7 @@ std::string offsettext(double ms)
 
 int nullaudio::loadsound(const std::string& assetname, bool song)
 {
-    log.push_back(std::to_string(frame) + " load " + assetname);
+    note("load " + assetname);
     const std::span<const uint8_t> data = findasset(assetname);
     if (data.empty())
     {
@@ -43,14 +43,13 @@ int nullaudio::play(int sound, double offsetms, double volume)
 {
     if (sound < 0 || sound >= int(sounds.size()))
     {
-        log.push_back(std::to_string(frame) + " play (none)");
+        note("play (none)");
         return -1;
     }
     const int id = int(channels.size());
     channels.push_back({sound, std::max(offsetms, 0.0), volume, true});
-    log.push_back(std::to_string(frame) + " play " + sounds[sound].name +
-                  " ch=" + std::to_string(id) + " at=" + offsettext(offsetms) +
-                  "ms vol=" + volumetext(volume));
+    note("play " + sounds[sound].name + " ch=" + std::to_string(id) +
+         " at=" + offsettext(offsetms) + "ms vol=" + volumetext(volume));
     if (channels[id].positionms >= sounds[sound].lengthms)
     {
         // Started at or past its end: it is over before it is heard.
@@ -72,7 +71,7 @@ int nullaudio::playrepeating(int sound, double volume)
 
 void nullaudio::stop(int channel)
 {
-    log.push_back(std::to_string(frame) + " stop ch=" + std::to_string(channel));
+    note("stop ch=" + std::to_string(channel));
     if (channel >= 0 && channel < int(channels.size()) && channels[channel].playing)
     {
         channels[channel].playing = false;
@@ -82,8 +81,7 @@ void nullaudio::stop(int channel)
 
 void nullaudio::setvolume(int channel, double volume)
 {
-    log.push_back(std::to_string(frame) + " volume ch=" + std::to_string(channel) + " " +
-                  volumetext(volume));
+    note("volume ch=" + std::to_string(channel) + " " + volumetext(volume));
     if (channel >= 0 && channel < int(channels.size()))
     {
         channels[channel].volume = volume;
@@ -92,7 +90,7 @@ void nullaudio::setvolume(int channel, double volume)
 
 void nullaudio::setglobalvolume(double volume)
 {
-    log.push_back(std::to_string(frame) + " globalvolume " + volumetext(volume));
+    note("globalvolume " + volumetext(volume));
     globalvolume = volume;
 }
 
@@ -128,5 +126,13 @@ void nullaudio::advance(double ms)
     for (const auto& [left, id] : ending)
     {
         finished.push_back(id);
+    }
+}
+
+void nullaudio::note(const std::string& what)
+{
+    if (keeplog)
+    {
+        log.push_back(std::to_string(frame) + " " + what);
     }
 }

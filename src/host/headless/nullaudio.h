@@ -30,6 +30,8 @@ public:
     double globalvolume = 1;
     int frame = 0; // the frame number written into the log
     std::vector<std::string> log;
+    // Off, nothing is logged: a long run that never reads the log does not grow with it.
+    bool keeplog = true;
 
     int loadsound(const std::string& assetname, bool song) override;
     int play(int sound, double offsetms, double volume) override;
@@ -43,6 +45,8 @@ public:
     void advance(double ms);
 
 private:
+    void note(const std::string& what);
+
     std::vector<int> finished;
     // The channels still playing, so a long run does not walk every channel it ever made.
     std::vector<int> active;

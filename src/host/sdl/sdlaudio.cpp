@@ -62,6 +62,8 @@ bool sdlaudio::open()
 bool sdlaudio::runsilently(const std::string& why)
 {
     hosttrace("audio: " + why + "; running silent");
+    // Nobody reads the silent mixer's log here, and a long game would only grow it.
+    silent.keeplog = false;
     silentclock = SDL_GetPerformanceCounter();
     return false;
 }

@@ -68,6 +68,57 @@ TEST(runner, badargumentsgiveaclearerrorandexitcode2)
     }
 }
 
+TEST(runner, valuesoutsidetheworldtheroomoraslotsparearerefused)
+{
+    tempfolder folder;
+    const std::string room = folder.path + "/room.txt";
+    {
+        std::ofstream out(room);
+        out << "player 320 100\n";
+        for (int row = 0; row < 29; row++)
+        {
+            out << "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
+                   "0\n";
+        }
+    }
+    const std::string longvalue(5000, '9');
+    struct refused
+    {
+        std::string args;
+        std::string says;
+    };
+    const refused cases[] = {
+        {"--room 2147483647,105", "is not a room of the world"},
+        {"--room 120,105", "is not a room of the world"},
+        {"--room 61,50", "is not a room of the world"},
+        {"--room 113,105 --player 100,240", "lies outside the room"},
+        {"--room 113,105 --player -1,60", "lies outside the room"},
+        {"--play-room " + room, ":1: the player lies outside the room"},
+        {"--input " + folder.path, "is a folder"},
+        {"--set obj.nentity=1000000", "obj.nentity to '1000000' (it takes 0 to"},
+        {"--set obj.nblocks=-1", "obj.nblocks to '-1' (it takes 0 to"},
+        {"--set gfx.ntextbox=31", "(it takes 0 to"},
+        {"--set map.extrarow=2", "(it takes 0 to 1)"},
+        {"--set game.currentmenuoption=25", "(it takes 0 to 24)"},
+        {"--set game.state=x" + longvalue, "cannot set game.state to 'x999"},
+        {"--frames " + longvalue, "bad frame count '999"},
+    };
+    for (const refused& c : cases)
+    {
+        const result r = runner("--frames 1 " + c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << ": " << r.out;
+        EXPECT_LT(r.out.size(), 200u) << "a long value is cut: " << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+    }
+    // The edges themselves are taken.
+    for (const char* args : {"--room 119,100 --player 319,239", "--room 41,67 --player 0,0",
+                             "--set obj.nentity=0", "--set map.extrarow=1"})
+    {
+        EXPECT_EQ(runner(std::string("--frames 1 ") + args).status, 0) << args;
+    }
+}
+
 TEST(runner, tracesinputandsetsbyframe)
 {
     tempfolder folder;
