@@ -319,6 +319,14 @@ public:
         v("screen.y", &gxgraphicsclass::screen, &screenview::y);
         v("screen.width", &gxgraphicsclass::screen, &screenview::width);
         v("screen.height", &gxgraphicsclass::screen, &screenview::height);
+        // The backgrounds' moving stars and boxes, which draw on the random source as they go:
+        // digested and kept, too many to trace.
+        v.cells("stars", &gxgraphicsclass::stars);
+        v.cells("starsspeed", &gxgraphicsclass::starsspeed);
+        v.cells("backboxes", &gxgraphicsclass::backboxes);
+        v.cells("backboxvx", &gxgraphicsclass::backboxvx);
+        v.cells("backboxvy", &gxgraphicsclass::backboxvy);
+        v.cells("backboxint", &gxgraphicsclass::backboxint);
     }
 
 private:

@@ -122,14 +122,8 @@ public:
         v("numtrinkets", &numtrinkets);
         v("numcrewmates", &numcrewmates);
         v("numedentities", &editordata.numedentities);
-        // Each room's wrap, which scripts change while the level is played.
-        for (int k = 0; k < maxwidth * maxheight; k++)
-        {
-            std::string name = "level[";
-            name += std::to_string(k);
-            name += "].warpdir";
-            v(name.c_str(), &level[k].warpdir);
-        }
+        // Each room's wrap, which scripts change while the level is played: level[K].warpdir.
+        v.each("level", "warpdir", &level, &edlevelclass::warpdir, maxwidth * maxheight);
     }
 
 private:

@@ -57,6 +57,13 @@ public:
             value(*v);
         }
     }
+    void value(const rectd& r)
+    {
+        for (double v : {r.x, r.y, r.w, r.h})
+        {
+            value(v);
+        }
+    }
     void value(const std::vector<int>& cells)
     {
         word(cells.size());
@@ -98,6 +105,14 @@ template <class C> struct fieldhasher
     template <class M> void operator()(const char*, M* global) { h.value(*global); }
     template <class L> void list(const char*, L C::*member, int) { h.value(object->*member); }
     template <class L> void cells(const char*, L C::*member) { h.value(object->*member); }
+    template <class L, class E, class M>
+    void each(const char*, const char*, L* global, M E::*member, int count)
+    {
+        for (int k = 0; k < count && k < int(global->size()); k++)
+        {
+            h.value((*global)[k].*member);
+        }
+    }
 };
 
 struct parthasher

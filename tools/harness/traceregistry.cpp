@@ -181,6 +181,23 @@ public:
         }
     }
 
+    // One field of each of count records of a list: "LIST[K].NAME".
+    template <class L, class E, class M>
+    void each(const char* listname, const char* name, L* global, M E::*member, int count)
+    {
+        for (int k = 0; k < count; k++)
+        {
+            std::string element = listname;
+            element += '[';
+            element += std::to_string(k);
+            element += "].";
+            element += name;
+            put<M>(
+                element, [global, member, k](Main&, int) -> M& { return (*global)[k].*member; },
+                std::nullopt);
+        }
+    }
+
     // Too many to trace one by one.
     template <class L> void cells(const char*, L C::*) {}
 

@@ -15,24 +15,9 @@ reachsearch::reachsearch(headlessgame& run) : run(run)
     }
 }
 
-mapclass reachsearch::withouttower(mapclass& map)
-{
-    towerclass tower = std::move(map.tower);
-    mapclass copy = map;
-    map.tower = std::move(tower);
-    return copy;
-}
-
 template <class saved> void reachsearch::restore(saved&& s)
 {
-    Main& m = *run.game;
-    towerclass tower = std::move(m.map.tower);
-    m.obj = std::forward<saved>(s).obj;
-    *m.game = std::forward<saved>(s).game;
-    m.map = std::forward<saved>(s).map;
-    m.map.tower = std::move(tower);
-    m.help = std::forward<saved>(s).help;
-    m.script = std::forward<saved>(s).script;
+    std::forward<saved>(s).state.restore(*run.game);
     run.frame = s.frame;
     hold(s.walk);
 }

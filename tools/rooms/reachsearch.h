@@ -5,6 +5,7 @@
 #pragma once
 
 #include "harness/headlessgame.h"
+#include "shell/statebundle.h"
 
 #include <functional>
 #include <string>
@@ -46,16 +47,8 @@ public:
 private:
     struct snapshot
     {
-        snapshot(Main& m, int frame, int walk)
-            : obj(m.obj), game(*m.game), map(withouttower(m.map)), help(m.help), script(m.script),
-              frame(frame), walk(walk)
-        {
-        }
-        entityclass obj;
-        gameclass game;
-        mapclass map;
-        helpclass help;
-        scriptclass script;
+        snapshot(Main& m, int frame, int walk) : state(m), frame(frame), walk(walk) {}
+        statebundle state;
         int frame = 0;
         int walk = 0;
         // Where the state is in the search's list of steps taken.
@@ -71,9 +64,6 @@ private:
 
     headlessgame& run;
     int held = 0;
-
-    // The tower's maps never change in the rooms searched, so a snapshot leaves them out.
-    static mapclass withouttower(mapclass& map);
 
     // From a snapshot kept for more steps, or moved from one used for the last time.
     template <class saved> void restore(saved&& s);

@@ -1,0 +1,48 @@
+// One copy of the running game's state, to go back to: the records play keeps from one frame to
+// the next are copied whole, and of the objects that cannot be (the graphics engine with its
+// surfaces, the sound player with the host's handles, the poller, the random source, the classes
+// of statics) the fields of their field lists. A bundle restored puts the game back in the
+// state it was saved in, digest for digest.
+//
+// The tower's grids are the game's tables, loaded as a room is entered and never written by play,
+// so a bundle leaves them where they are.
+#pragma once
+
+#include "shell/main.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class statebundle
+{
+public:
+    // Saves the game's state.
+    explicit statebundle(Main& m);
+
+    // From a bundle kept for more restores, or moved from one used for the last time.
+    void restore(Main& m) const&;
+    void restore(Main& m) &&;
+
+    // The records, whole.
+    entityclass obj;
+    gameclass game;
+    mapclass map;
+    scriptclass script;
+    helpclass help;
+    // The text boxes in use.
+    std::vector<textboxclass> textboxes;
+
+    // The fields of the other state parts' lists, in the order the lists give them: the plain
+    // values byte for byte, the texts apart.
+    struct fieldvalues
+    {
+        std::vector<unsigned char> bytes;
+        std::vector<std::optional<std::string>> texts;
+    };
+    fieldvalues fields;
+
+private:
+    template <class bundle> static void restorefrom(bundle&& b, Main& m);
+};

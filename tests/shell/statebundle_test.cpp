@@ -1,0 +1,58 @@
+// A state bundle restored puts the game back where it was saved, digest for digest, and the
+// frames played from there again are the same frames.
+#include "harness/statedigest.h"
+#include "platform/device.h"
+#include "playerlevels/editor.h"
+#include "playfixture.h"
+#include "shell/statebundle.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace
+{
+// A room with a floor, the player walking right and a text box up, so every kind of part
+// (records, text boxes, the engine's and the poller's fields, the random source) is in play.
+void startwalking(headlessgame& run)
+{
+    enterfixtureroom(*run.game, {bandedroom({{0, 1, 1}, {27, 29, 1}}), 60, 193, 110, 110});
+    run.game->gxgfx.createtextbox("kept", 10, 10);
+    run.press("BUTTON_22", 1);
+    run.run(10);
+}
+} // namespace
+
+TEST(statebundle, restoringgivesbackthesavedstateandthesameframesafter)
+{
+    headlessgame run("");
+    startwalking(run);
+    Main& m = *run.game;
+    const uint64_t saved = statedigest(m);
+    const statebundle bundle(m);
+
+    run.run(30);
+    const uint64_t later = statedigest(m);
+    ASSERT_NE(later, saved);
+    // Changes no frame would make: a flag, a text box, the engine, the statics, the random source.
+    m.obj.flags[5] = 1;
+    m.gxgfx.textbox[0].line[0] = "changed";
+    m.gxgfx.flipmode = true;
+    device::xres = 12;
+    editor::level[3].warpdir = 2;
+    host().random->next();
+
+    bundle.restore(m);
+    EXPECT_EQ(statedigest(m), saved);
+    EXPECT_EQ(m.gxgfx.textbox[0].line[0], "kept");
+    EXPECT_EQ(device::xres, 1920);
+    EXPECT_EQ(editor::level[3].warpdir, 0);
+    run.run(30);
+    EXPECT_EQ(statedigest(m), later) << "the same 30 frames again";
+
+    // A bundle moved from for its last use restores the same.
+    statebundle last(m);
+    run.run(5);
+    std::move(last).restore(m);
+    EXPECT_EQ(statedigest(m), later);
+}
