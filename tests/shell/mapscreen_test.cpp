@@ -5,6 +5,7 @@
 #include "game/playconstants.h"
 #include "graphics/graphicsconstants.h"
 #include "pausefixture.h"
+#include "playerlevels/editor.h"
 
 using namespace menutest;
 
@@ -201,7 +202,7 @@ TEST_F(pausetest, iconsshowtheteleportersandtrinketsthescriptsaskfor)
     }
 }
 
-TEST_F(pausetest, theplayerlevelpanelisdrawnwhereitsfieldsputit)
+TEST_F(pausetest, theplayerlevelpanelisdrawnwherethelevelssizeputsit)
 {
     struct levelcase
     {
@@ -215,13 +216,12 @@ TEST_F(pausetest, theplayerlevelpanelisdrawnwhereitsfieldsputit)
     game.roomy = 100;
     for (const levelcase& c : cases)
     {
-        map.customwidth = c.width;
-        map.customheight = c.height;
-        map.customzoom = c.zoom;
-        map.custommmxoff = c.xoff;
-        map.custommmyoff = c.yoff;
-        map.custommmxsize = 240 - 2 * c.xoff;
-        map.custommmysize = 180 - 2 * c.yoff;
+        editor::mapwidth = c.width;
+        editor::mapheight = c.height;
+        editor::generatecustomminimap(m.gxgfx, map);
+        EXPECT_EQ(map.customzoom, c.zoom) << c.width << "x" << c.height;
+        EXPECT_EQ(map.custommmxoff, c.xoff);
+        EXPECT_EQ(map.custommmyoff, c.yoff);
         map.cursorstate = 1;
         map.cursordelay = 0;
         run.step();

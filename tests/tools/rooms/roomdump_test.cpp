@@ -6,6 +6,7 @@
 #include "harness/dumproom.h"
 #include "harness/headlessgame.h"
 #include "harness/traceregistry.h"
+#include "tools/rooms/roomconditions.h"
 
 #include <gtest/gtest.h>
 
@@ -46,24 +47,6 @@ std::vector<std::pair<std::string, std::vector<std::string>>> conditionsets()
         }
     }
     return sets;
-}
-
-void assign(Main& m, const std::string& assignment)
-{
-    const size_t eq = assignment.find('=');
-    const std::string name = assignment.substr(0, eq);
-    const std::string value = assignment.substr(eq + 1);
-    const std::string crew = "game.crewstats[";
-    if (name.rfind(crew, 0) == 0)
-    {
-        m.game->crewstats.at(std::stoi(name.substr(crew.size()))) = value == "1";
-        return;
-    }
-    const traceregistry& registry = gametraceregistry();
-    traceregistry::binding b;
-    ASSERT_FALSE(registry.resolve(name, b)) << name;
-    ASSERT_FALSE(registry.checkindex(m, b)) << name;
-    ASSERT_TRUE(registry.set(m, b, value)) << assignment;
 }
 
 // What the JSON leaves out: each active entity's bounds, rule, animation, box offset, size,

@@ -3,6 +3,7 @@
 #include "harness/dumproom.h"
 #include "harness/headlessgame.h"
 #include "harness/traceregistry.h"
+#include "tools/rooms/roomconditions.h"
 #include "world/worldconstants.h"
 
 #include <gtest/gtest.h>
@@ -621,27 +622,6 @@ std::string describe(const blockclass& b)
 {
     return "type " + std::to_string(b.type) + " " + std::to_string(b.xp) + "," +
            std::to_string(b.yp) + "," + std::to_string(b.wp) + "," + std::to_string(b.hp);
-}
-
-// One assignment of a condition set, as the runner's --set takes it; the rescued crew too.
-void assign(Main& m, const std::string& assignment)
-{
-    const size_t eq = assignment.find('=');
-    const std::string name = assignment.substr(0, eq);
-    const std::string value = eq == std::string::npos ? "" : assignment.substr(eq + 1);
-    const std::string crew = "game.crewstats[";
-    if (name.rfind(crew, 0) == 0)
-    {
-        int k = 0;
-        ASSERT_TRUE(parsetracevalue(name.substr(crew.size(), name.size() - crew.size() - 1), k));
-        m.game->crewstats.at(k) = value == "1";
-        return;
-    }
-    const traceregistry& registry = gametraceregistry();
-    traceregistry::binding b;
-    ASSERT_FALSE(registry.resolve(name, b)) << name;
-    ASSERT_FALSE(registry.checkindex(m, b)) << name;
-    ASSERT_TRUE(registry.set(m, b, value)) << assignment;
 }
 
 struct tablecase
