@@ -145,9 +145,9 @@ bool xmldocument::parse(std::span<const uint8_t> bytes)
     return ok;
 }
 
-xmlelement xmldocument::root() const
+xmlelement xmldocument::root(std::string_view name) const
 {
-    if (!ok || !doc)
+    if (!ok || !doc || name != doc->document_element().name())
     {
         return xmlelement();
     }

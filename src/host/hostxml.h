@@ -61,8 +61,9 @@ public:
     int errorcolumn = 0;
     std::string errorreason;
 
-    // The root element; an empty handle when the document did not parse.
-    xmlelement root() const;
+    // The root element when it has that name; an empty handle otherwise, or when the document
+    // did not parse.
+    xmlelement root(std::string_view name) const;
 
 private:
     std::unique_ptr<pugi::xml_document> doc;

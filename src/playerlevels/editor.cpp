@@ -214,7 +214,7 @@ LevelMetaData editor::getLevelMetaData(int t)
     LevelMetaData entry;
     if (t >= 0 && t < int(playerlevel.size()))
     {
-        const xmlelement meta = playerlevel[t].root().child("Data").child("MetaData");
+        const xmlelement meta = playerlevel[t].root("MapData").child("Data").child("MetaData");
         entry.timeCreated = meta.child("Created").text();
         entry.creator = meta.child("Creator").text();
         entry.title = meta.child("Title").text();

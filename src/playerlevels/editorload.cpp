@@ -143,7 +143,7 @@ void editor::load(int t)
         report(t, "no such document, an empty level instead");
         return;
     }
-    const xmlelement data = playerlevel[t].root().child("Data");
+    const xmlelement data = playerlevel[t].root("MapData").child("Data");
 
     const xmlelement meta = data.child("MetaData");
     editordata.creator = meta.child("Creator").text();

@@ -66,6 +66,22 @@ void applywrap(const edlevelclass& room, int x, int y, mapclass& map, gxgraphics
     gfx.rcol = editor::getwarpbackground(x, y);
 }
 
+// A document's numbers can be anything. Positions and sizes made from them stay within a
+// million pixels, far past any room, so that the entities' sums of position and size never
+// overflow.
+constexpr int FAR = 1 << 20;
+
+int extent(int px)
+{
+    return std::clamp(px, -FAR, FAR);
+}
+
+// Tiles of a room in pixels.
+int pixels(int tiles)
+{
+    return int(std::clamp<long long>(8LL * tiles, -FAR, FAR));
+}
+
 struct movebox
 {
     int x1, y1, x2, y2;
@@ -123,16 +139,17 @@ void makewarpline(roombuild& b, const edentitiesclass& e, int px, int py)
     switch (e.p1)
     {
     case 0:
-        b.obj.createentity(b.game, px + 4, 8 * e.p2, ENTITY_WARP_LINE_VERTICAL0, e.p3);
+        b.obj.createentity(b.game, px + 4, pixels(e.p2), ENTITY_WARP_LINE_VERTICAL0, extent(e.p3));
         break;
     case 1:
-        b.obj.createentity(b.game, px + 4, 8 * e.p2, ENTITY_WARP_LINE_VERTICAL1, e.p3);
+        b.obj.createentity(b.game, px + 4, pixels(e.p2), ENTITY_WARP_LINE_VERTICAL1, extent(e.p3));
         break;
     case 2:
-        b.obj.createentity(b.game, 8 * e.p2, py + 7, ENTITY_WARP_LINE_HORIZONTAL2, e.p3);
+        b.obj.createentity(b.game, pixels(e.p2), py + 7, ENTITY_WARP_LINE_HORIZONTAL2,
+                           extent(e.p3));
         break;
     case 3:
-        b.obj.createentity(b.game, 8 * e.p2, py, ENTITY_WARP_LINE_HORIZONTAL3, e.p3);
+        b.obj.createentity(b.game, pixels(e.p2), py, ENTITY_WARP_LINE_HORIZONTAL3, extent(e.p3));
         break;
     default:
         break;
@@ -161,7 +178,7 @@ void addscriptbox(roombuild& b, const edentitiesclass& e, int px, int py)
         b.game.customscript.resize(b.scriptboxes + 1);
     }
     b.game.customscript[b.scriptboxes] = e.scriptname;
-    b.obj.createblock(TRIGGER, px, py, 8 * e.p1, 8 * e.p2, 300 + b.scriptboxes);
+    b.obj.createblock(TRIGGER, px, py, pixels(e.p1), pixels(e.p2), 300 + b.scriptboxes);
     b.scriptboxes++;
 }
 
@@ -215,11 +232,13 @@ void makeobject(roombuild& b, int i)
     case EDENT_GRAVITY_LINE:
         if (e.p1 == 0)
         {
-            b.obj.createentity(b.game, 8 * e.p2, py + 4, ENTITY_GRAVITY_LINE_HORIZONTAL, e.p3);
+            b.obj.createentity(b.game, pixels(e.p2), py + 4, ENTITY_GRAVITY_LINE_HORIZONTAL,
+                               extent(e.p3));
         }
         else
         {
-            b.obj.createentity(b.game, px + 3, 8 * e.p2, ENTITY_GRAVITY_LINE_VERTICAL, e.p3);
+            b.obj.createentity(b.game, px + 3, pixels(e.p2), ENTITY_GRAVITY_LINE_VERTICAL,
+                               extent(e.p3));
         }
         break;
     case EDENT_WARP_TOKEN:

@@ -63,7 +63,8 @@ TEST(hostxml, textjoinsitspiecesdecodedanduntrimmed)
                "<b> one &amp; <![CDATA[<two>]]> three </b>"
                "<c x=\" 4 \" y=\"&lt;\"/><c x=\"5\"/><b>second</b><d> </d></a>");
     ASSERT_TRUE(doc.ok);
-    const xmlelement a = doc.root();
+    const xmlelement a = doc.root("a");
+    EXPECT_FALSE(doc.root("b"));
     EXPECT_EQ(a.child("b").text(), " one & <two> three ");
     EXPECT_EQ(a.child("d").text(), " ");
     EXPECT_EQ(a.children("b").size(), 2u);
@@ -86,7 +87,7 @@ TEST(hostxml, abrokendocumentsayswhereandwhy)
     EXPECT_EQ(doc.errorline, 3);
     EXPECT_GT(doc.errorcolumn, 1);
     EXPECT_FALSE(doc.errorreason.empty());
-    EXPECT_FALSE(doc.root());
+    EXPECT_FALSE(doc.root("MapData"));
     EXPECT_FALSE(parsed("").ok);
     EXPECT_FALSE(parsed("just text").ok);
 }
