@@ -200,6 +200,15 @@ void editor::reset()
     customscript.clear();
 }
 
+void editor::clearmodel()
+{
+    contents.assign(GRID_COLUMNS * GRID_ROWS, 0);
+    swapmap.assign(40 * 30, 0);
+    level.assign(NUM_ROOMS, edlevelclass());
+    edentity.assign(MAX_ENTITIES, edentitiesclass());
+    reset();
+}
+
 void editor::getDirectoryData()
 {
     ListOfMetaData.clear();

@@ -72,6 +72,9 @@ public:
 
     static void init();
     static void reset();
+    // The model as a fresh process has it: every pool and count, and the rooms' looks that a
+    // reset leaves as the last level left them.
+    static void clearmodel();
     static void getDirectoryData();
     static LevelMetaData getLevelMetaData(int t);
 

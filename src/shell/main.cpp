@@ -9,6 +9,7 @@
 #include "platform/joypad.h"
 #include "platform/soundconstants.h"
 #include "playerlevels/editor.h"
+#include "shell/sharedstate.h"
 #include "world/worldconstants.h"
 
 #include <utility>
@@ -34,6 +35,7 @@ const char* const TOUCH_PICTURES[] = {
 
 Main::Main()
 {
+    resetsharedstate();
     gameinit();
 }
 

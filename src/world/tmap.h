@@ -13,5 +13,7 @@ public:
     static int index;
 
     static void reset() { index = 0; }
+    // The buffer as a fresh process has it: 30 empty rows.
+    static void clear();
     static void push(const std::string& t);
 };

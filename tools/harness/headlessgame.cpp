@@ -1,14 +1,10 @@
 #include "harness/headlessgame.h"
 
-#include "platform/joypad.h"
-
 headlessgame::headlessgame(const std::string& storedir, int screenwidth, int screenheight,
                            uint64_t seed)
     : host(storedir, screenwidth, screenheight, seed)
 {
     sethost(&host.services);
-    // The controller flags are shared by every game in a process; each run starts clean.
-    joypad::resetforrun();
     pad = host.controllers.adddevice("Headless Pad", standardcontrolids());
     game = std::make_unique<Main>();
 }
