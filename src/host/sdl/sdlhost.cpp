@@ -6,14 +6,24 @@
 #include "host/sdl/sdlpads.h"
 
 #include <SDL.h>
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace
 {
 constexpr const char* WINDOW_TITLE = "QOPPLE";
+
+bool positivenumber(std::string_view text, int& out)
+{
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out > 0;
+}
 
 // QOPPLE_WINDOW=WIDTHxHEIGHT asks for a plain window; anything else means full screen.
 bool windowsize(int& w, int& h)
@@ -23,15 +33,83 @@ bool windowsize(int& w, int& h)
     {
         return false;
     }
-    char x = 0;
-    char rest = 0;
-    if (std::sscanf(value, "%d%c%d%c", &w, &x, &h, &rest) == 3 && (x == 'x' || x == 'X') && w > 0 &&
-        h > 0 && w <= HOST_WINDOWMAXSIDE && h <= HOST_WINDOWMAXSIDE)
+    const std::string_view text(value);
+    const size_t x = text.find_first_of("xX");
+    if (x != std::string_view::npos && positivenumber(text.substr(0, x), w) &&
+        positivenumber(text.substr(x + 1), h))
     {
         return true;
     }
     std::fprintf(stderr, "QOPPLE_WINDOW=%s is not WIDTHxHEIGHT; using the full screen\n", value);
     return false;
+}
+
+// A window larger than the display (or than any display can be) shrinks to the largest that
+// fits; false when nothing is known to fit it into, and the full screen is used instead.
+bool fitwindow(int& w, int& h)
+{
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+    {
+        std::fprintf(stderr,
+                     "QOPPLE_WINDOW=%dx%d: the display's size is unknown (%s); using the "
+                     "full screen\n",
+                     w, h, SDL_GetError());
+        return false;
+    }
+    const int maxw = std::min(usable.w, HOST_WINDOWMAXSIDE);
+    const int maxh = std::min(usable.h, HOST_WINDOWMAXSIDE);
+    if (w > maxw || h > maxh)
+    {
+        std::fprintf(stderr, "QOPPLE_WINDOW=%dx%d is larger than the display; using %dx%d\n", w, h,
+                     std::min(w, maxw), std::min(h, maxh));
+        w = std::min(w, maxw);
+        h = std::min(h, maxh);
+    }
+    return true;
+}
+
+// The drivers that show nothing: on one of them the game would run unseen for ever.
+bool invisibledriver(const char* driver)
+{
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+bool askedfordriver(const char* driver)
+{
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && driver && SDL_strcasecmp(asked, driver) == 0;
+}
+
+// The drivers worth trying when the user names none: those of the displays the environment
+// names, then the console's own. Left to itself SDL would also knock on an absent Wayland socket
+// (whose library complains on stderr) and then settle on an invisible driver. Empty: SDL picks.
+std::string visibledrivers()
+{
+#ifdef __linux__
+    if (std::getenv("SDL_VIDEODRIVER"))
+    {
+        return "";
+    }
+    std::string drivers;
+    drivers += std::getenv("DISPLAY") ? "x11," : "";
+    drivers += std::getenv("WAYLAND_DISPLAY") ? "wayland," : "";
+    return drivers + "kmsdrm";
+#else
+    return "";
+#endif
+}
+
+constexpr const char* NO_DISPLAY_HINT =
+    "set DISPLAY or WAYLAND_DISPLAY, or SDL_VIDEODRIVER=offscreen "
+    "to run unseen";
+
+SDL_Window* openwindow(int w, int h, bool windowed)
+{
+    const Uint32 flags =
+        SDL_WINDOW_ALLOW_HIGHDPI | (windowed ? 0u : Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP));
+    return SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                            flags);
 }
 
 uint64_t freshseed()
@@ -112,19 +190,42 @@ sdlhost::~sdlhost()
 bool sdlhost::open()
 {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const std::string drivers = visibledrivers();
+    if (!drivers.empty())
+    {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
     {
-        std::fprintf(stderr, "SDL cannot start: %s\n", SDL_GetError());
+        if (!drivers.empty() && SDL_WasInit(SDL_INIT_VIDEO) == 0)
+        {
+            std::fprintf(stderr, "no display to open the window on: %s\n", NO_DISPLAY_HINT);
+        }
+        else
+        {
+            std::fprintf(stderr, "SDL cannot start: %s\n", SDL_GetError());
+        }
         return false;
     }
     p->sdlstarted = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (invisibledriver(driver) && !askedfordriver(driver))
+    {
+        std::fprintf(stderr, "no display could be opened (only SDL's invisible %s driver): %s\n",
+                     driver, NO_DISPLAY_HINT);
+        return false;
+    }
     int w = 320;
     int h = 240;
-    const bool windowed = windowsize(w, h);
-    const Uint32 flags =
-        SDL_WINDOW_ALLOW_HIGHDPI | (windowed ? 0u : Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP));
-    p->window =
-        SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    bool windowed = windowsize(w, h) && fitwindow(w, h);
+    p->window = openwindow(w, h, windowed);
+    if (!p->window && windowed)
+    {
+        std::fprintf(stderr, "cannot open a %dx%d window (%s); using the full screen\n", w, h,
+                     SDL_GetError());
+        windowed = false;
+        p->window = openwindow(w, h, windowed);
+    }
     if (!p->window)
     {
         std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
