@@ -1,5 +1,6 @@
 #include "harness/leveldump.h"
 
+#include "game/gameconstants.h"
 #include "harness/dumproom.h"
 #include "playerlevels/editor.h"
 #include "shell/main.h"
@@ -35,6 +36,18 @@ void preparelevel(Main& m, int index)
     editor::findstartpoint(*m.game);
     m.map.custommode = true;
     editor::generatecustomminimap(m.gxgfx, m.map);
+}
+
+void startplayerlevel(Main& m, int index, bool continuing)
+{
+    gameclass& game = *m.game;
+    editor::getDirectoryData();
+    game.loadcustomlevelstats();
+    game.playcustomlevel = index;
+    game.customleveltitle = editor::ListOfMetaData[index].title;
+    game.customlevelfilename = editor::ListOfMetaData[index].filename;
+    m.script.startgamemode(continuing ? STARTMODE_PLAYERLEVEL_CONTINUE : STARTMODE_PLAYERLEVEL,
+                           *m.key, m.gxgfx, game, m.map, m.obj, m.help, m.music);
 }
 
 namespace

@@ -16,6 +16,10 @@ std::optional<std::string> replacelevel(const std::string& file, int index);
 // paints the minimap, and puts the map into player-level mode.
 void preparelevel(Main& m, int index);
 
+// Does what "player worlds" and the level's card do, then starts play from the level's start
+// (mode 22) or from its save (mode 23) at once, without the title's fade.
+void startplayerlevel(Main& m, int index, bool continuing);
+
 // The loaded level: texts, size, song, difficulty, counts, start point, minimap fields, script
 // heads, a hash of the tiles and every room's settings.
 void dumplevel(Main& m, int index, std::ostream& out);

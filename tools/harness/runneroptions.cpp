@@ -192,7 +192,8 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
             option == "--trace-every" || option == "--screenshot" || option == "--focus" ||
             option == "--set" || option == "--play-room" || option == "--room" ||
             option == "--player" || option == "--quicksave-at" || option == "--dump-room" ||
-            option == "--dump-level" || option == "--minimap" || option == "--digest-every" ||
+            option == "--dump-level" || option == "--minimap" || option == "--play-level" ||
+            option == "--continue-level" || option == "--digest-every" ||
             option == "--check-digests" || option == "--scripts" || option == "--run-script" ||
             option == "--custom-script" || option == "--dump-script";
         if (bool runneroptions::*flag = switchoption(option))
@@ -395,14 +396,44 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
             }
             out.dumplevel = level;
         }
+        else if (option == "--play-level" || option == "--continue-level")
+        {
+            runneroptions::levelchoice level;
+            if (auto error = parselevelchoice(option, *v, level))
+            {
+                return error;
+            }
+            if (option == "--continue-level" && !level.file.empty())
+            {
+                return "bad --continue-level " + shownvalue(*v) + " (expected a level 0 to " +
+                       std::to_string(editor::NUM_SHIPPED_LEVELS - 1) + ")";
+            }
+            if (out.playlevel)
+            {
+                return "--play-level and --continue-level each start a level: give one";
+            }
+            out.playlevel = level;
+            out.continuelevel = option == "--continue-level";
+        }
         else if (option == "--minimap")
         {
             out.minimap = *v;
         }
     }
-    if (!out.minimap.empty() && !out.dumplevel)
+    if (!out.minimap.empty() && !out.dumplevel && !out.playlevel)
     {
-        return "--minimap needs --dump-level";
+        return "--minimap needs --dump-level, --play-level or --continue-level";
+    }
+    if (out.playlevel && (out.loadquick || !out.playroom.empty() || out.dumplevel))
+    {
+        return "a level started by --play-level or --continue-level cannot also take --play-room, "
+               "--load-quick or --dump-level";
+    }
+    if (out.playlevel)
+    {
+        // --room then names a room of the level.
+        return out.player && !out.room ? std::optional<std::string>("--player needs --room")
+                                       : std::nullopt;
     }
     const int starts = int(out.loadquick) + int(!out.playroom.empty()) + int(out.room.has_value());
     if (starts > 1)

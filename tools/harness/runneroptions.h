@@ -53,6 +53,10 @@ struct runneroptions
     };
     // --dump-level N|FILE[@N]: print the loaded level as JSON, then exit.
     std::optional<levelchoice> dumplevel;
+    // --play-level N|FILE[@N] or --continue-level N: play the level from its start, or from its
+    // save, as its card in the level list does.
+    std::optional<levelchoice> playlevel;
+    bool continuelevel = false;
     // --minimap FILE.png: write the level's minimap picture after the level start.
     std::string minimap;
     // Scripts: fixtures looked up before the library, the player level's script text, a script

@@ -24,22 +24,34 @@ int fail(const std::string& message)
     return 2;
 }
 
-// --dump-level: the level as JSON, or with --dump-room one of its rooms; --minimap writes its
-// minimap picture.
+// A level document from a file in place of the shipped one, when one is given.
+std::optional<std::string> levelfile(const runneroptions::levelchoice& level)
+{
+    return level.file.empty() ? std::nullopt : replacelevel(level.file, level.index);
+}
+
+// The level's minimap picture, when asked for.
+std::optional<std::string> minimapfile(Main& m, const runneroptions& options)
+{
+    if (!options.minimap.empty() && !writepng(m.gxgfx.images[12], options.minimap))
+    {
+        return "cannot write minimap " + options.minimap;
+    }
+    return std::nullopt;
+}
+
+// --dump-level: the level as JSON, or with --dump-room one of its rooms.
 int dumpplayerlevel(Main& m, const runneroptions& options)
 {
     const runneroptions::levelchoice& level = *options.dumplevel;
-    if (!level.file.empty())
+    if (auto error = levelfile(level))
     {
-        if (auto error = replacelevel(level.file, level.index))
-        {
-            return fail(*error);
-        }
+        return fail(*error);
     }
     preparelevel(m, level.index);
-    if (!options.minimap.empty() && !writepng(m.gxgfx.images[12], options.minimap))
+    if (auto error = minimapfile(m, options))
     {
-        return fail("cannot write minimap " + options.minimap);
+        return fail(*error);
     }
     if (options.dumproom)
     {
@@ -50,6 +62,17 @@ int dumpplayerlevel(Main& m, const runneroptions& options)
         dumplevel(m, level.index, std::cout);
     }
     return 0;
+}
+
+// --play-level and --continue-level: a level started as its card starts it.
+std::optional<std::string> startlevelplay(Main& m, const runneroptions& options)
+{
+    if (auto error = levelfile(*options.playlevel))
+    {
+        return error;
+    }
+    startplayerlevel(m, options.playlevel->index, options.continuelevel);
+    return minimapfile(m, options);
 }
 
 // A fresh folder for the stores when none is given; removed again at the end.
@@ -140,6 +163,13 @@ int main(int argc, char** argv)
     if (!options.playroom.empty())
     {
         enterfixtureroom(*run.game, room);
+    }
+    if (options.playlevel)
+    {
+        if (auto error = startlevelplay(*run.game, options))
+        {
+            return fail(*error);
+        }
     }
     if (options.room)
     {

@@ -271,6 +271,14 @@ TEST(runner, badlevelargumentssaywhatiswrong)
         {"--dump-level /nonexistent/level.xml", "cannot read level file"},
         {"--dump-level " + broken + "@2", broken + ":3:"},
         {"--minimap " + folder.path + "/m.png", "--minimap needs"},
+        {"--play-level 3 --play-room x.playroom", "a level started by --play-level"},
+        {"--play-level 3 --load-quick", "a level started by --play-level"},
+        {"--continue-level 3 --load-quick", "a level started by --play-level"},
+        {"--play-level 1 --continue-level 1", "--play-level and --continue-level each"},
+        {"--continue-level " + broken, "bad --continue-level"},
+        {"--play-level 3 --player 10,10", "--player needs --room"},
+        {"--play-level /nonexistent/level.xml", "cannot read level file"},
+        {"--play-level " + broken, broken + ":3:"},
     };
     for (const auto& c : cases)
     {
