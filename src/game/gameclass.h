@@ -439,6 +439,8 @@ public:
         v("hours", &gameclass::hours);
         v("savetime", &gameclass::savetime);
         v("savearea", &gameclass::savearea);
+        v("gamesaved", &gameclass::gamesaved);
+        v("savetrinkets", &gameclass::savetrinkets);
         v("lastsaved", &gameclass::lastsaved);
         v("trinkets", &gameclass::trinkets);
         v("crewmates", &gameclass::crewmates);
@@ -559,5 +561,9 @@ public:
         v.list("unlock", &gameclass::unlock, NUM_UNLOCKS);
         v.list("unlocknotify", &gameclass::unlocknotify, NUM_UNLOCKS);
         v.list("crewstats", &gameclass::crewstats, NUM_CREW);
+        v.list("besttimes", &gameclass::besttimes, NUM_TRIALS);
+        v.list("besttrinkets", &gameclass::besttrinkets, NUM_TRIALS);
+        v.list("bestlives", &gameclass::bestlives, NUM_TRIALS);
+        v.list("bestrank", &gameclass::bestrank, NUM_TRIALS);
     }
 };

@@ -159,9 +159,3 @@ void scriptclass::stopforbudget()
         onevent("stopped", scriptname);
     }
 }
-
-void scriptclass::startgamemode(int t, KeyPoll&, gxgraphicsclass&, gameclass&, mapclass&,
-                                entityclass&, helpclass&, musicclass&)
-{
-    laststartmode = t;
-}

@@ -106,6 +106,21 @@ public:
                          entityclass& obj, helpclass& help, musicclass& music);
     void startgamemode(int t, KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
                        entityclass& obj, helpclass& help, musicclass& music);
+    // The starts of the modes, and what most of them end with: the player made or put back at
+    // the save point, and the save room entered (script/scriptstarts.cpp).
+    void commontail(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, entityclass& obj,
+                    musicclass& music);
+    void continuegame(int t, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                      entityclass& obj, musicclass& music);
+    void starttimetrial(int t, KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                        entityclass& obj, helpclass& help, musicclass& music);
+    void startintermission(int t, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
+                           entityclass& obj, musicclass& music);
+    void startplayerlevel(int t, KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game,
+                          mapclass& map, entityclass& obj, helpclass& help, musicclass& music);
+    // Teleporter travel: the arrival in the target room (script/scriptteleport.cpp).
+    void teleport(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, entityclass& obj,
+                  helpclass& help, musicclass& music);
 
     // Play starts, teleporter travel and the full reset (in their own files).
     // The full reset: no play mode, no sequence, no script, nothing explored; the game mode,

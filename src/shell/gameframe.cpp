@@ -119,6 +119,10 @@ void Main::gamelogic(KeyPoll&, gxgraphicsclass& gxgfx, gameclass& game, mapclass
     companionafterroomchange(game, map, obj);
     game.activeactivity = obj.checkactivity();
     teleporterreadiness(game, obj);
+    if (game.teleport_to_new_area)
+    {
+        script.teleport(gxgfx, game, map, obj, help, music);
+    }
 }
 
 void Main::autosave(gameclass& game, mapclass& map, entityclass& obj, helpclass& help,

@@ -76,6 +76,10 @@ void Main::towerlogic(KeyPoll&, gxgraphicsclass& gxgfx, gameclass& game, mapclas
         toweredges(game, map, obj);
     }
     obj.cleanup();
+    if (game.teleport_to_new_area)
+    {
+        script.teleport(gxgfx, game, map, obj, help, music);
+    }
 }
 
 void Main::towercamera(gameclass& game, mapclass& map, entityclass& obj)

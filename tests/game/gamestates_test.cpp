@@ -272,12 +272,16 @@ TEST_F(states, departurestepsatten_eleven_and21andrequeststhearrival)
 {
     enter(STATE_TELEPORT_OUT);
     const int from = run.frame;
-    const int asked = until([&] { return game.teleport_to_new_area; });
+    const int arrived = until([&] { return game.state == STATE_ARRIVE_RIGHT; });
     EXPECT_EQ(effectframes(SFX_PRETELEPORT, from), std::vector<int>{1});
     EXPECT_EQ(effectframes(SFX_TELEPORT, from), std::vector<int>{11});
     EXPECT_TRUE(player().invis);
-    // Asked for in the step of frame t + 21, which the arrival answers in the same frame.
-    EXPECT_EQ(asked, 22);
+    // Asked for in the step of frame t + 21 and answered at the end of the same frame: the
+    // target cell (0,0) is room (100,100).
+    EXPECT_EQ(arrived, 22);
+    EXPECT_FALSE(game.teleport_to_new_area);
+    EXPECT_EQ(game.roomx, 100);
+    EXPECT_EQ(game.roomy, 100);
 }
 
 TEST_F(states, anarrivalplacesthepleyeronitsteleporterandslidesclear)

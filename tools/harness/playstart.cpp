@@ -1,5 +1,6 @@
 #include "harness/playstart.h"
 
+#include "game/gameconstants.h"
 #include "graphics/graphicsconstants.h"
 #include "world/tmap.h"
 #include "world/worldconstants.h"
@@ -26,19 +27,14 @@ bool tilerowok(const std::string& row)
     return cells == 40;
 }
 
-// What every way into play sets: the player alive, in control, and the screen fading in.
+// What a room of the runner's choice sets beside the game's own start: play, in control.
 void startplay(Main& m)
 {
     gameclass& g = *m.game;
     g.gamestate = gamemodes::GAMEMODE;
-    g.deathseq = -1;
-    g.lifeseq = 0;
     g.hascontrol = true;
-    g.jumpheld = true;
-    g.state = 0;
     g.statedelay = 0;
     g.roomchange = false;
-    m.gxgfx.fademode = FADE_IN_START;
 }
 
 int placeplayer(Main& m, double x, double y)
@@ -152,12 +148,8 @@ void enterplay(Main& m, double px, double py, int gravity)
 {
     gameclass& g = *m.game;
     placeplayer(m, px, py);
-    g.gravitycontrol = gravity;
-    g.savex = int(px);
-    g.savey = int(py);
-    g.saverx = g.roomx;
-    g.savery = g.roomy;
-    g.savegc = gravity;
+    // The start of a game of our own at this spot: the save point, gravity and counters.
+    g.beginat(int(px), int(py), g.roomx, g.roomy, gravity, g.savedir);
     startplay(m);
 }
 
@@ -187,10 +179,6 @@ void enterworldroom(Main& m, int x, int y, double px, double py, int gravity)
 
 void continuefromquicksave(Main& m)
 {
-    gameclass& g = *m.game;
-    g.loadquick(m.map, m.obj, m.music);
-    g.gravitycontrol = g.savegc;
-    placeplayer(m, g.savex, g.savey);
-    m.map.gotoroom(g.saverx, g.savery, m.gxgfx, g, m.obj, m.music);
-    startplay(m);
+    m.script.startgamemode(STARTMODE_LOADQUICK, *m.key, m.gxgfx, *m.game, m.map, m.obj, m.help,
+                           m.music);
 }

@@ -195,7 +195,7 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
             option == "--dump-level" || option == "--minimap" || option == "--play-level" ||
             option == "--continue-level" || option == "--digest-every" ||
             option == "--check-digests" || option == "--scripts" || option == "--run-script" ||
-            option == "--custom-script" || option == "--dump-script";
+            option == "--custom-script" || option == "--dump-script" || option == "--start-mode";
         if (bool runneroptions::*flag = switchoption(option))
         {
             out.*flag = true;
@@ -375,6 +375,15 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
             }
             (option == "--run-script" ? out.runscript : out.dumpscript) = *v;
         }
+        else if (option == "--start-mode")
+        {
+            int mode = 0;
+            if (!parsenumber(*v, mode))
+            {
+                return "bad --start-mode '" + *v + "' (expected a number)";
+            }
+            out.startmode = mode;
+        }
         else if (option == "--dump-room")
         {
             const size_t comma = v->find(',');
@@ -435,10 +444,12 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
         return out.player && !out.room ? std::optional<std::string>("--player needs --room")
                                        : std::nullopt;
     }
-    const int starts = int(out.loadquick) + int(!out.playroom.empty()) + int(out.room.has_value());
+    const int starts = int(out.loadquick) + int(!out.playroom.empty()) + int(out.room.has_value()) +
+                       int(out.startmode.has_value());
     if (starts > 1)
     {
-        return "--load-quick, --play-room and --room each choose where play starts: give one";
+        return "--load-quick, --play-room, --room and --start-mode each choose where play "
+               "starts: give one";
     }
     if (out.player && out.playroom.empty() && !out.room)
     {

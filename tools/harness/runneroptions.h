@@ -36,6 +36,8 @@ struct runneroptions
     std::optional<placement> player;
     int quicksaveat = 0; // write the game save after this frame, 0 for never
     bool loadquick = false;
+    // --start-mode N: the title starts play mode N on frame 1, as after a menu's choice.
+    std::optional<int> startmode;
     bool digest = false;
     // --digest-every K: print "digest FRAME HEX" after every K-th frame and after the last.
     int digestevery = 0;

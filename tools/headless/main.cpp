@@ -1,5 +1,6 @@
 // qopple-headless: runs the game without a window, frame by frame, with scripted controller
 // events, and prints traces, screenshots and the audio log.
+#include "graphics/graphicsconstants.h"
 #include "harness/dumproom.h"
 #include "harness/dumpscript.h"
 #include "harness/leveldump.h"
@@ -8,6 +9,7 @@
 #include "harness/runneroptions.h"
 #include "harness/statedigest.h"
 #include "harness/traceregistry.h"
+#include "host/hostservices.h"
 #include "host/pngcodec.h"
 #include "playerlevels/editor.h"
 
@@ -213,6 +215,12 @@ int main(int argc, char** argv)
                                : ""));
         }
     }
+    if (options.startmode)
+    {
+        // The title's input starts the mode on the first frame it sees the screen black.
+        run.game->game->mainmenu = *options.startmode;
+        run.game->gxgfx.fademode = FADE_BLACK;
+    }
     if (options.dumplevel)
     {
         return dumpplayerlevel(*run.game, options);
@@ -287,6 +295,11 @@ int main(int argc, char** argv)
             {
                 return fail("cannot write screenshot " + file);
             }
+        }
+        if (host().quitrequested)
+        {
+            // The game asked to quit: the program ends after this frame.
+            break;
         }
     }
     if (options.digest)

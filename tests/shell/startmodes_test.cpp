@@ -1,0 +1,273 @@
+// Starting play from the title as a menu's choice does, mode by mode, and travelling between
+// teleporters: where each start lands after its first frame, and what an arrival leaves.
+#include "game/eventstates.h"
+#include "host/hosttrace.h"
+#include "playfixture.h"
+#include "testsupport.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+
+namespace
+{
+// A booted game whose title starts mode t on frame 1, as the runner's --start-mode does.
+class startsession : public playsession
+{
+public:
+    explicit startsession(int t, const std::string& dir = "") : playsession(dir)
+    {
+        game.mainmenu = t;
+        m.gxgfx.fademode = FADE_BLACK;
+        run.step();
+    }
+};
+
+std::string runner(const std::string& args)
+{
+    const std::string command = std::string(QOPPLE_HEADLESS) + " " + args + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+    {
+        return "no runner";
+    }
+    std::string out;
+    std::array<char, 4096> chunk;
+    size_t n = 0;
+    while ((n = fread(chunk.data(), 1, chunk.size(), pipe)) > 0)
+    {
+        out.append(chunk.data(), n);
+    }
+    const int status = pclose(pipe);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0
+               ? out
+               : "exit " + std::to_string(WEXITSTATUS(status));
+}
+} // namespace
+
+TEST(startmodes, everystartleavesthegameaplayablefirstframe)
+{
+    const int modes[] = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    for (const int t : modes)
+    {
+        SCOPED_TRACE(t);
+        startsession s(t);
+        EXPECT_EQ(s.game.gamestate, gamemodes::GAMEMODE);
+        EXPECT_EQ(s.game.state, 0);
+        EXPECT_EQ(s.game.deathseq, -1);
+        EXPECT_TRUE(s.game.jumpheld);
+        EXPECT_EQ(s.game.savepoint, 0);
+        EXPECT_EQ(s.m.script.laststartmode, t);
+        EXPECT_GE(s.obj.getplayer(), 0);
+    }
+}
+
+TEST(startmodes, thenewgamewaitsblackfortheopeningscript)
+{
+    startsession s(STARTMODE_NEWGAME);
+    EXPECT_EQ(s.game.roomx, 104);
+    EXPECT_EQ(s.game.roomy, 110);
+    EXPECT_EQ(s.player().xp, 232);
+    EXPECT_EQ(s.player().yp, 113);
+    EXPECT_EQ(s.player().dir, 1);
+    EXPECT_EQ(s.m.music.currentsong, SONG_STORY);
+    EXPECT_TRUE(s.m.gxgfx.showcutscenebars);
+    EXPECT_GE(s.m.gxgfx.cutscenebarspos, 320);
+    EXPECT_EQ(s.m.script.scriptname, "intro");
+    EXPECT_TRUE(s.m.script.running);
+    EXPECT_EQ(s.m.gxgfx.fademode, FADE_BLACK);
+}
+
+TEST(startmodes, thetrialshavetheirparsandtargets)
+{
+    const int table[6][2] = {{75, 2}, {165, 4}, {105, 2}, {200, 5}, {120, 1}, {135, 1}};
+    for (int k = 0; k < 6; k++)
+    {
+        SCOPED_TRACE(k);
+        startsession s(STARTMODE_TIMETRIAL + k);
+        EXPECT_TRUE(s.game.intimetrial);
+        EXPECT_TRUE(s.game.nocutscenes);
+        EXPECT_EQ(s.game.timetriallevel, k);
+        EXPECT_EQ(s.game.timetrialpar, table[k][0]);
+        EXPECT_EQ(s.game.timetrialshinytarget, table[k][1]);
+        EXPECT_NE(s.m.gxgfx.fademode, FADE_BLACK);
+        if (k == TRIAL_STATION2)
+        {
+            EXPECT_EQ(s.game.roomx, 112);
+            EXPECT_EQ(s.game.roomy, 114);
+            EXPECT_EQ(s.game.savex, 148);
+            EXPECT_EQ(s.game.savey, 38);
+            EXPECT_EQ(s.game.gravitycontrol, 1);
+            EXPECT_EQ(s.player().dir, 1) << "the first game of a run makes the player facing right";
+        }
+        if (k == TRIAL_FINAL)
+        {
+            EXPECT_TRUE(s.map.finalmode);
+            EXPECT_EQ(s.map.finalx, 46);
+            EXPECT_EQ(s.map.finaly, 54);
+            EXPECT_EQ(s.game.roomx, 46);
+            EXPECT_EQ(s.game.savex, 101);
+            EXPECT_EQ(s.game.savey, 113);
+        }
+    }
+}
+
+TEST(startmodes, thesecretlabopenswitheverythingfound)
+{
+    startsession s(STARTMODE_SECRETLAB);
+    EXPECT_EQ(s.game.trinkets, 20);
+    for (int c : s.obj.collect)
+    {
+        EXPECT_EQ(c, 1);
+    }
+    for (int c : s.map.explored)
+    {
+        EXPECT_EQ(c, 1);
+    }
+    EXPECT_TRUE(s.game.insecretlab);
+    EXPECT_TRUE(s.map.showteleporters);
+    EXPECT_EQ(s.m.music.currentsong, SONG_SECRETLAB);
+    EXPECT_EQ(s.game.roomx, 118);
+    EXPECT_EQ(s.game.roomy, 106);
+}
+
+TEST(startmodes, theintermissionreplayshavetheirpartners)
+{
+    for (int t = 12; t <= 19; t++)
+    {
+        SCOPED_TRACE(t);
+        startsession s(t);
+        const int partner = t < 16 ? t - 10 : t - 14;
+        EXPECT_EQ(s.game.lastsaved, partner);
+        EXPECT_TRUE(s.game.crewstats[partner]);
+        EXPECT_TRUE(s.game.inintermission);
+        EXPECT_EQ(s.game.companion, t < 16 ? 11 : 0);
+        EXPECT_EQ(s.game.supercrewmate, t < 16);
+        EXPECT_TRUE(s.map.finalmode);
+        EXPECT_EQ(s.game.roomx, 41);
+        EXPECT_EQ(s.game.roomy, 56);
+        EXPECT_EQ(s.game.savex, 80);
+        EXPECT_EQ(s.game.savey, 57);
+        EXPECT_EQ(s.game.savedir, 0);
+        EXPECT_EQ(s.m.script.scriptname, t < 16 ? "intermission_1" : "intermission_2");
+    }
+}
+
+TEST(startmodes, anunknownmodeorlevelstartsnothing)
+{
+    for (const int t : {-1, 24, 99, 101})
+    {
+        SCOPED_TRACE(t);
+        startsession s(t);
+        EXPECT_EQ(s.game.gamestate, gamemodes::TITLEMODE);
+        EXPECT_EQ(s.m.script.laststartmode, t);
+        EXPECT_FALSE(host().quitrequested);
+    }
+    // A player level outside the list: the title fades back in, with a trace line.
+    std::vector<std::string> trace;
+    sethosttracesink([&](const std::string& l) { trace.push_back(l); });
+    for (const int t : {STARTMODE_PLAYERLEVEL, STARTMODE_PLAYERLEVEL_CONTINUE})
+    {
+        playsession s;
+        s.game.playcustomlevel = 40;
+        s.game.mainmenu = t;
+        s.m.gxgfx.fademode = FADE_BLACK;
+        s.run.step();
+        EXPECT_EQ(s.game.gamestate, gamemodes::TITLEMODE);
+        EXPECT_NE(s.m.gxgfx.fademode, FADE_BLACK);
+    }
+    sethosttracesink({});
+    EXPECT_EQ(trace.size(), 2u);
+}
+
+TEST(startmodes, quittingwritesthesettingsonceandends)
+{
+    tempfolder dir;
+    const std::string out =
+        runner("--start-mode 100 --frames 50 --trace game.gamestate --store-dir " + dir.path);
+    EXPECT_EQ(out, "1 1\n") << "only frame 1 runs";
+    EXPECT_TRUE(std::filesystem::exists(dir.path + "/qopple_unlock"));
+}
+
+TEST(startmodes, thestartmodeoptionisoneofthestartchoices)
+{
+    EXPECT_EQ(runner("--start-mode 0 --room 110,110 --frames 1"), "exit 2");
+    EXPECT_EQ(runner("--start-mode x --frames 1"), "exit 2");
+    EXPECT_EQ(runner("--start-mode 0 --frames 1 --trace game.roomx,game.roomy,script.scriptname"),
+              "1 104 110 \"intro\"\n");
+}
+
+TEST(teleporting, intothestationthearrivalsavesandsaysso)
+{
+    tempfolder dir;
+    playsession s(dir.path);
+    enterworldroom(s.m, 102, 111, 150, 100, 0);
+    s.game.teleport_to_x = 18;
+    s.game.teleport_to_y = 7;
+    s.game.teleport_to_new_area = true;
+    s.run.step();
+    EXPECT_EQ(s.game.roomx, 118);
+    EXPECT_EQ(s.game.roomy, 107);
+    EXPECT_EQ(s.game.state, STATE_ARRIVE_FARLEFT);
+    const int t = s.obj.getteleporter();
+    ASSERT_GE(t, 0);
+    EXPECT_EQ(s.game.savex, int(s.obj.entities[t].xp) + 44);
+    EXPECT_EQ(s.game.savey, int(s.obj.entities[t].yp) + 44);
+    EXPECT_EQ(s.game.saverx, 118);
+    EXPECT_EQ(s.game.savepoint, s.obj.entities[t].para);
+    ASSERT_EQ(s.m.gxgfx.ntextbox, 1);
+    EXPECT_EQ(s.m.gxgfx.textbox[0].line[0], "    Game Saved    ");
+    EXPECT_EQ(s.m.gxgfx.textbox[0].yp, 12);
+    EXPECT_TRUE(std::filesystem::exists(dir.path + "/qopple_quicksave"));
+    // The box stands 25 frames and then fades.
+    int shown = 1;
+    while (s.m.gxgfx.ntextbox > 0 && s.m.gxgfx.textbox[0].tm != 2 && shown < 100)
+    {
+        s.run.step();
+        shown++;
+    }
+    EXPECT_NEAR(shown, 25, 1);
+}
+
+TEST(teleporting, ateleportscripttakesoverthearrivalattheship)
+{
+    tempfolder dir;
+    playsession s(dir.path);
+    enterworldroom(s.m, 113, 105, 150, 100, 0);
+    s.game.teleport_to_x = 18;
+    s.game.teleport_to_y = 7;
+    s.game.teleportscript = "levelonecomplete";
+    s.game.teleport_to_new_area = true;
+    s.run.step();
+    EXPECT_EQ(s.game.roomx, 102);
+    EXPECT_EQ(s.game.roomy, 111);
+    EXPECT_EQ(s.game.state, 0);
+    EXPECT_EQ(s.m.script.scriptname, "levelonecomplete");
+    EXPECT_EQ(s.game.teleportscript, "");
+    EXPECT_EQ(s.m.gxgfx.ntextbox, 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.path + "/qopple_quicksave"));
+}
+
+TEST(teleporting, aroomwithoutateleportersavesattheplayersplace)
+{
+    tempfolder dir;
+    playsession s(dir.path);
+    enterworldroom(s.m, 113, 105, 150, 100, 0);
+    s.player().dir = 0;
+    s.game.teleport_to_x = 0;
+    s.game.teleport_to_y = 0;
+    s.game.teleport_to_new_area = true;
+    s.run.step();
+    ASSERT_EQ(s.obj.getteleporter(), -1);
+    EXPECT_EQ(s.game.roomx, 100);
+    EXPECT_EQ(s.game.state, STATE_ARRIVE_RIGHT);
+    EXPECT_EQ(s.game.savex, 150);
+    EXPECT_EQ(s.game.savey, 110);
+    EXPECT_EQ(s.game.savedir, 0);
+    EXPECT_EQ(s.game.saverx, 100);
+    // The arrival runs to its end and gives control back.
+    s.run.run(45);
+    EXPECT_EQ(s.game.state, 0);
+    EXPECT_TRUE(s.game.hascontrol);
+    EXPECT_FALSE(s.player().invis);
+}
