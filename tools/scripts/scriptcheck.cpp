@@ -1,14 +1,33 @@
-// qopple-scriptcheck: checks script sources against the interpreter's command table and, with
-// --out FILE, writes the library the build embeds. Exit 1 when a source has a problem.
+// qopple-scriptcheck: expands the short forms of script sources, checks them against the
+// interpreter's command table and, with --expect FILE, their shapes; with --out FILE it writes the
+// library the build embeds. Exit 1 when a source has a problem.
 #include "scripts/scriptchecker.h"
+#include "scripts/scriptforms.h"
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
+
+namespace
+{
+std::optional<std::string> readfile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
     std::string out;
+    std::string expect;
     std::vector<scriptsourcefile> files;
     for (int k = 1; k < argc; k++)
     {
@@ -18,23 +37,44 @@ int main(int argc, char** argv)
             out = argv[++k];
             continue;
         }
-        std::ifstream in(arg, std::ios::binary);
-        if (!in)
+        if (arg == "--expect" && k + 1 < argc)
+        {
+            expect = argv[++k];
+            continue;
+        }
+        const std::optional<std::string> text = readfile(arg);
+        if (!text)
         {
             std::cerr << arg << ": cannot read\n";
             return 2;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
-        scriptsourcefile f{arg, {}};
-        if (auto error = readscriptsources(text.str(), f.scripts))
+        scriptsourcefile f{arg, {}, {}, {}};
+        if (auto error = readscriptsources(*text, f.scripts))
         {
             std::cerr << arg << ": " << *error << "\n";
             return 1;
         }
         files.push_back(std::move(f));
     }
-    const std::vector<scriptproblem> problems = checkscriptsources(files);
+    std::vector<scriptproblem> problems;
+    for (scriptsourcefile& f : files)
+    {
+        const std::vector<scriptproblem> found = expandscriptforms(f);
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
+    const std::vector<scriptproblem> checked = checkscriptsources(files);
+    problems.insert(problems.end(), checked.begin(), checked.end());
+    if (!expect.empty())
+    {
+        const std::optional<std::string> shapes = readfile(expect);
+        if (!shapes)
+        {
+            std::cerr << expect << ": cannot read\n";
+            return 2;
+        }
+        const std::vector<scriptproblem> found = checkscriptshapes(files, expect, *shapes);
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
     for (const scriptproblem& p : problems)
     {
         std::cerr << p.text() << "\n";

@@ -23,9 +23,9 @@ public:
         }
         for (const scriptsourcefile& f : files)
         {
-            for (const scriptsource& s : f.scripts)
+            for (size_t i = 0; i < f.scripts.size(); i++)
             {
-                checkscript(f, s);
+                checkscript(f, i);
             }
         }
         return problems;
@@ -54,11 +54,13 @@ private:
         }
     }
 
-    void checkscript(const scriptsourcefile& f, const scriptsource& s)
+    void checkscript(const scriptsourcefile& f, size_t i)
     {
+        const scriptsource& s = f.scripts[i];
+        const bool expanded = i < f.at.size() && f.at[i].size() == s.lines.size();
         for (size_t k = 0; k < s.lines.size(); k++)
         {
-            const int line = s.firstline + int(k);
+            const int line = expanded ? f.at[i][k] : s.firstline + int(k);
             const int skip = checkline(f.path, line, s.lines[k], int(s.lines.size() - k - 1));
             k += size_t(skip);
         }

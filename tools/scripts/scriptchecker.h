@@ -7,10 +7,25 @@
 #include <string>
 #include <vector>
 
+// One box as the source wrote it, for the shape check.
+struct scriptbox
+{
+    std::string speaker;
+    int lines = 0;
+    std::string place;  // "above FIGURE", "below FIGURE" or "at X,Y"
+    std::string squeak; // the squeak word, or "none"
+    bool wait = true;
+    int line = 0; // the box line of the source
+};
+
 struct scriptsourcefile
 {
     std::string path;
     std::vector<scriptsource> scripts;
+    // Once the short forms are expanded: the source line of each line of each script (empty:
+    // the script's lines stand one to a source line) and each script's boxes.
+    std::vector<std::vector<int>> at;
+    std::vector<std::vector<scriptbox>> boxes;
 };
 
 // One problem, as "FILE:LINE: what is wrong".

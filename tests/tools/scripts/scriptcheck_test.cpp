@@ -1,6 +1,7 @@
 // The script checker: each kind of problem it finds, named by file and line, and the sources it
 // passes.
 #include "scripts/scriptchecker.h"
+#include "scripts/scriptforms.h"
 
 #include "host/hostassets.h"
 #include "script/scriptlibrary.h"
@@ -15,23 +16,45 @@ namespace
 {
 const std::string DATA = std::string(QOPPLE_TEST_DATA) + "/scripts/";
 
-// The problems of one fixture file, as the checker prints them.
-std::vector<std::string> problems(const std::string& name)
+std::string readdata(const std::string& name)
 {
     std::ifstream in(DATA + name);
     std::ostringstream text;
     text << in.rdbuf();
-    scriptsourcefile f{name, {}};
-    if (auto error = readscriptsources(text.str(), f.scripts))
+    return text.str();
+}
+
+// One fixture file read and its short forms expanded.
+scriptsourcefile expanded(const std::string& name, std::vector<scriptproblem>& found)
+{
+    scriptsourcefile f{name, {}, {}, {}};
+    if (auto error = readscriptsources(readdata(name), f.scripts))
     {
-        return {*error};
+        found.push_back({name, 0, *error});
+        return f;
     }
+    found = expandscriptforms(f);
+    return f;
+}
+
+std::vector<std::string> texts(const std::vector<scriptproblem>& found)
+{
     std::vector<std::string> out;
-    for (const scriptproblem& p : checkscriptsources({f}))
+    for (const scriptproblem& p : found)
     {
-        out.push_back(p.text());
+        out.push_back(p.line == 0 ? p.message : p.text());
     }
     return out;
+}
+
+// The problems of one fixture file, as the checker prints them.
+std::vector<std::string> problems(const std::string& name)
+{
+    std::vector<scriptproblem> found;
+    const scriptsourcefile f = expanded(name, found);
+    const std::vector<scriptproblem> checked = checkscriptsources({f});
+    found.insert(found.end(), checked.begin(), checked.end());
+    return texts(found);
 }
 } // namespace
 
@@ -48,11 +71,56 @@ TEST(scriptcheck, eachproblemisnamedbyfileandline)
         {"bad/textcount.txt", "bad/textcount.txt:2: text takes 3 lines but only 1 follow"},
         {"bad/twice.txt", "bad/twice.txt:2: script 'a' is already defined at bad/twice.txt:1"},
         {"bad/form.txt", "line 1: a line before the first \"== NAME\""},
+        {"bad/long.txt", "bad/long.txt:3: a box line of 36 characters; at most 35"},
+        {"bad/fit.txt", "bad/fit.txt:2: the box at x 200 runs past 310"},
+        {"bad/blank.txt", "bad/blank.txt:3: a box line with edge blanks is quoted"},
     };
     for (const auto& [file, message] : cases)
     {
         EXPECT_EQ(problems(file), std::vector<std::string>{message}) << file;
     }
+}
+
+TEST(scriptcheck, abrokenboxisnamedbyitsline)
+{
+    EXPECT_EQ(problems("bad/boxform.txt"),
+              (std::vector<std::string>{
+                  "bad/boxform.txt:2: a box's place is above, below or at, not 'behind'",
+                  "bad/boxform.txt:4: a box without lines"}));
+}
+
+// Each short form becomes exactly the command lines it stands for, the count of a box's lines
+// written into its text line, and each line keeps the source line it came from.
+TEST(scriptcheck, theshortformsexpandintotheircommands)
+{
+    std::vector<scriptproblem> found;
+    const scriptsourcefile f = expanded("forms.txt", found);
+    EXPECT_EQ(texts(found), std::vector<std::string>{});
+    ASSERT_EQ(f.scripts.size(), 2u);
+    EXPECT_EQ(f.scripts[0].lines, f.scripts[1].lines);
+    ASSERT_EQ(f.at[0].size(), f.scripts[0].lines.size());
+    EXPECT_EQ(f.at[0][7], 6);  // the quoted line
+    EXPECT_EQ(f.at[0][10], 8); // the command between the squeak and the text
+    ASSERT_EQ(f.boxes[0].size(), 3u);
+    EXPECT_EQ(f.boxes[0][1].place, "below yellow");
+    EXPECT_FALSE(f.boxes[0][1].wait);
+    EXPECT_EQ(f.boxes[0][2].squeak, "none");
+}
+
+// A script whose line count or boxes differ from its expected shape is named with the box.
+TEST(scriptcheck, theshapecheckcomparescountsandboxes)
+{
+    std::vector<scriptproblem> found;
+    const scriptsourcefile f = expanded("bad/shape.txt", found);
+    const std::string path = "expected.txt";
+    EXPECT_EQ(texts(checkscriptshapes({f}, path, readdata("expected.txt"))),
+              (std::vector<std::string>{
+                  "bad/shape.txt:1: script 'firststeps' has 11 lines, not 17",
+                  "bad/shape.txt:1: script 'firststeps' box 2 is 'no box', not 'player 2 "
+                  "above:player cry wait'"}));
+    const scriptsourcefile unknown{"u.txt", {{"nowhere", {"endtext"}, 2}}, {}, {}};
+    EXPECT_EQ(texts(checkscriptshapes({unknown}, path, readdata("expected.txt"))),
+              std::vector<std::string>{"u.txt:1: script 'nowhere' has no shape in expected.txt"});
 }
 
 TEST(scriptcheck, thefixturesthetestsusepass)
@@ -64,8 +132,8 @@ TEST(scriptcheck, thefixturesthetestsusepass)
 TEST(scriptcheck, thelibraryjoinsthesourcesinorder)
 {
     const std::vector<scriptsourcefile> files = {
-        {"a.txt", {{"one", {"delay(1)", ""}, 2}}},
-        {"b.txt", {{"two", {"endtext"}, 2}}},
+        {"a.txt", {{"one", {"delay(1)", ""}, 2}}, {}, {}},
+        {"b.txt", {{"two", {"endtext"}, 2}}, {}, {}},
     };
     const std::string joined = joinedlibrary(files);
     EXPECT_EQ(joined, "== one\ndelay(1)\n\n== two\nendtext\n");
