@@ -37,7 +37,7 @@ struct role
 inline constexpr role AUTHOR = {"Game design and code", "QOPPLE team", nullptr};
 inline constexpr role MUSIC = {"Music and sound effects", "qopple-synth", nullptr};
 inline constexpr role ROOMNAMES = {"Room names", "QOPPLE team", nullptr};
-inline constexpr role TESTING = {"Beta testing", "GoogleTest", "qopple-headless"};
+inline constexpr role TESTING = {"Testing", "QOPPLE team", nullptr};
 inline constexpr role ENDING = {"Ending picture", "QOPPLE team", nullptr};
 
 // The pages of thanks show all eighteen, nine a page; the end credits have room for the first

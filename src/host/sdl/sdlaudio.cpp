@@ -9,11 +9,45 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace
 {
 // SDL_mixer's completion callbacks carry no user pointer; there is only ever one mixer open.
 std::atomic<sdlaudio*> running = nullptr;
+
+// The sound libraries below SDL print pages of their own messages to stderr when there is no
+// device; while the mixer opens, stderr goes nowhere and our one line says what happened.
+class quietstderr
+{
+public:
+    quietstderr() : saved(dup(STDERR_FILENO))
+    {
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (saved >= 0 && null >= 0)
+        {
+            dup2(null, STDERR_FILENO);
+        }
+        if (null >= 0)
+        {
+            ::close(null);
+        }
+    }
+    ~quietstderr()
+    {
+        if (saved >= 0)
+        {
+            dup2(saved, STDERR_FILENO);
+            ::close(saved);
+        }
+    }
+    quietstderr(const quietstderr&) = delete;
+    quietstderr& operator=(const quietstderr&) = delete;
+
+private:
+    int saved;
+};
 
 void traceaudio(const std::string& what)
 {
@@ -28,20 +62,18 @@ sdlaudio::~sdlaudio()
 
 bool sdlaudio::open()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    std::string why;
     {
-        return runsilently(std::string("no sound device: ") + SDL_GetError());
+        const quietstderr quiet;
+        why = openmixer();
+    }
+    if (!why.empty())
+    {
+        return runsilently(why);
     }
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
     {
         traceaudio("Ogg Vorbis support missing");
-    }
-    if (Mix_OpenAudio(HOST_AUDIORATE, MIX_DEFAULT_FORMAT, HOST_AUDIOOUTPUTS, HOST_AUDIOBUFFER) != 0)
-    {
-        const std::string why = std::string("cannot open the mixer: ") + Mix_GetError();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return runsilently(why);
     }
     int rate = 0;
     Uint16 format = 0;
@@ -57,6 +89,21 @@ bool sdlaudio::open()
     Mix_HookMusicFinished(songdone);
     opened = true;
     return true;
+}
+
+std::string sdlaudio::openmixer()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    {
+        return std::string("no sound device (") + SDL_GetError() + ")";
+    }
+    if (Mix_OpenAudio(HOST_AUDIORATE, MIX_DEFAULT_FORMAT, HOST_AUDIOOUTPUTS, HOST_AUDIOBUFFER) != 0)
+    {
+        const std::string why = std::string("no sound device (") + Mix_GetError() + ")";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return why;
+    }
+    return "";
 }
 
 bool sdlaudio::runsilently(const std::string& why)

@@ -73,6 +73,8 @@ private:
     int musicowner = -1;
     std::vector<int> finished;
 
+    // Starts SDL sound and the mixer; why not, or "" when they opened.
+    std::string openmixer();
     bool runsilently(const std::string& why);
     int playsilently(int sound, double offsetms, double volume);
     int start(int sound, double offsetms, double volume, bool repeating);
