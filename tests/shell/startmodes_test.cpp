@@ -271,3 +271,35 @@ TEST(teleporting, aroomwithoutateleportersavesattheplayersplace)
     EXPECT_TRUE(s.game.hascontrol);
     EXPECT_FALSE(s.player().invis);
 }
+
+TEST(startmodes, anewgameplaysitsopeningandhandsthecontrolsover)
+{
+    // An opening of our own that fades in, puts the bars away and starts the move hint.
+    playsession s;
+    s.m.script.library.addfixture(
+        "intro", {"fadein()", "untilfade()", "endcutscene()", "untilbars()", "gamestate(4)"});
+    s.game.mainmenu = STARTMODE_NEWGAME;
+    s.m.gxgfx.fademode = FADE_BLACK;
+    int hint = -1;
+    for (int n = 1; n <= 120 && hint < 0; n++)
+    {
+        s.run.step();
+        for (int k = 0; k < s.m.gxgfx.ntextbox; k++)
+        {
+            if (s.m.gxgfx.textbox[k].line[0] == "  Press left and right to move  ")
+            {
+                hint = k;
+            }
+        }
+    }
+    ASSERT_GE(hint, 0);
+    EXPECT_EQ(s.m.gxgfx.textbox[hint].yp, 195);
+    EXPECT_GE(s.m.gxgfx.textbox[hint].timer, 58);
+    EXPECT_FALSE(s.m.script.running);
+    EXPECT_EQ(s.game.state, 0);
+    // The player walks.
+    const double x = s.player().xp;
+    s.pad("BUTTON_22", 1);
+    s.run.run(10);
+    EXPECT_GT(s.player().xp, x + 10);
+}
