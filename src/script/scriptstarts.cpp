@@ -216,6 +216,11 @@ void scriptclass::startplayerlevel(int t, KeyPoll& key, gxgraphicsclass& gxgfx, 
         gxgfx.fademode = FADE_IN_START;
         return;
     }
+    if (t != STARTMODE_EDITORTEST)
+    {
+        editor::weirdloadthing(editor::ListOfMetaData[game.playcustomlevel].file_num);
+    }
+    editor::findstartpoint(game);
     game.showloadingnotice = true;
     game.gamestate = GAMEMODE;
     music.fadeout();
@@ -234,6 +239,7 @@ void scriptclass::startplayerlevel(int t, KeyPoll& key, gxgraphicsclass& gxgfx, 
         game.gravitycontrol = game.savegc;
     }
     commontail(gxgfx, game, map, obj, music);
+    editor::generatecustomminimap(gxgfx, map);
     if (t != STARTMODE_PLAYERLEVEL_CONTINUE)
     {
         map.customshowmm = true;
