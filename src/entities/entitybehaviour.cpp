@@ -386,11 +386,11 @@ void entityclass::updatevline(entclass& e, gameclass& game, musicclass& music)
     {
         e.onentity = 3;
         music.playef(SFX_BLIP, EFFECT_OFFSET);
-        game.gravitycontrol = (game.gravitycontrol + 1) % 2;
-        game.totalflips++;
+        game.flipgravity(true);
         const int p = getplayer();
         if (p >= 0)
         {
+            // The line sends the player off at no less than speed 3.
             double& vy = entities[p].vy;
             vy = game.gravitycontrol == 0 ? std::max(vy, 3.0) : std::min(vy, -3.0);
         }
@@ -429,7 +429,8 @@ void entityclass::updatetouched(int i, gameclass& game, musicclass& music)
     {
     case ETYPE_GRAVITY_TOKEN:
         e.active = false;
-        game.gravitycontrol = (game.gravitycontrol + 1) % 2;
+        // The token keeps the player's speed as it is.
+        game.flipgravity(false);
         break;
     case ETYPE_COIN:
         game.coins++;

@@ -108,8 +108,8 @@ void entityclass::playertouches(gxgraphicsclass& gxgfx, gameclass& game, mapclas
             entityhlinecollide(p, j))
         {
             music.playef(SFX_BLIP, 10);
-            game.gravitycontrol = (game.gravitycontrol + 1) % 2;
-            game.totalflips++;
+            game.flipgravity(true);
+            // The line turns the player round at no less than speed 1.
             double& vy = entities[p].vy;
             if (game.gravitycontrol == 0 && vy < 1)
             {

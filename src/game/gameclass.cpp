@@ -102,6 +102,15 @@ void gameclass::onDeactivate()
     infocus = false;
 }
 
+void gameclass::flipgravity(bool counted)
+{
+    gravitycontrol = (gravitycontrol + 1) % 2;
+    if (counted)
+    {
+        totalflips++;
+    }
+}
+
 void gameclass::clearcustomlevelstats()
 {
     std::fill(customlevelstats.begin(), customlevelstats.end(), "");

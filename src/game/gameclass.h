@@ -279,6 +279,9 @@ public:
 
     void onActivate();
     void onDeactivate();
+    // Reverses the player's gravity. The player's own flips and the gravity lines' count among
+    // the flips; a gravity token's does not. Each caller clamps the player's speed itself.
+    void flipgravity(bool counted);
     void clearcustomlevelstats();
 
     // The game clock.

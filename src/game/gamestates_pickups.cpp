@@ -52,13 +52,17 @@ void gameclass::pickupstates(gxgraphicsclass& gxgfx, mapclass& map, entityclass&
         state++;
         break;
     case STATE_TRINKET_FOUND + 1:
+    {
         advancetext = true;
-        noticeboxes(gxgfx, "You have found a shiny trinket!",
-                    " " + help.number(trinkets) +
-                        (map.custommode ? " out of " + help.number(map.customtrinkets)
-                                        : std::string(" out of Twenty ")));
+        // Built piece by piece: a text added to a literal trips the compiler's overlap check.
+        std::string count = " ";
+        count += help.number(trinkets);
+        count += " out of ";
+        count += map.custommode ? help.number(map.customtrinkets) : std::string("Twenty ");
+        noticeboxes(gxgfx, "You have found a shiny trinket!", count);
         state++;
         break;
+    }
     case STATE_CREWMATE_FOUND + 1:
         advancetext = true;
         noticeboxes(gxgfx, "You have found a lost crewmate!", crewmatesleft(missing, help));

@@ -107,14 +107,13 @@ void gxgraphicsclass::setcol(int t, helpclass& help)
     const double glow = help.glow;
     // Channels of one colour are written in order, so each random term is its own draw.
     const auto set = [this](double r, double g, double b) { ct = RGB(r, g, b); };
-    const auto rand = [] { return random01(); };
     switch (t)
     {
     case COL_CREW_CYAN:
-        set(160 - glow / 2 - 20 * rand(), 200 - glow / 2, 220 - glow);
+        set(160 - glow / 2 - 20 * random01(), 200 - glow / 2, 220 - glow);
         break;
     case COL_RED_FLICKER:
-        set(196 - 64 * rand(), 10, 10);
+        set(196 - 64 * random01(), 10, 10);
         break;
     case COL_ORANGE_PULSE:
         set(225 - glow / 2, 75, 30);
@@ -124,15 +123,15 @@ void gxgraphicsclass::setcol(int t, helpclass& help)
         set(trinketr, trinketg, trinketb);
         break;
     case COL_GREY_PULSE:
-        temp = int(glow / 2 + 8 * rand());
+        temp = int(glow / 2 + 8 * random01());
         set(80 + temp, 80 + temp, 80 + temp);
         break;
     case COL_PALE_BLUE:
     case COL_TELEPORTER_ACTIVE:
     {
-        const double r = 164 + 64 * rand();
-        const double g = 164 + 64 * rand();
-        set(r, g, 255 - 64 * rand());
+        const double r = 164 + 64 * random01();
+        const double g = 164 + 64 * random01();
+        set(r, g, 255 - 64 * random01());
         break;
     }
     case COL_RED:
@@ -140,21 +139,21 @@ void gxgraphicsclass::setcol(int t, helpclass& help)
         break;
     case COL_GREEN:
     {
-        const double r = 100 - glow / 2 - 30 * rand();
-        set(r, 250 - glow / 2, 100 - glow / 2 - 30 * rand());
+        const double r = 100 - glow / 2 - 30 * random01();
+        set(r, 250 - glow / 2, 100 - glow / 2 - 30 * random01());
         break;
     }
     case COL_PINK:
-        set(250 - glow / 2, 20, 128 - glow / 2 + 30 * rand());
+        set(250 - glow / 2, 20, 128 - glow / 2 + 30 * random01());
         break;
     case COL_YELLOW:
         set(250 - glow / 2, 250 - glow / 2, 20);
         break;
     case COL_WHITE_FLICKER:
     {
-        const double r = 255 - 64 * rand();
-        const double g = 255 - 64 * rand();
-        set(r, g, 255 - 64 * rand());
+        const double r = 255 - 64 * random01();
+        const double g = 255 - 64 * random01();
+        set(r, g, 255 - 64 * random01());
         break;
     }
     case COL_CYAN:
@@ -164,16 +163,16 @@ void gxgraphicsclass::setcol(int t, helpclass& help)
         set(90 - glow / 2, 90 - glow / 2, 250 - glow / 2);
         break;
     case COL_CREW_GREEN:
-        set(120 - glow / 4 - 20 * rand(), 220 - glow / 4, 120 - glow / 4);
+        set(120 - glow / 4 - 20 * random01(), 220 - glow / 4, 120 - glow / 4);
         break;
     case COL_CREW_YELLOW:
-        set(220 - glow / 4 - 20 * rand(), 210 - glow / 4, 120 - glow / 4);
+        set(220 - glow / 4 - 20 * random01(), 210 - glow / 4, 120 - glow / 4);
         break;
     case COL_CREW_RED:
         set(255 - glow / 8, 70 - glow / 4, 70 - glow / 4);
         break;
     case COL_CREW_BLUE:
-        set(75, 75, 255 - glow / 4 - 20 * rand());
+        set(75, 75, 255 - glow / 4 - 20 * random01());
         break;
     case COL_ORANGE:
         set(250 - glow / 2, 130 - glow / 2, 20);
@@ -185,7 +184,7 @@ void gxgraphicsclass::setcol(int t, helpclass& help)
         set(60 - glow / 8, 60 - glow / 8, 60 - glow / 8);
         break;
     case COL_CREW_PURPLE:
-        set(220 - glow / 4 - 20 * rand(), 120 - glow / 4, 210 - glow / 4);
+        set(220 - glow / 4 - 20 * random01(), 120 - glow / 4, 210 - glow / 4);
         break;
     case COL_LIGHT_GREY:
         set(180 - glow / 2, 180 - glow / 2, 180 - glow / 2);
@@ -195,9 +194,9 @@ void gxgraphicsclass::setcol(int t, helpclass& help)
         break;
     case COL_WHITE_SPARKLE:
     {
-        const double r = 255 - glow / 2 - 40 * rand();
-        const double g = 255 - glow / 2 - 40 * rand();
-        set(r, g, 255 - glow / 2 - 40 * rand());
+        const double r = 255 - glow / 2 - 40 * random01();
+        const double g = 255 - glow / 2 - 40 * random01();
+        set(r, g, 255 - glow / 2 - 40 * random01());
         break;
     }
     case COL_FADED_CREW_CYAN:
@@ -228,7 +227,7 @@ void gxgraphicsclass::setcol(int t, helpclass& help)
         ct = RGBf((ct >> 16) & 0xFF, (ct >> 8) & 0xFF, ct & 0xFF);
         break;
     case COL_TELEPORTER_IDLE:
-        temp = int(glow / 2 + 8 * rand());
+        temp = int(glow / 2 + 8 * random01());
         set(42 + temp, 42 + temp, 42 + temp);
         break;
     case COL_RANDOM:

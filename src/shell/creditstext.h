@@ -43,10 +43,12 @@ inline constexpr role ENDING = {"Ending picture", "QOPPLE team", nullptr};
 // The pages of thanks show all eighteen, nine a page; the end credits have room for the first
 // seventeen.
 inline constexpr int NUM_PROJECTS = 18;
+// The libraries the game links come first, each with its licence.
 inline constexpr const char* PROJECTS[NUM_PROJECTS] = {
-    "SDL",    "SDL_mixer",  "pugixml",          "libpng",     "zlib",         "libogg", "libvorbis",
-    "GCC",    "CMake",      "GNU Make",         "pkg-config", "GNU Binutils", "glibc",  "Linux",
-    "Debian", "GoogleTest", "Google Benchmark", "GoogleMock"};
+    "SDL2 (zlib)",  "SDL2_mixer (zlib)", "pugixml (MIT)", "libpng (libpng)", "zlib (zlib)",
+    "libogg (BSD)", "libvorbis (BSD)",   "GCC",           "CMake",           "GNU Make",
+    "pkg-config",   "GNU Binutils",      "glibc",         "Linux",           "Debian",
+    "GoogleTest",   "Google Benchmark",  "GoogleMock"};
 inline constexpr int NUM_SCROLLED_PROJECTS = 17;
 
 // What the libraries above stand on in turn, in the order they are thanked.

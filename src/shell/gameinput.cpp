@@ -43,15 +43,15 @@ void tapstop(bool pressed, int& tap, entclass& e, int sign)
     tap = 0;
 }
 
-void flipaway(gameclass& game, entclass& e, musicclass& music, int gravity, int sound)
+// The player's own flip, off the floor or the ceiling it stands on: it leaves at speed 4.
+void flipaway(gameclass& game, entclass& e, musicclass& music, int sound)
 {
-    game.gravitycontrol = gravity;
-    const double away = gravity == 1 ? -1 : 1;
+    game.flipgravity(true);
+    const double away = game.gravitycontrol == 1 ? -1 : 1;
     e.vy = 4 * away;
     e.ay = 3 * away;
     music.playef(sound, 10);
     game.jumppressed = 0;
-    game.totalflips++;
 }
 
 void takeflippress(gameclass& game)
@@ -153,11 +153,11 @@ void Main::playercontrols(int ie, gxgraphicsclass& gxgfx, gameclass& game, mapcl
         game.jumppressed--;
         if (e.onground > 0 && game.gravitycontrol == 0)
         {
-            flipaway(game, e, music, 1, SFX_JUMP);
+            flipaway(game, e, music, SFX_JUMP);
         }
         if (e.onroof > 0 && game.gravitycontrol == 1)
         {
-            flipaway(game, e, music, 0, SFX_JUMP2);
+            flipaway(game, e, music, SFX_JUMP2);
         }
     }
 }

@@ -2,8 +2,8 @@
 // time and reports completions, stores in a given folder (or in memory).
 #pragma once
 
-#include "host/headless/nullaudio.h"
 #include "host/hostservices.h"
+#include "host/nullaudio.h"
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 // songs still end (and loop) on schedule.
 #pragma once
 
-#include "host/headless/nullaudio.h"
 #include "host/hostaudio.h"
+#include "host/nullaudio.h"
 
 #include <SDL_mixer.h>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The null mixer: channels are clocks that run while they play and stop at their sound's end.
-#include "host/headless/nullaudio.h"
+#include "host/nullaudio.h"
 
 #include "host/hostassets.h"
 #include "host/hosttrace.h"

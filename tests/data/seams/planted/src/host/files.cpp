@@ -1,0 +1,3 @@
+// The host may read files and clocks.
+#include <chrono>
+#include <fstream>
