@@ -1,5 +1,5 @@
-// The interpreter: a long script that never waits, run in one step; a script stopped by the run
-// budget; and a step in which the script waits.
+// The interpreter: a long script that never waits, run in one step; the longest story script's
+// load and first step; a script stopped by the run budget; and a step in which the script waits.
 #include "harness/headlessgame.h"
 #include "harness/playstart.h"
 
@@ -54,6 +54,18 @@ void BM_script500linesonestep(benchmark::State& state)
     }
 }
 BENCHMARK(BM_script500linesonestep)->Unit(benchmark::kMicrosecond);
+
+// The library's longest story script: its load, and its first step (up to its first wait).
+void BM_scriptloadlongeststory(benchmark::State& state)
+{
+    scriptbench b;
+    for (auto _ : state)
+    {
+        b.m.script.load("bigopenworld");
+        b.step();
+    }
+}
+BENCHMARK(BM_scriptloadlongeststory)->Unit(benchmark::kMicrosecond);
 
 void BM_scriptbudgetstop(benchmark::State& state)
 {
