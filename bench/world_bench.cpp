@@ -1,6 +1,7 @@
-// The cost of one room load (a room change into a full station room, within 200 us) and of one
-// frame of tower drawing while the view climbs: the tiles, the entities and the edge spikes
-// (within 100 us), and the same with the backdrop and the cleared back buffer of the screen.
+// The cost of one room load (a room change into a full station room, and into the busiest one,
+// (117,108) with 31 entities, each within 200 us) and of one frame of tower drawing while the
+// view climbs: the tiles, the entities and the edge spikes (within 100 us), and the same with
+// the backdrop and the cleared back buffer of the screen.
 #include "harness/headlessgame.h"
 
 #include "entities/entityconstants.h"
@@ -14,11 +15,11 @@ static void roomload(benchmark::State& state)
     m.obj.createentity(*m.game, 100, 100, ENTITY_PLAYER);
     for (auto _ : state)
     {
-        m.map.gotoroom(112, 103, m.gxgfx, *m.game, m.obj, m.music);
+        m.map.gotoroom(int(state.range(0)), int(state.range(1)), m.gxgfx, *m.game, m.obj, m.music);
         benchmark::DoNotOptimize(m.map.contents.data());
     }
 }
-BENCHMARK(roomload)->Unit(benchmark::kMicrosecond);
+BENCHMARK(roomload)->Args({112, 103})->Args({117, 108})->Unit(benchmark::kMicrosecond);
 
 static void towerframe(benchmark::State& state)
 {

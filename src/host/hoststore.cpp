@@ -1,12 +1,8 @@
-// Key-value stores kept in memory and written whole to one text file each. A file that cannot be
-// read is moved aside, never written over, so whatever it held can still be rescued by hand.
+// Key-value stores kept in memory and written whole, as text, through their backing.
 #include "host/hoststore.h"
 
-#include "host/hostfiles.h"
 #include "host/hosttrace.h"
 #include "host/storetext.h"
-
-#include <cstdlib>
 
 namespace
 {
@@ -68,57 +64,6 @@ bool plainname(const std::string& name)
     return true;
 }
 
-void tracestore(const std::string& name, const std::string& what)
-{
-    hosttrace("store " + name + ": " + what);
-}
-
-// Well above the largest store the game writes (a saved game is a few kilobytes), well below
-// anything that would strain memory.
-constexpr size_t STORE_FILE_LIMIT = 1 << 20;
-
-// Reads the store's file into it. True when the store may go on writing to that file: it was
-// read, or it was missing, or its unreadable content has been moved out of the way.
-bool loadstore(hoststore& store, const std::string& file, bool canmoveaside)
-{
-    std::string text;
-    std::string problem;
-    switch (readwholefile(file, STORE_FILE_LIMIT, text, problem))
-    {
-    case readresult::missing:
-        return true;
-    case readresult::ok:
-        if (storefromtext(text, store.data, problem))
-        {
-            return true;
-        }
-        store.data.clear();
-        break;
-    case readresult::failed:
-        break;
-    case readresult::notregular:
-        // Whatever it is, it is not ours to move or replace.
-        tracestore(store.name, problem + "; starting empty and keeping the store in memory only");
-        return false;
-    }
-    if (!canmoveaside)
-    {
-        tracestore(store.name, file + " cannot be read (" + problem + "); starting empty");
-        return false;
-    }
-    std::string bad;
-    std::string error;
-    if (!renametofreename(file, file + ".bad", bad, error))
-    {
-        tracestore(store.name, file + " cannot be read (" + problem + ") nor moved aside (" +
-                                   error +
-                                   "); starting empty and keeping the store in memory only");
-        return false;
-    }
-    tracestore(store.name, file + " cannot be read (" + problem + "); moved aside to " + bad +
-                               "; starting empty");
-    return true;
-}
 } // namespace
 
 bool hoststore::has(const std::string& key) const
@@ -226,9 +171,9 @@ bool hoststore::flush()
         return false;
     }
     std::string error;
-    if (!replacefile(path, storetotext(data), error))
+    if (!backing->write(path, storetotext(data), error))
     {
-        tracestore(name, "not written: " + error);
+        trace("not written: " + error);
         return false;
     }
     unsaved = false;
@@ -240,10 +185,15 @@ void hoststore::clear()
     data.clear();
     unsaved = false;
     std::string error;
-    if (!path.empty() && !removefile(path, error))
+    if (!path.empty() && !backing->erase(path, error))
     {
-        tracestore(name, "not cleared on disk: " + error);
+        trace("not cleared on disk: " + error);
     }
+}
+
+void hoststore::trace(const std::string& what) const
+{
+    hosttrace("store " + name + ": " + what);
 }
 
 void hoststores::flushunsaved()
@@ -257,26 +207,7 @@ void hoststores::flushunsaved()
     }
 }
 
-hoststores::hoststores(std::string folder) : dir(std::move(folder))
-{
-    if (dir.empty())
-    {
-        return;
-    }
-    std::string error;
-    if (!makefolders(dir, error))
-    {
-        hosttrace("stores: " + error + "; every store is kept in memory only");
-        return;
-    }
-    readable = true;
-    writable = writablefolder(dir);
-    if (!writable)
-    {
-        hosttrace("stores: " + dir + " cannot be written; stores are read from it but kept in " +
-                  "memory only");
-    }
-}
+hoststores::hoststores(std::unique_ptr<storebacking> kept) : backing(std::move(kept)) {}
 
 hoststore& hoststores::open(const std::string& name)
 {
@@ -289,50 +220,13 @@ hoststore& hoststores::open(const std::string& name)
     store->name = name;
     if (!plainname(name))
     {
-        tracestore("\"" + name + "\"", "not a plain name; kept in memory only");
+        hosttrace("store \"" + name + "\": not a plain name; kept in memory only");
     }
-    else if (readable)
+    else if (backing)
     {
-        const std::string file = dir + (dir.back() == '/' ? "" : "/") + name;
-        if (loadstore(*store, file, writable) && writable)
-        {
-            store->path = file;
-        }
+        backing->load(*store);
     }
     hoststore& opened = *store;
     stores.emplace(name, std::move(store));
     return opened;
-}
-
-std::string defaultstoredir()
-{
-    const char* own = std::getenv("QOPPLE_DATA_DIR");
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    std::string dir;
-    if (own && *own)
-    {
-        dir = own;
-    }
-    else if (xdg && xdg[0] == '/')
-    {
-        // The XDG rules say a relative XDG_DATA_HOME is to be ignored.
-        dir = std::string(xdg) + "/qopple";
-    }
-    else if (home && *home)
-    {
-        dir = std::string(home) + "/.local/share/qopple";
-    }
-    else
-    {
-        hosttrace("stores: neither QOPPLE_DATA_DIR, XDG_DATA_HOME nor HOME is set");
-        return "";
-    }
-    std::string error;
-    if (!makefolders(dir, error))
-    {
-        hosttrace("stores: " + error);
-        return "";
-    }
-    return dir;
 }

@@ -1,6 +1,8 @@
-// Local persistent key-value stores, opened by name. One file per store; a write replaces the
-// file in one step, so a crash never leaves a torn store.
+// Local persistent key-value stores, opened by name, kept in memory and written whole to their
+// backing, which replaces them in one step, so a crash never leaves a torn store.
 #pragma once
+
+#include "host/storebacking.h"
 
 #include <map>
 #include <memory>
@@ -18,6 +20,8 @@ public:
     std::map<std::string, storevalue> data;
     // Where the store lives on disk; empty when it is kept in memory only.
     std::string path;
+    // What path is written through; set whenever path is.
+    storebacking* backing = nullptr;
     // Set by every change, cleared once the store has reached disk.
     bool unsaved = false;
 
@@ -47,15 +51,16 @@ public:
     void close() {}
     // Removes every key, in memory and on disk at once.
     void clear();
+
+    // A trace line about this store.
+    void trace(const std::string& what) const;
 };
 
 class hoststores
 {
 public:
-    // dir empty: every store lives in memory only.
-    explicit hoststores(std::string dir);
-
-    std::string dir;
+    // No backing: every store lives in memory only.
+    explicit hoststores(std::unique_ptr<storebacking> backing = nullptr);
 
     // Opening a name that is already open gives the same store. A name other than letters,
     // digits and underscores never becomes a path: such a store is kept in memory only.
@@ -66,12 +71,6 @@ public:
     void flushunsaved();
 
 private:
+    std::unique_ptr<storebacking> backing;
     std::map<std::string, std::unique_ptr<hoststore>> stores;
-    // Whether dir exists as a folder, and whether stores may be written into it.
-    bool readable = false;
-    bool writable = false;
 };
-
-// The folder of the stores: QOPPLE_DATA_DIR, else $XDG_DATA_HOME/qopple, else
-// ~/.local/share/qopple. Created when missing; "" when it cannot be made.
-std::string defaultstoredir();

@@ -31,12 +31,12 @@ struct dispatchtable
             }
         }
         // The table's order decides: the first equal word is the one that runs.
-        for (const scriptcommandspec& spec : scriptcommandtable())
+        for (const scriptcommandspec& command : scriptcommandtable())
         {
-            const auto found = families.find(spec.word);
+            const auto found = families.find(command.word);
             if (found != families.end())
             {
-                byword.emplace(spec.word, found->second);
+                byword.emplace(command.word, found->second);
             }
         }
     }

@@ -35,7 +35,7 @@ struct role
 };
 
 inline constexpr role AUTHOR = {"Game design and code", "QOPPLE team", nullptr};
-inline constexpr role MUSIC = {"Music and sound effects", "qopple-synth", nullptr};
+inline constexpr role MUSIC = {"Music and sound effects", "QOPPLE team", nullptr};
 inline constexpr role ROOMNAMES = {"Room names", "QOPPLE team", nullptr};
 inline constexpr role TESTING = {"Testing", "QOPPLE team", nullptr};
 inline constexpr role ENDING = {"Ending picture", "QOPPLE team", nullptr};

@@ -17,9 +17,12 @@ WINDOW = (640, 480)
 
 def startxvfb():
     """Starts Xvfb on a display number it picks itself and returns (process, display name)."""
+    # -noreset: the server must not reset when its last client leaves, or a connection made
+    # in that moment (the game probes the display before it opens its window) is refused.
     read, write = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x720x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+         "-noreset"],
         pass_fds=(write,),
         stdout=subprocess.DEVNULL,
         stderr=subprocess.DEVNULL,

@@ -490,6 +490,17 @@ TEST(statetable, sequencesnothingstartsstillruntotheirend)
             // A press at the placeholder text leads to the move hint.
             EXPECT_TRUE(s.shows("  Press left and right to move  "));
         }
+        else if (c.state == 5)
+        {
+            // The script runs to its end, and its room change sets the machine back to idle
+            // before the press the wait was opened for: the wait stays open.
+            EXPECT_FALSE(s.m.script.running);
+            EXPECT_EQ(s.m.script.scriptname, "returntohub");
+            EXPECT_EQ(s.game.roomx, 107);
+            EXPECT_EQ(s.game.roomy, 108);
+            EXPECT_TRUE(s.game.advancetext);
+            EXPECT_TRUE(s.game.hascontrol);
+        }
         else
         {
             EXPECT_FALSE(s.game.advancetext);

@@ -13,7 +13,7 @@ namespace
 {
 void writestore(const std::string& dir, const std::function<void(hoststore&)>& fill)
 {
-    hoststores stores(dir);
+    hoststores stores = folderstores(dir);
     hoststore& s = stores.open("qopple_unlock");
     fill(s);
     s.flush();
@@ -305,7 +305,7 @@ TEST(gamestats, savesummaries)
 {
     tempfolder folder;
     {
-        hoststores stores(folder.path);
+        hoststores stores = folderstores(folder.path);
         hoststore& quick = stores.open("qopple_quicksave");
         quick.setint("savex", 100);
         quick.settext("summary", "Space Station, 02:11");

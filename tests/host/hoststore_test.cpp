@@ -2,6 +2,8 @@
 // a file that cannot be read is kept aside rather than lost.
 #include "host/hoststore.h"
 
+#include "host/storedir.h"
+#include "host/storefolder.h"
 #include "host/storetext.h"
 #include "hosttestsupport.h"
 
@@ -80,13 +82,13 @@ TEST(hoststore, everykindreadsbackexactly)
     tempfolder folder;
     std::map<std::string, storevalue> written;
     {
-        hoststores stores(folder.path);
+        hoststores stores = folderstores(folder.path);
         hoststore& s = stores.open("qopple_unlock");
         fillall(s);
         written = s.data;
         ASSERT_TRUE(s.flush());
     }
-    hoststores again(folder.path);
+    hoststores again = folderstores(folder.path);
     hoststore& s = again.open("qopple_unlock");
     EXPECT_EQ(s.data, written);
     EXPECT_EQ(s.gettextarray("names"), AWKWARD_TEXTS);
@@ -152,7 +154,7 @@ TEST(hoststore, kindsreadaseachother)
 
 TEST(hoststore, samenamegivesthesamestore)
 {
-    hoststores stores("");
+    hoststores stores = folderstores("");
     hoststore& a = stores.open("qopple_quicksave");
     a.setint("x", 1);
     hoststore& b = stores.open("qopple_quicksave");
@@ -167,7 +169,7 @@ TEST(hoststore, flushreplacesthefileandignoresastaletemp)
     tempfolder folder;
     putfile(filein(folder, "qopple_unlock.tmp"), "left over from a crash");
     {
-        hoststores stores(folder.path);
+        hoststores stores = folderstores(folder.path);
         hoststore& s = stores.open("qopple_unlock");
         s.setint("a", 1);
         ASSERT_TRUE(s.flush());
@@ -176,7 +178,7 @@ TEST(hoststore, flushreplacesthefileandignoresastaletemp)
     }
     EXPECT_FALSE(std::filesystem::exists(filein(folder, "qopple_unlock.tmp")));
     putfile(filein(folder, "qopple_unlock.tmp"), "another torn write");
-    hoststores again(folder.path);
+    hoststores again = folderstores(folder.path);
     EXPECT_EQ(again.open("qopple_unlock").getint("a"), 2);
 }
 
@@ -184,7 +186,7 @@ TEST(hoststore, changesleftunwrittenreachdiskwhentheprogramcloses)
 {
     tempfolder folder;
     {
-        hoststores stores(folder.path);
+        hoststores stores = folderstores(folder.path);
         hoststore& tele = stores.open("qopple_telesave");
         tele.setint("savex", 5);
         ASSERT_TRUE(tele.flush());
@@ -196,7 +198,7 @@ TEST(hoststore, changesleftunwrittenreachdiskwhentheprogramcloses)
         putfile(filein(folder, "qopple_unlock"), "qopple-store 1\n\"a\" = 9\nend 1\n");
         stores.flushunsaved();
     }
-    hoststores again(folder.path);
+    hoststores again = folderstores(folder.path);
     EXPECT_EQ(again.open("qopple_telesave").getint("savex"), 104);
     EXPECT_EQ(again.open("qopple_unlock").getint("a"), 9) << "an unchanged store is not rewritten";
 }
@@ -227,7 +229,7 @@ TEST(hoststore, unreadablefileismovedasideandkept)
         tempfolder folder;
         putfile(filein(folder, "qopple_unlock"), bytes);
         tracecapture trace;
-        hoststores stores(folder.path);
+        hoststores stores = folderstores(folder.path);
         hoststore& s = stores.open("qopple_unlock");
         EXPECT_TRUE(s.data.empty()) << what;
         EXPECT_EQ(filetext(filein(folder, "qopple_unlock.bad")), bytes) << what;
@@ -250,7 +252,7 @@ TEST(hoststore, everyrejectedfileiskept)
     for (const std::string& bytes : junk)
     {
         putfile(filein(folder, "qopple_unlock"), bytes);
-        hoststores stores(folder.path);
+        hoststores stores = folderstores(folder.path);
         stores.open("qopple_unlock");
     }
     EXPECT_EQ(filetext(filein(folder, "qopple_unlock.bad")), "first junk");
@@ -268,7 +270,7 @@ TEST(hoststore, afileoverthesizelimitiskeptaside)
         "qopple-store 1\n\"a\" = \"" + std::string(size_t(1) << 20, 'x') + "\"\nend 1\n";
     putfile(filein(folder, "qopple_unlock"), big);
     tracecapture trace;
-    hoststores stores(folder.path);
+    hoststores stores = folderstores(folder.path);
     hoststore& s = stores.open("qopple_unlock");
     EXPECT_TRUE(s.data.empty());
     EXPECT_EQ(filetext(filein(folder, "qopple_unlock.bad")), big);
@@ -302,7 +304,7 @@ childopen openinchild(const std::string& dir, const std::string& name)
         ::close(fds[0]);
         std::vector<std::string> lines;
         sethosttracesink([&](const std::string& line) { lines.push_back(line); });
-        hoststores stores(dir);
+        hoststores stores = folderstores(dir);
         const hoststore& s = stores.open(name);
         const std::string report = std::to_string(lines.size()) + " lines, " +
                                    std::to_string(s.data.size()) + " keys, path '" + s.path + "'" +
@@ -397,7 +399,7 @@ TEST(hoststore, astaletempfileisneverwrittenthrough)
         c.make(temp, target);
         const bool hadtarget = std::filesystem::exists(target);
         {
-            hoststores stores(folder.path);
+            hoststores stores = folderstores(folder.path);
             hoststore& s = stores.open("qopple_unlock");
             s.setint("a", 1);
             EXPECT_TRUE(s.flush()) << c.what;
@@ -408,7 +410,7 @@ TEST(hoststore, astaletempfileisneverwrittenthrough)
             EXPECT_EQ(filetext(target), "precious") << c.what;
         }
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temp))) << c.what;
-        hoststores again(folder.path);
+        hoststores again = folderstores(folder.path);
         EXPECT_EQ(again.open("qopple_unlock").getint("a"), 1) << c.what << ": the save lands";
     }
 }
@@ -432,7 +434,7 @@ TEST(hoststore, akillatanymomentofasaveleavestheoldorthenewstore)
         if (pid == 0)
         {
             sethosttracesink([](const std::string&) {});
-            hoststores stores(folder.path);
+            hoststores stores = folderstores(folder.path);
             hoststore& s = stores.open("qopple_quicksave");
             for (int v = 1;; v = 1 - v)
             {
@@ -454,7 +456,7 @@ TEST(hoststore, unsafenamesstayinmemory)
 {
     tempfolder folder;
     tracecapture trace;
-    hoststores stores(folder.path);
+    hoststores stores = folderstores(folder.path);
     const std::string names[] = {"",          "../escape",        "a/b", "name.txt", "with space",
                                  "new\nline", "qopple_unlock.bad"};
     for (const std::string& name : names)
@@ -477,7 +479,7 @@ TEST(hoststore, afolderthatcannotbemadekeepsstoresinmemory)
     tempfolder folder;
     putfile(filein(folder, "plainfile"), "x");
     tracecapture trace;
-    hoststores stores(filein(folder, "plainfile") + "/sub");
+    hoststores stores = folderstores(filein(folder, "plainfile") + "/sub");
     hoststore& a = stores.open("qopple_unlock");
     hoststore& b = stores.open("qopple_quicksave");
     a.setint("a", 1);
@@ -491,7 +493,7 @@ TEST(hoststore, afailedflushtracesandkeepsmemory)
 {
     tempfolder folder;
     const std::string dir = filein(folder, "stores");
-    hoststores stores(dir);
+    hoststores stores = folderstores(dir);
     hoststore& s = stores.open("qopple_unlock");
     s.setint("a", 1);
     std::filesystem::remove_all(dir);
@@ -506,7 +508,7 @@ TEST(hoststore, clearemptiesmemoryanddisk)
 {
     tempfolder folder;
     {
-        hoststores stores(folder.path);
+        hoststores stores = folderstores(folder.path);
         hoststore& s = stores.open("qopple_quicksave");
         s.setint("a", 1);
         ASSERT_TRUE(s.flush());
@@ -514,7 +516,7 @@ TEST(hoststore, clearemptiesmemoryanddisk)
         EXPECT_TRUE(s.data.empty());
         EXPECT_FALSE(std::filesystem::exists(filein(folder, "qopple_quicksave")));
     }
-    hoststores again(folder.path);
+    hoststores again = folderstores(folder.path);
     EXPECT_FALSE(again.open("qopple_quicksave").has("a"));
 }
 

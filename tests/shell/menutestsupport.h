@@ -91,7 +91,7 @@ public:
         }
         if (prepare)
         {
-            hoststores stores(folder.path);
+            hoststores stores = folderstores(folder.path);
             prepare(stores);
         }
         run = std::make_unique<headlessgame>(folder.path);

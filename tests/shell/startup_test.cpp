@@ -68,7 +68,7 @@ TEST(startup, laterrunwaitsforthefirstpressandappliesthestoredheight)
     for (const auto& [stored, applied] : heights)
     {
         {
-            hoststores stores(folder.path);
+            hoststores stores = folderstores(folder.path);
             hoststore& stats = stores.open("qopple_unlock");
             stats.setint("ouyazoom_fix", stored);
             stats.flush();

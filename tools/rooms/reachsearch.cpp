@@ -53,8 +53,11 @@ std::string reachsearch::key(Main& m) const
     auto sign = [](double v) { return v > 0.5 ? 1 : v < -0.5 ? -1 : 0; };
     std::string k;
     auto add = [&k](int v) { k.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    // A scene that holds the player still (the map screen of a radio call, say) still moves on:
+    // the game mode, the script and how far it has got tell its frames apart.
     for (int v : {m.game->roomx, m.game->roomy, int(e.xp) / 4, int(e.yp) / 4,
-                  m.game->gravitycontrol, sign(e.vx), sign(e.vy)})
+                  m.game->gravitycontrol, sign(e.vx), sign(e.vy), m.game->gamestate,
+                  int(m.script.running), m.script.position, m.script.scriptdelay})
     {
         add(v);
     }

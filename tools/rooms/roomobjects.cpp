@@ -331,6 +331,17 @@ std::optional<std::string> trinket(argreader& r, int&, int)
     return error ? error : entity(r, "ENTITY_TRINKET" + shown);
 }
 
+std::optional<std::string> gravityline(argreader& r, int&, int)
+{
+    std::string way;
+    int length = 0;
+    auto error = r.word("a way (horizontal or vertical)", {"horizontal", "vertical"}, way);
+    error = error ? error : r.number("a length in pixels", 1, 999, length);
+    error = error ? error : r.named({}, false);
+    r.out.args.push_back(std::to_string(length));
+    return error ? error : entity(r, "ENTITY_GRAVITY_LINE_" + upper(way));
+}
+
 std::optional<std::string> teleporter(argreader& r, int&, int)
 {
     r.out.side = 1;
@@ -413,12 +424,13 @@ std::optional<std::string> activity(argreader& r, int&, int)
     return zone(r, "ACTIVITY", ACTIVITIES, "ACTIVITY_");
 }
 
-const std::map<std::string, reader> KINDS = {
-    {"checkpoint", checkpoint}, {"enemy", enemy},           {"platform", platform},
-    {"conveyor", conveyor},     {"vanishing", vanishing},   {"terminal", terminal},
-    {"trinket", trinket},       {"teleporter", teleporter}, {"crewmate", crewmate},
-    {"crewman", crewman},       {"warptoken", warptoken},   {"trigger", trigger},
-    {"activity", activity}};
+const std::map<std::string, reader> KINDS = {{"checkpoint", checkpoint},   {"enemy", enemy},
+                                             {"platform", platform},       {"conveyor", conveyor},
+                                             {"gravityline", gravityline}, {"vanishing", vanishing},
+                                             {"terminal", terminal},       {"trinket", trinket},
+                                             {"teleporter", teleporter},   {"crewmate", crewmate},
+                                             {"crewman", crewman},         {"warptoken", warptoken},
+                                             {"trigger", trigger},         {"activity", activity}};
 
 // The room actions that have no position: a story flag set, the next teleporter journey, a
 // deadly strip along the top or bottom edge.

@@ -123,7 +123,8 @@ void enter(headlessgame& game, int x, int y, const entrance& e,
 
 std::vector<std::string> roomproof::prove(int x, int y, int limit,
                                           const std::vector<std::string>& given,
-                                          const std::function<void(Main&)>& setup, bool exhaustive)
+                                          const std::function<void(Main&)>& setup, bool exhaustive,
+                                          const std::vector<roomstart>& starts)
 {
     headlessgame game("");
     Main& m = *game.game;
@@ -189,20 +190,30 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
     const auto inroom = [&](Main& g) { return g.game->roomx == x && g.game->roomy == y; };
     const std::string room = std::string("(") + std::to_string(x) + "," + std::to_string(y) + "): ";
     std::vector<std::string> report;
+    // Each search goes on from where the last one left off, until nothing is left to prove.
+    const auto searchfrom = [&](const entrance& e, const std::string& name)
+    {
+        if (!exhaustive && unreached.empty())
+        {
+            return;
+        }
+        enter(game, x, y, e, played);
+        reachsearch search(game);
+        if (inroom(m) && !search.explore(inroom, visit, limit))
+        {
+            report.push_back(room + "the search from " + name + " stopped at its limit");
+        }
+    };
+    for (const roomstart& s : starts)
+    {
+        searchfrom({s.x, s.y, s.gravity},
+                   "the start (" + std::to_string(int(s.x)) + "," + std::to_string(int(s.y)) + ")");
+    }
     for (const run& r : runs)
     {
         for (const entrance& e : entrancesof(r, rows))
         {
-            if (!exhaustive && unreached.empty())
-            {
-                break;
-            }
-            enter(game, x, y, e, played);
-            reachsearch search(game);
-            if (inroom(m) && !search.explore(inroom, visit, limit))
-            {
-                report.push_back(room + "the search from " + runname(r) + " stopped at its limit");
-            }
+            searchfrom(e, runname(r));
         }
     }
     for (const run& r : runs)

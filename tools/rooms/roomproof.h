@@ -10,6 +10,15 @@
 #include <string>
 #include <vector>
 
+// A place to start a search from besides the room's entrances: a trial start, an arrival
+// point, a token's landing. Pixels of the room; gravity 0 down, 1 up.
+struct roomstart
+{
+    double x = 0;
+    double y = 0;
+    int gravity = 0;
+};
+
 class roomproof
 {
 public:
@@ -18,8 +27,10 @@ public:
     // sets the conditions (after cutscenes are turned off) before the room is first loaded.
     // The searches stop once everything is reached, unless exhaustive asks for every entrance
     // to be searched to its end (which also names each search that its limit cuts short).
+    // The starts are searched first, before the entrances.
     static std::vector<std::string> prove(int x, int y, int limit,
                                           const std::vector<std::string>& rows = {},
                                           const std::function<void(Main&)>& setup = nullptr,
-                                          bool exhaustive = false);
+                                          bool exhaustive = false,
+                                          const std::vector<roomstart>& starts = {});
 };

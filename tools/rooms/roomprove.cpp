@@ -1,7 +1,9 @@
-// qopple-roomprove [--exhaustive] [--set FIELD=VALUE]... X,Y...: for each room named, what the
-// game's own physics cannot reach from the room's entrances. Prints one line per unproved exit or
-// figure, and a note for each search cut short at its limit; exits 1 when anything is unproved.
-// The searches of a room stop once everything is reached; --exhaustive runs each to its end.
+// qopple-roomprove [--exhaustive] [--set FIELD=VALUE]... [--from X,Y[,G]]... X,Y...: for each
+// room named, what the game's own physics cannot reach from the room's entrances and the starts
+// given with --from (the player at pixel (X,Y) with gravity G, 0 down or 1 up). Prints one line per
+// unproved exit or figure, and a note for each search cut short at its limit; exits 1 when anything
+// is unproved. The searches of a room stop once everything is reached; --exhaustive runs each to
+// its end.
 #include "harness/traceregistry.h"
 #include "rooms/roomproof.h"
 
@@ -13,6 +15,7 @@ int main(int argc, char** argv)
     int unproved = 0;
     std::vector<std::string> sets;
     bool exhaustive = false;
+    std::vector<roomstart> starts;
     // Conditions given with --set, applied before each room is loaded.
     auto setup = [&sets](Main& m)
     {
@@ -39,6 +42,17 @@ int main(int argc, char** argv)
             sets.push_back(argv[++a]);
             continue;
         }
+        if (std::string(argv[a]) == "--from" && a + 1 < argc)
+        {
+            roomstart s;
+            if (std::sscanf(argv[++a], "%lf,%lf,%d", &s.x, &s.y, &s.gravity) < 2)
+            {
+                std::cerr << "bad start '" << argv[a] << "'\n";
+                return 2;
+            }
+            starts.push_back(s);
+            continue;
+        }
         int x = 0;
         int y = 0;
         if (std::sscanf(argv[a], "%d,%d", &x, &y) != 2)
@@ -47,7 +61,7 @@ int main(int argc, char** argv)
             return 2;
         }
         const auto start = std::chrono::steady_clock::now();
-        for (const std::string& line : roomproof::prove(x, y, 20000, {}, setup, exhaustive))
+        for (const std::string& line : roomproof::prove(x, y, 20000, {}, setup, exhaustive, starts))
         {
             std::cout << line << "\n";
             unproved += line.find("reached from no entrance") != std::string::npos;

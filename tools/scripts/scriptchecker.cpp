@@ -74,8 +74,8 @@ private:
         {
             return 0; // a blank line is no command
         }
-        const scriptcommandspec* spec = findscriptcommand(words[0]);
-        if (spec == nullptr)
+        const scriptcommandspec* command = findscriptcommand(words[0]);
+        if (command == nullptr)
         {
             problem(path, line, "unknown command '" + words[0] + "'");
             return 0;
@@ -85,16 +85,16 @@ private:
         {
             count = 0; // "word()"
         }
-        if (count < spec->minargs || count > spec->maxargs)
+        if (count < command->minargs || count > command->maxargs)
         {
             problem(path, line,
-                    std::string(spec->word) + " takes " + argcount(*spec) + ", not " +
+                    std::string(command->word) + " takes " + argcount(*command) + ", not " +
                         std::to_string(count));
             return 0;
         }
         for (int a = 0; a < count; a++)
         {
-            checkarg(path, line, *spec, a);
+            checkarg(path, line, *command, a);
         }
         if (words[0] == "text")
         {
@@ -110,21 +110,21 @@ private:
         return 0;
     }
 
-    static std::string argcount(const scriptcommandspec& spec)
+    static std::string argcount(const scriptcommandspec& command)
     {
-        const std::string low = std::to_string(spec.minargs);
-        if (spec.minargs == spec.maxargs)
+        const std::string low = std::to_string(command.minargs);
+        if (command.minargs == command.maxargs)
         {
-            return low + (spec.minargs == 1 ? " argument" : " arguments");
+            return low + (command.minargs == 1 ? " argument" : " arguments");
         }
-        return low + " to " + std::to_string(spec.maxargs) + " arguments";
+        return low + " to " + std::to_string(command.maxargs) + " arguments";
     }
 
-    void checkarg(const std::string& path, int line, const scriptcommandspec& spec, int a)
+    void checkarg(const std::string& path, int line, const scriptcommandspec& command, int a)
     {
-        const scriptarg& arg = spec.args[a];
+        const scriptarg& arg = command.args[a];
         const std::string& w = words[a + 1];
-        const std::string where = std::string(spec.word) + " argument " + std::to_string(a + 1);
+        const std::string where = std::string(command.word) + " argument " + std::to_string(a + 1);
         switch (arg.kind)
         {
         case ARG_WORD:

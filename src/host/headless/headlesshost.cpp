@@ -5,7 +5,7 @@
 
 headlesshost::headlesshost(const std::string& storedir, int screenwidth, int screenheight,
                            uint64_t seed)
-    : stores(storedir), random(seed)
+    : stores(folderstores(storedir)), random(seed)
 {
     services.audio = &audio;
     services.stores = &stores;

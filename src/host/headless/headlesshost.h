@@ -4,6 +4,7 @@
 
 #include "host/hostservices.h"
 #include "host/nullaudio.h"
+#include "host/storefolder.h"
 
 #include <memory>
 

@@ -4,6 +4,8 @@
 #include "host/hostconstants.h"
 #include "host/sdl/sdlaudio.h"
 #include "host/sdl/sdlpads.h"
+#include "host/storedir.h"
+#include "host/storefolder.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -134,7 +136,7 @@ void callall(const std::vector<std::function<void()>>& handlers)
 
 struct sdlhost::impl
 {
-    impl() : stores(defaultstoredir()), random(freshseed()), pads(controllers) {}
+    impl() : stores(folderstores(defaultstoredir())), random(freshseed()), pads(controllers) {}
 
     bool sdlstarted = false;
     SDL_Window* window = nullptr;

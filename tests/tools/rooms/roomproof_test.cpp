@@ -35,6 +35,14 @@ TEST(roomproof, walledintrinketisnamed)
     }
 }
 
+// A start inside the walled-in pocket reaches what no entrance does.
+TEST(roomproof, startpointreacheswhatentrancescannot)
+{
+    const auto report = roomproof::prove(114, 104, 20000, rowsof("unreachabletrinket.room"), {},
+                                         false, {{20, 129, 0}});
+    EXPECT_EQ(report, std::vector<std::string>());
+}
+
 TEST(roomproof, authoredtrinketroomproveswhole)
 {
     for (bool exhaustive : {false, true})
