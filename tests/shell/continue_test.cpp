@@ -4,9 +4,6 @@
 #include "playfixture.h"
 #include "testsupport.h"
 
-#include <array>
-#include <cstdio>
-
 namespace
 {
 std::string replays(const std::string& name)
@@ -14,52 +11,32 @@ std::string replays(const std::string& name)
     return std::string(QOPPLE_REPLAYS) + "/" + name;
 }
 
-// Runs the runner; its standard output, or "exit N" when it fails.
-std::string runner(const std::string& args)
-{
-    const std::string command = std::string(QOPPLE_HEADLESS) + " " + args + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-    {
-        return "no runner";
-    }
-    std::string out;
-    std::array<char, 4096> chunk;
-    size_t n = 0;
-    while ((n = fread(chunk.data(), 1, chunk.size(), pipe)) > 0)
-    {
-        out.append(chunk.data(), n);
-    }
-    const int status = pclose(pipe);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0
-               ? out
-               : "exit " + std::to_string(WEXITSTATUS(status));
-}
 } // namespace
 
 TEST(continuegame, therunnersavesatafarmeandcontinuesfromthesaveinfreshruns)
 {
     tempfolder dir;
     const std::string store = " --store-dir " + dir.path;
-    const std::string first = runner("--play-room " + replays("hall.playroom") + " --input " +
-                                     replays("hall.input") + " --frames 60 --quicksave-at 45" +
-                                     store + " --trace game.totalflips --trace-every 45");
+    const std::string first = headlessoutput(
+        "--play-room " + replays("hall.playroom") + " --input " + replays("hall.input") +
+        " --frames 60 --quicksave-at 45" + store + " --trace game.totalflips --trace-every 45");
     ASSERT_EQ(first, "45 1\n");
 
     const std::string trace =
         " --trace game.gamestate,game.totalflips,game.savex,game.saverx,player.xp --trace-every "
         "300 --digest";
-    const std::string a =
-        runner("--load-quick --frames 300 --input " + replays("spikes.input") + store + trace);
-    const std::string b =
-        runner("--load-quick --frames 300 --input " + replays("spikes.input") + store + trace);
+    const std::string a = headlessoutput("--load-quick --frames 300 --input " +
+                                         replays("spikes.input") + store + trace);
+    const std::string b = headlessoutput("--load-quick --frames 300 --input " +
+                                         replays("spikes.input") + store + trace);
     EXPECT_EQ(a, b);
     EXPECT_EQ(a.substr(0, 14), "300 0 1 40 110");
     EXPECT_NE(a.find("digest "), std::string::npos);
 
-    EXPECT_EQ(runner("--load-quick --play-room " + replays("hall.playroom") + " --frames 1"),
-              "exit 2");
-    EXPECT_EQ(runner("--quicksave-at 0 --frames 1"), "exit 2");
+    EXPECT_EQ(
+        headlessoutput("--load-quick --play-room " + replays("hall.playroom") + " --frames 1"),
+        "exit 2");
+    EXPECT_EQ(headlessoutput("--quicksave-at 0 --frames 1"), "exit 2");
 }
 
 TEST(continuegame, twofreshrunsofthesamesaveandinputstayequal)

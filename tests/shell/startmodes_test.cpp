@@ -5,8 +5,6 @@
 #include "playfixture.h"
 #include "testsupport.h"
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 
 namespace
@@ -23,26 +21,6 @@ public:
     }
 };
 
-std::string runner(const std::string& args)
-{
-    const std::string command = std::string(QOPPLE_HEADLESS) + " " + args + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-    {
-        return "no runner";
-    }
-    std::string out;
-    std::array<char, 4096> chunk;
-    size_t n = 0;
-    while ((n = fread(chunk.data(), 1, chunk.size(), pipe)) > 0)
-    {
-        out.append(chunk.data(), n);
-    }
-    const int status = pclose(pipe);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0
-               ? out
-               : "exit " + std::to_string(WEXITSTATUS(status));
-}
 } // namespace
 
 TEST(startmodes, everystartleavesthegameaplayablefirstframe)
@@ -183,18 +161,19 @@ TEST(startmodes, anunknownmodeorlevelstartsnothing)
 TEST(startmodes, quittingwritesthesettingsonceandends)
 {
     tempfolder dir;
-    const std::string out =
-        runner("--start-mode 100 --frames 50 --trace game.gamestate --store-dir " + dir.path);
+    const std::string out = headlessoutput(
+        "--start-mode 100 --frames 50 --trace game.gamestate --store-dir " + dir.path);
     EXPECT_EQ(out, "1 1\n") << "only frame 1 runs";
     EXPECT_TRUE(std::filesystem::exists(dir.path + "/qopple_unlock"));
 }
 
 TEST(startmodes, thestartmodeoptionisoneofthestartchoices)
 {
-    EXPECT_EQ(runner("--start-mode 0 --room 110,110 --frames 1"), "exit 2");
-    EXPECT_EQ(runner("--start-mode x --frames 1"), "exit 2");
-    EXPECT_EQ(runner("--start-mode 0 --frames 1 --trace game.roomx,game.roomy,script.scriptname"),
-              "1 104 110 \"intro\"\n");
+    EXPECT_EQ(headlessoutput("--start-mode 0 --room 110,110 --frames 1"), "exit 2");
+    EXPECT_EQ(headlessoutput("--start-mode x --frames 1"), "exit 2");
+    EXPECT_EQ(
+        headlessoutput("--start-mode 0 --frames 1 --trace game.roomx,game.roomy,script.scriptname"),
+        "1 104 110 \"intro\"\n");
 }
 
 TEST(teleporting, intothestationthearrivalsavesandsaysso)

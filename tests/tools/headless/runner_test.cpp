@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,30 +11,9 @@
 
 namespace
 {
-struct result
+runnerresult runner(const std::string& args)
 {
-    int status = -1;
-    std::string out;
-};
-
-result runner(const std::string& args)
-{
-    result r;
-    const std::string command = std::string(QOPPLE_HEADLESS) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-    {
-        return r;
-    }
-    std::array<char, 4096> chunk;
-    size_t n = 0;
-    while ((n = fread(chunk.data(), 1, chunk.size(), pipe)) > 0)
-    {
-        r.out.append(chunk.data(), n);
-    }
-    const int status = pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return runheadless(args, "2>&1");
 }
 } // namespace
 
@@ -61,7 +38,7 @@ TEST(runner, badargumentsgiveaclearerrorandexitcode2)
                            "--check-digests /nonexistent/run.digest"};
     for (const char* args : cases)
     {
-        const result r = runner(args);
+        const runnerresult r = runner(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_NE(r.out.find("qopple-headless: "), std::string::npos) << args;
         EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << args << ": " << r.out;
@@ -105,7 +82,7 @@ TEST(runner, valuesoutsidetheworldtheroomoraslotsparearerefused)
     };
     for (const refused& c : cases)
     {
-        const result r = runner("--frames 1 " + c.args);
+        const runnerresult r = runner("--frames 1 " + c.args);
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << ": " << r.out;
         EXPECT_LT(r.out.size(), 200u) << "a long value is cut: " << r.out;
@@ -126,9 +103,10 @@ TEST(runner, tracesinputandsetsbyframe)
     std::ofstream(input) << "# the first press on a later run\n3 BUTTON_96 1\n5 BUTTON_96 0\n";
     // First run: make the store; second run takes the later-run path.
     ASSERT_EQ(runner("--frames 1 --store-dir " + folder.path).status, 0);
-    const result r = runner("--frames 6 --store-dir " + folder.path + " --input " + input +
-                            " --trace game.menustart,music.currentsong,help.glow --trace-every 2"
-                            " --set game.slowdown=24");
+    const runnerresult r =
+        runner("--frames 6 --store-dir " + folder.path + " --input " + input +
+               " --trace game.menustart,music.currentsong,help.glow --trace-every 2"
+               " --set game.slowdown=24");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.out, "2 0 -1 4\n4 1 6 8\n6 1 6 12\n");
 }
@@ -137,7 +115,7 @@ TEST(runner, audiologandscreenshot)
 {
     tempfolder folder;
     const std::string shot = folder.path + "/shot.png";
-    const result r = runner("--frames 3 --audio-log --screenshot 2:" + shot);
+    const runnerresult r = runner("--frames 3 --audio-log --screenshot 2:" + shot);
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("audio 0 play presentingqopple"), std::string::npos) << r.out;
     std::ifstream png(shot, std::ios::binary);
@@ -149,9 +127,9 @@ TEST(runner, audiologandscreenshot)
 TEST(runner, playsaworldroomorafixtureroomwiththeplayerwhereitisput)
 {
     // A world room through the room change, the player upside down on its ceiling side.
-    result r = runner("--room 113,105 --player 100,60,1 --frames 1 --trace "
-                      "game.gamestate,game.roomx,game.roomy,game.gravitycontrol,game.savex,"
-                      "game.saverx,player.xp");
+    runnerresult r = runner("--room 113,105 --player 100,60,1 --frames 1 --trace "
+                            "game.gamestate,game.roomx,game.roomy,game.gravitycontrol,game.savex,"
+                            "game.saverx,player.xp");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.out, "1 0 113 105 1 100 113 100\n");
 
@@ -201,7 +179,7 @@ TEST(runner, tracesthefieldsthatchecksrelyon)
         "game.minutes,game.hours,game.timetrialcountdown,game.roomchange,game.readytotele,"
         "game.currentmenuname,game.currentmenuoption,game.nummenuoptions,game.mainmenu,"
         "game.unlock[9],game.creditposition";
-    const result r = runner("--frames 1 --trace " + fields);
+    const runnerresult r = runner("--frames 1 --trace " + fields);
     ASSERT_EQ(r.status, 0) << r.out;
     // The frame number, then one value a field; the menu's name is printed as quoted text.
     std::istringstream line(r.out);
@@ -218,7 +196,7 @@ TEST(runner, tracesthefieldsthatchecksrelyon)
 TEST(runner, dumpsaplayerlevelitsroomsanditsminimap)
 {
     // A shipped level: the slot's size, song and difficulty.
-    result r = runner("--dump-level 12");
+    runnerresult r = runner("--dump-level 12");
     ASSERT_EQ(r.status, 0) << r.out;
     for (const char* part :
          {"\"level\":12,", "\"mapwidth\":4,", "\"mapheight\":12,", "\"levmusic\":14,",
@@ -282,7 +260,7 @@ TEST(runner, badlevelargumentssaywhatiswrong)
     };
     for (const auto& c : cases)
     {
-        const result r = runner(c.args);
+        const runnerresult r = runner(c.args);
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_EQ(r.out.rfind("qopple-headless: " + c.says, 0), 0u) << c.args << ": " << r.out;
         EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << c.args << ": " << r.out;
@@ -294,24 +272,25 @@ TEST(runner, checksdigestsagainstarecordingandnamesthefirstwindowthatdiffers)
     tempfolder folder;
     const std::string recording = folder.path + "/run.digest";
     const std::string args = "--room 113,105 --frames 130 --set game.savemystats=1";
-    const result recorded = runner(args + " --digest-every 60");
+    const runnerresult recorded = runner(args + " --digest-every 60");
     ASSERT_EQ(recorded.status, 0) << recorded.out;
     EXPECT_EQ(std::count(recorded.out.begin(), recorded.out.end(), '\n'), 3) << recorded.out;
     std::ofstream(recording) << recorded.out;
     EXPECT_EQ(runner(args + " --check-digests " + recording).status, 0);
 
     // The story flag changed before frame 1 shows from the first window on.
-    const result changed = runner(args + " --check-digests " + recording + " --set obj.flags[9]=1");
+    const runnerresult changed =
+        runner(args + " --check-digests " + recording + " --set obj.flags[9]=1");
     EXPECT_EQ(changed.status, 1);
     EXPECT_NE(changed.out.find("first in frames 1-60 ("), std::string::npos) << changed.out;
-    const result shorter = runner("--room 113,105 --frames 100 --set game.savemystats=1 "
-                                  "--check-digests " +
-                                  recording);
+    const runnerresult shorter = runner("--room 113,105 --frames 100 --set game.savemystats=1 "
+                                        "--check-digests " +
+                                        recording);
     EXPECT_EQ(shorter.status, 1);
     EXPECT_NE(shorter.out.find("first in frames 61-120 ("), std::string::npos) << shorter.out;
 
     std::ofstream(recording) << "digest 60 nothex\n";
-    const result bad = runner(args + " --check-digests " + recording);
+    const runnerresult bad = runner(args + " --check-digests " + recording);
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.out.find("expected digest FRAME HEX"), std::string::npos) << bad.out;
 }
@@ -320,7 +299,8 @@ TEST(runner, scriptoptionsloadfixturesdumpscriptsandlogeveryload)
 {
     const std::string data = std::string(QOPPLE_TEST_DATA) + "/scripts/";
     // The player-level example converts to its eighteen lines.
-    const result dump = runner("--custom-script " + data + "level.txt --dump-script custom_talk");
+    const runnerresult dump =
+        runner("--custom-script " + data + "level.txt --dump-script custom_talk");
     ASSERT_EQ(dump.status, 0) << dump.out;
     EXPECT_EQ(dump.out.substr(0, dump.out.find("\"lines\"")),
               "{\"name\":\"custom_talk\",\"length\":18,");
@@ -328,13 +308,15 @@ TEST(runner, scriptoptionsloadfixturesdumpscriptsandlogeveryload)
         dump.out.find("\"customposition(red,above)\",\"speak_active\",\"endtext\",\"flag(4,on)\""),
         std::string::npos)
         << dump.out;
-    const result song = runner("--custom-script " + data + "level.txt --dump-script custom_other");
+    const runnerresult song =
+        runner("--custom-script " + data + "level.txt --dump-script custom_other");
     EXPECT_EQ(song.out, "{\"name\":\"custom_other\",\"length\":1,\"lines\":[\"play(6)\"]}\n");
 
     // A fixture started after the start of play: the jump and the wait, frame by frame.
-    const result play = runner("--room 110,110 --scripts " + data +
-                               "fixtures.txt --run-script hello --script-log --frames 5 --trace "
-                               "script.running,script.scriptdelay,obj.altstates,script.words[0]");
+    const runnerresult play =
+        runner("--room 110,110 --scripts " + data +
+               "fixtures.txt --run-script hello --script-log --frames 5 --trace "
+               "script.running,script.scriptdelay,obj.altstates,script.words[0]");
     ASSERT_EQ(play.status, 0) << play.out;
     EXPECT_EQ(play.out, "script 0 load hello\n"
                         "script 1 load wait\n"
@@ -344,8 +326,8 @@ TEST(runner, scriptoptionsloadfixturesdumpscriptsandlogeveryload)
                         "4 0 0 7 \"altstates\"\n"
                         "5 0 0 7 \"altstates\"\n");
 
-    const result stopped = runner("--room 110,110 --scripts " + data +
-                                  "fixtures.txt --run-script self --script-log --frames 2");
+    const runnerresult stopped = runner("--room 110,110 --scripts " + data +
+                                        "fixtures.txt --run-script self --script-log --frames 2");
     ASSERT_EQ(stopped.status, 0) << stopped.out;
     EXPECT_NE(stopped.out.find("script 1 stopped self\n"), std::string::npos);
     // The load from outside, one load for each of the 10,000 lines the budget lets run, the stop
