@@ -286,6 +286,38 @@ TEST(teleporting, intothestationthearrivalsavesandsaysso)
     EXPECT_NEAR(shown, 25, 1);
 }
 
+TEST(teleporting, asavethatfailsshowsnoboxandajourneywithoutaplayerstillarrives)
+{
+    for (const bool player : {true, false})
+    {
+        SCOPED_TRACE(player);
+        // The stores live in memory only: no save reaches a disk.
+        playsession s;
+        enterworldroom(s.m, 102, 111, 150, 100, 0);
+        s.game.savedir = 0;
+        s.player().dir = 1;
+        if (!player)
+        {
+            s.obj.nentity = 0;
+        }
+        std::vector<std::string> trace;
+        sethosttracesink([&](const std::string& l) { trace.push_back(l); });
+        s.game.teleport_to_x = 18;
+        s.game.teleport_to_y = 7;
+        s.game.teleport_to_new_area = true;
+        s.run.step();
+        sethosttracesink({});
+        EXPECT_EQ(s.game.roomx, 118);
+        EXPECT_EQ(s.game.roomy, 107);
+        EXPECT_EQ(s.game.state, STATE_ARRIVE_FARLEFT);
+        EXPECT_EQ(s.game.saverx, 118);
+        EXPECT_EQ(s.m.gxgfx.ntextbox, 0);
+        EXPECT_FALSE(trace.empty());
+        // The save takes the player's facing; without a player it keeps the one it had.
+        EXPECT_EQ(s.game.savedir, player ? 1 : 0);
+    }
+}
+
 TEST(teleporting, ateleportscripttakesoverthearrivalattheship)
 {
     tempfolder dir;
