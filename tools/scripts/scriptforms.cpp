@@ -1,5 +1,7 @@
 #include "scripts/scriptforms.h"
 
+#include "entities/entityconstants.h"
+
 #include <map>
 #include <sstream>
 
@@ -35,6 +37,11 @@ const std::vector<shortform>& shortforms()
         {"blink ship", blink("ship")},
         {"blink teleporters", blink("teleporters")},
         {"blink targets", blink("targets")},
+        {"reveal",
+         {"delay(10)", "ifexplored($1,$2,alreadyvisited)", "gamemode(teleporter)", "delay(20)",
+          "squeak(terminal)", "showcoordinates($1,$2)", "delay(10)", "hidecoordinates($1,$2)",
+          "delay(10)", "showcoordinates($1,$2)", "delay(10)", "hidecoordinates($1,$2)", "delay(10)",
+          "showcoordinates($1,$2)", "delay(45)", "gamemode(game)", "delay(20)"}},
     };
     return forms;
 }
@@ -63,6 +70,7 @@ public:
 
     std::vector<scriptproblem> run()
     {
+        readdefines();
         f.at.assign(f.scripts.size(), {});
         f.boxes.assign(f.scripts.size(), {});
         for (size_t i = 0; i < f.scripts.size(); i++)
@@ -77,6 +85,69 @@ private:
     std::vector<scriptproblem> problems;
     std::vector<std::string> out;
     std::vector<int> at;
+    // The named texts a box line can hold as {NAME}: the jukebox's song titles, which the game
+    // shows as its buttons' prompts, and the file's own "define NAME TEXT" lines.
+    std::map<std::string, std::string> named;
+
+    void readdefines()
+    {
+        for (int n = 1; n <= 10; n++)
+        {
+            named["song" + std::to_string(n)] = JUKEBOX_TITLES[n - 1];
+        }
+        for (const scriptsource& s : f.scripts)
+        {
+            for (size_t k = 0; k < s.lines.size(); k++)
+            {
+                define(s.lines[k], s.firstline + int(k));
+            }
+        }
+    }
+
+    void define(const std::string& text, int line)
+    {
+        if (!startswith(text, "define "))
+        {
+            return;
+        }
+        const size_t name = text.find_first_not_of(' ', 7);
+        const size_t end = text.find(' ', name);
+        const size_t body = end == std::string::npos ? end : text.find_first_not_of(' ', end);
+        if (body == std::string::npos)
+        {
+            problem(line, "a define needs a name and a text");
+            return;
+        }
+        const std::string key = text.substr(name, end - name);
+        if (!named.emplace(key, text.substr(body)).second)
+        {
+            problem(line, "the text '" + key + "' is defined twice");
+        }
+    }
+
+    // A box line with each {NAME} replaced by its named text.
+    std::string substituted(const std::string& d, int line)
+    {
+        std::string out;
+        size_t from = 0;
+        for (size_t open = d.find('{'); open != std::string::npos; open = d.find('{', from))
+        {
+            const size_t close = d.find('}', open);
+            if (close == std::string::npos)
+            {
+                break;
+            }
+            const std::string key = d.substr(open + 1, close - open - 1);
+            const auto it = named.find(key);
+            if (it == named.end())
+            {
+                problem(line, "no text is named '" + key + "'");
+            }
+            out += d.substr(from, open - from) + (it == named.end() ? "" : it->second);
+            from = close + 1;
+        }
+        return out + d.substr(from);
+    }
 
     void problem(int line, const std::string& message)
     {
@@ -108,7 +179,7 @@ private:
             {
                 problem(line, "a box line outside a box");
             }
-            else if (!group(text, line))
+            else if (!startswith(text, "define ") && !group(text, line))
             {
                 emit(text, line);
             }
@@ -161,7 +232,7 @@ private:
     {
         std::string speaker, figure, where = "above", squeak;
         int x = 0, y = 0;
-        bool at = false, wait = true, keep = false;
+        bool at = false, wait = true, keep = false, flipme = false;
     };
 
     bool readhead(const std::string& text, int line, boxhead& h)
@@ -199,9 +270,16 @@ private:
             h.where = w[2];
             h.figure = w[3];
         }
+        else if ((w[2] == "center" || w[2] == "centerx") && isnumber(w[3]))
+        {
+            // Centred by the box's own position line; centerx keeps the height Y.
+            h.where = w[2];
+            h.y = std::stoi(w[3]);
+        }
         else
         {
-            problem(line, "a box's place is above, below or at, not '" + w[2] + "'");
+            problem(line,
+                    "a box's place is above, below, at, center or centerx, not '" + w[2] + "'");
             return false;
         }
         return readmarks(w, line, h);
@@ -219,6 +297,10 @@ private:
                 h.wait = false;
             else if (w[m] == "keep")
                 h.keep = true;
+            else if (w[m] == "flipme")
+                h.flipme = true;
+            else if (startswith(w[m], "squeak:") && w[m].size() > 7)
+                h.squeak = w[m].substr(7);
             else
             {
                 problem(line, "unknown box mark '" + w[m] + "'");
@@ -295,7 +377,7 @@ private:
         {
             const int line = s.firstline + int(k);
             linesat.push_back(line);
-            lines.push_back(dialogue(s.lines[k], line));
+            lines.push_back(substituted(dialogue(s.lines[k], line), line));
             checktext(lines.back(), line);
             longest = std::max(longest, lines.back().size());
         }
@@ -314,11 +396,17 @@ private:
                                   std::to_string(BOXRIGHT));
         }
         write(h, between, lines, linesat, headline);
-        boxes.push_back({h.speaker, int(lines.size()),
-                         h.at ? "at " + std::to_string(h.x) + "," + std::to_string(h.y)
-                              : h.where + " " + h.figure,
-                         h.squeak, h.wait, headline});
+        boxes.push_back({h.speaker, int(lines.size()), place(h), h.squeak, h.wait, headline});
         return k;
+    }
+
+    static std::string place(const boxhead& h)
+    {
+        if (h.at)
+        {
+            return "at " + std::to_string(h.x) + "," + std::to_string(h.y);
+        }
+        return h.where + " " + (h.figure.empty() ? std::to_string(h.y) : h.figure);
     }
 
     void write(const boxhead& h, const std::vector<std::pair<std::string, int>>& between,
@@ -342,13 +430,21 @@ private:
         {
             emit(lines[d], linesat[d]);
         }
-        if (!h.at)
+        if (!h.figure.empty())
         {
             emit("position(" + h.figure + "," + h.where + ")", line);
+        }
+        else if (!h.at)
+        {
+            emit("position(" + h.where + ")", line);
         }
         if (!h.wait)
         {
             emit("backgroundtext", line);
+        }
+        if (h.flipme)
+        {
+            emit("flipme", line);
         }
         emit(h.keep ? "speak" : "speak_active", line);
     }

@@ -74,6 +74,7 @@ TEST(scriptcheck, eachproblemisnamedbyfileandline)
         {"bad/long.txt", "bad/long.txt:3: a box line of 36 characters; at most 35"},
         {"bad/fit.txt", "bad/fit.txt:2: the box at x 200 runs past 310"},
         {"bad/blank.txt", "bad/blank.txt:3: a box line with edge blanks is quoted"},
+        {"bad/named.txt", "bad/named.txt:3: no text is named 'nowhere'"},
     };
     for (const auto& [file, message] : cases)
     {
@@ -85,7 +86,8 @@ TEST(scriptcheck, abrokenboxisnamedbyitsline)
 {
     EXPECT_EQ(problems("bad/boxform.txt"),
               (std::vector<std::string>{
-                  "bad/boxform.txt:2: a box's place is above, below or at, not 'behind'",
+                  "bad/boxform.txt:2: a box's place is above, below, at, center or centerx, not "
+                  "'behind'",
                   "bad/boxform.txt:4: a box without lines"}));
 }
 
@@ -101,10 +103,13 @@ TEST(scriptcheck, theshortformsexpandintotheircommands)
     ASSERT_EQ(f.at[0].size(), f.scripts[0].lines.size());
     EXPECT_EQ(f.at[0][7], 6);  // the quoted line
     EXPECT_EQ(f.at[0][10], 8); // the command between the squeak and the text
-    ASSERT_EQ(f.boxes[0].size(), 3u);
+    ASSERT_EQ(f.boxes[0].size(), 5u);
     EXPECT_EQ(f.boxes[0][1].place, "below yellow");
     EXPECT_FALSE(f.boxes[0][1].wait);
     EXPECT_EQ(f.boxes[0][2].squeak, "none");
+    EXPECT_EQ(f.boxes[0][3].place, "centerx 60");
+    EXPECT_EQ(f.boxes[0][3].squeak, "terminal");
+    EXPECT_EQ(f.boxes[0][4].place, "center 114");
 }
 
 // A script whose line count or boxes differ from its expected shape is named with the box.
