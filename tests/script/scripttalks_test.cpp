@@ -28,8 +28,8 @@ class talktest : public playtest
 {
 public:
     std::vector<std::string> loads;
-    // The lines of each box the talk waited on, in order.
-    std::vector<std::vector<std::string>> boxes;
+    // Each box the talk waited on, in order.
+    std::vector<textboxclass> boxes;
     bool sawmap = false;
 
     void SetUp() override
@@ -54,7 +54,7 @@ public:
         }
     }
 
-    void set(std::initializer_list<int> flags)
+    void set(const std::vector<int>& flags)
     {
         for (int f : flags)
         {
@@ -82,8 +82,7 @@ public:
             sawmap = sawmap || game.gamestate == TELEPORTERMODE;
             if (game.pausescript)
             {
-                const textboxclass& box = m.gxgfx.textbox[m.gxgfx.ntextbox - 1];
-                boxes.emplace_back(box.line.begin(), box.line.begin() + box.numlines);
+                boxes.push_back(m.gxgfx.textbox[m.gxgfx.ntextbox - 1]);
                 pad("BUTTON_96", 1);
                 run.step();
                 pad("BUTTON_96", 0);
@@ -241,4 +240,144 @@ TEST_F(talktest, everyconversationputsitscrewmateszoneback)
         }
     }
     EXPECT_EQ(conversations, 59);
+}
+
+// The trinket chains: which talks follow one another inside the one cutscene, what the gift
+// leaves, and whether the map shows the trinkets.
+TEST_F(talktest, thetrinketchainsreadthecountafterthegift)
+{
+    const int ALL[] = {CREW_PURPLE, CREW_YELLOW, CREW_RED, CREW_GREEN, CREW_BLUE};
+    struct chain
+    {
+        const char* what;
+        shipspot spot;
+        int missing;
+        std::vector<int> flags;
+        int trinkets;
+        std::vector<std::string> talks;
+        bool gift, map;
+    };
+    const chain chains[] = {
+        {"done, 19, nothing told", BLUE, -1, {FLAG_GAME_COMPLETE}, 19,
+         {"talkblue", "talkblue_trinket3", "talkblue_trinket6"}, true, false},
+        {"done, 19, told", BLUE, -1, {FLAG_GAME_COMPLETE, FLAG_TRINKETS_MENTIONED}, 19,
+         {"talkblue", "talkblue_trinket2", "talkblue_trinket4"}, false, true},
+        {"one missing, 18", BLUE, CREW_RED, {FLAG_TALKBLUE_3}, 18,
+         {"talkblue", "talkblue_trinket3", "talkblue_trinket5"}, true, false},
+        {"blue missing, 10", YELLOW, CREW_BLUE, {FLAG_TALKYELLOW_10}, 10,
+         {"talkyellow", "talkyellow_trinket1", "talkyellow_trinket2"}, true, true},
+        {"blue missing, 18", YELLOW, CREW_BLUE, {FLAG_TALKYELLOW_10}, 18,
+         {"talkyellow", "talkyellow_trinket1", "talkyellow_trinket3"}, true, false},
+    };
+    for (const chain& c : chains)
+    {
+        SCOPED_TRACE(c.what);
+        aboard({});
+        for (int k : ALL)
+        {
+            game.crewstats[k] = k != c.missing;
+        }
+        obj.flags.assign(obj.flags.size(), 0);
+        obj.collect.assign(obj.collect.size(), 0);
+        set(c.flags);
+        enter(c.spot);
+        found(c.trinkets);
+        game.stat_trinkets = c.trinkets;
+        m.map.showtrinkets = false;
+        ASSERT_EQ(shownat(136, 80), 0);
+        EXPECT_EQ(talk(), c.talks);
+        EXPECT_EQ(game.trinkets, c.trinkets + (c.gift ? 1 : 0));
+        EXPECT_EQ(obj.collect[18], c.gift ? 1 : 0);
+        EXPECT_EQ(game.stat_trinkets, c.trinkets) << "the gift leaves the best count alone";
+        EXPECT_EQ(shownat(136, 80), c.gift && c.spot.crew == CREW_BLUE ? 1 : 0)
+            << "the gift stands in the cabinet at once";
+        EXPECT_EQ(sawmap, c.map);
+        EXPECT_EQ(m.map.showtrinkets, c.map);
+        EXPECT_EQ(obj.flags[FLAG_TRINKETS_ON_MAP], 1);
+    }
+}
+
+// The player's line and the end of Zovare's sentence name whoever is still out there, or the
+// Doctor herself once nobody is; each fits its box and the box sits on its speaker.
+TEST_F(talktest, themissingcrewlinesreadrightwitheveryname)
+{
+    const int FOUR[] = {CREW_YELLOW, CREW_RED, CREW_GREEN, CREW_BLUE};
+    struct line
+    {
+        const char* talk;
+        int box, missing, aboard;
+        const char* name;
+        int lines;
+    };
+    std::vector<line> cases;
+    for (int k : FOUR)
+    {
+        cases.push_back({"talkpurple_3", 1, k, 5, CREW_SHORTNAMES[k], 1});
+        cases.push_back({"talkpurple_5", 1, k, 5, CREW_SHORTNAMES[k], 2});
+    }
+    cases.push_back({"talkpurple_3", 1, -1, 6, "you", 1});
+    cases.push_back({"talkpurple_5", 1, -1, 6, "you", 2});
+    cases.push_back({"talkpurple_5", 1, -1, 3, "", 3});
+    for (const line& c : cases)
+    {
+        aboard({CREW_PURPLE});
+        for (int k = 0, more = c.aboard - 2; k < 4 && more > 0; k++)
+        {
+            if (FOUR[k] != c.missing)
+            {
+                game.crewstats[FOUR[k]] = true;
+                more--;
+            }
+        }
+        enter(PURPLE);
+        removezone("talkpurple");
+        boxes.clear();
+        m.script.load(c.talk);
+        ASSERT_TRUE(readtotheend());
+        ASSERT_GT(boxes.size(), size_t(c.box));
+        const textboxclass& box = boxes[c.box];
+        const entclass& speaker = c.talk == std::string("talkpurple_3") ? player()
+                                                                         : crewman(CREW_PURPLE);
+        std::cout << c.talk << " (" << c.aboard << " aboard):";
+        for (int l = 0; l < box.numlines; l++)
+        {
+            std::cout << " | " << box.line[l];
+            EXPECT_LE(box.line[l].size(), 35u) << box.line[l];
+        }
+        std::cout << "\n";
+        EXPECT_EQ(box.numlines, c.lines);
+        EXPECT_NE(box.line[box.numlines - 1].find(c.name), std::string::npos);
+        EXPECT_LE(box.yp + box.h, int(speaker.yp)) << "the box stands clear above its speaker";
+        EXPECT_GT(box.yp + box.h, int(speaker.yp) - 8) << "and close to it";
+    }
+}
+
+// A red zone in a world room of no x his selector knows starts nothing, and does not come back.
+TEST_F(talktest, aredzoneinanunknowncolumnstartsnothing)
+{
+    aboard({CREW_PURPLE, CREW_RED});
+    play(corridor(), 152, FLOOR_Y, 110, 110);
+    m.script.library.addfixture("stand", {"createcrewman(150,195,red,0,faceleft)",
+                                          "createactivityzone(red)"});
+    m.script.load("stand");
+    settle();
+    ASSERT_EQ(zones("talkred"), 1);
+    EXPECT_EQ(talk(), (std::vector<std::string>{"talkred"}));
+    EXPECT_EQ(zones("talkred"), 0);
+    EXPECT_FALSE(m.gxgfx.showcutscenebars);
+    EXPECT_TRUE(game.hascontrol);
+}
+
+// Roroveru's sad face, once a talk ends on it, stays until her room is loaded again.
+TEST_F(talktest, bluessadfacelastsuntilherroomreloads)
+{
+    aboard({CREW_PURPLE, CREW_BLUE});
+    enter(BLUE);
+    const int happy = crewman(CREW_BLUE).tile;
+    EXPECT_EQ(talks(1), (std::vector<std::string>{"talkblue_3"}));
+    EXPECT_EQ(crewman(CREW_BLUE).tile, 150);
+    run.run(60);
+    EXPECT_EQ(crewman(CREW_BLUE).tile, 150);
+    enter(BLUE);
+    EXPECT_EQ(crewman(CREW_BLUE).tile, happy);
 }
