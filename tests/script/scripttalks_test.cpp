@@ -193,8 +193,8 @@ TEST_F(talktest, yellowsclosingtalksalternate)
     aboard({CREW_PURPLE, CREW_YELLOW});
     set({FLAG_TALKYELLOW_10, FLAG_TALKYELLOW_3, FLAG_TALKYELLOW_4, FLAG_TALKYELLOW_5});
     enter(YELLOW);
-    EXPECT_EQ(talks(4), (std::vector<std::string>{"talkyellow_2", "talkyellow_1",
-                                                  "talkyellow_2", "talkyellow_1"}));
+    EXPECT_EQ(talks(4), (std::vector<std::string>{"talkyellow_2", "talkyellow_1", "talkyellow_2",
+                                                  "talkyellow_1"}));
 }
 
 TEST_F(talktest, redcyclesthroughthecrewstillmissing)
@@ -258,16 +258,46 @@ TEST_F(talktest, thetrinketchainsreadthecountafterthegift)
         bool gift, map;
     };
     const chain chains[] = {
-        {"done, 19, nothing told", BLUE, -1, {FLAG_GAME_COMPLETE}, 19,
-         {"talkblue", "talkblue_trinket3", "talkblue_trinket6"}, true, false},
-        {"done, 19, told", BLUE, -1, {FLAG_GAME_COMPLETE, FLAG_TRINKETS_MENTIONED}, 19,
-         {"talkblue", "talkblue_trinket2", "talkblue_trinket4"}, false, true},
-        {"one missing, 18", BLUE, CREW_RED, {FLAG_TALKBLUE_3}, 18,
-         {"talkblue", "talkblue_trinket3", "talkblue_trinket5"}, true, false},
-        {"blue missing, 10", YELLOW, CREW_BLUE, {FLAG_TALKYELLOW_10}, 10,
-         {"talkyellow", "talkyellow_trinket1", "talkyellow_trinket2"}, true, true},
-        {"blue missing, 18", YELLOW, CREW_BLUE, {FLAG_TALKYELLOW_10}, 18,
-         {"talkyellow", "talkyellow_trinket1", "talkyellow_trinket3"}, true, false},
+        {"done, 19, nothing told",
+         BLUE,
+         -1,
+         {FLAG_GAME_COMPLETE},
+         19,
+         {"talkblue", "talkblue_trinket3", "talkblue_trinket6"},
+         true,
+         false},
+        {"done, 19, told",
+         BLUE,
+         -1,
+         {FLAG_GAME_COMPLETE, FLAG_TRINKETS_MENTIONED},
+         19,
+         {"talkblue", "talkblue_trinket2", "talkblue_trinket4"},
+         false,
+         true},
+        {"one missing, 18",
+         BLUE,
+         CREW_RED,
+         {FLAG_TALKBLUE_3},
+         18,
+         {"talkblue", "talkblue_trinket3", "talkblue_trinket5"},
+         true,
+         false},
+        {"blue missing, 10",
+         YELLOW,
+         CREW_BLUE,
+         {FLAG_TALKYELLOW_10},
+         10,
+         {"talkyellow", "talkyellow_trinket1", "talkyellow_trinket2"},
+         true,
+         true},
+        {"blue missing, 18",
+         YELLOW,
+         CREW_BLUE,
+         {FLAG_TALKYELLOW_10},
+         18,
+         {"talkyellow", "talkyellow_trinket1", "talkyellow_trinket3"},
+         true,
+         false},
     };
     for (const chain& c : chains)
     {
@@ -336,8 +366,8 @@ TEST_F(talktest, themissingcrewlinesreadrightwitheveryname)
         ASSERT_TRUE(readtotheend());
         ASSERT_GT(boxes.size(), size_t(c.box));
         const textboxclass& box = boxes[c.box];
-        const entclass& speaker = c.talk == std::string("talkpurple_3") ? player()
-                                                                         : crewman(CREW_PURPLE);
+        const entclass& speaker =
+            c.talk == std::string("talkpurple_3") ? player() : crewman(CREW_PURPLE);
         std::cout << c.talk << " (" << c.aboard << " aboard):";
         for (int l = 0; l < box.numlines; l++)
         {
@@ -357,8 +387,8 @@ TEST_F(talktest, aredzoneinanunknowncolumnstartsnothing)
 {
     aboard({CREW_PURPLE, CREW_RED});
     play(corridor(), 152, FLOOR_Y, 110, 110);
-    m.script.library.addfixture("stand", {"createcrewman(150,195,red,0,faceleft)",
-                                          "createactivityzone(red)"});
+    m.script.library.addfixture(
+        "stand", {"createcrewman(150,195,red,0,faceleft)", "createactivityzone(red)"});
     m.script.load("stand");
     settle();
     ASSERT_EQ(zones("talkred"), 1);
