@@ -1,5 +1,6 @@
 #include "scripts/scriptchecker.h"
 
+#include "game/eventstates.h"
 #include "script/scriptcommands.h"
 #include "script/scripttokens.h"
 
@@ -151,18 +152,49 @@ private:
                 problem(path, line, where + ": no script is named '" + w + "'");
             }
             break;
+        case ARG_STATE:
+            checkstate(path, line, where, w);
+            break;
         case ARG_CUSTOMSCRIPT:
         case ARG_ANY:
             break;
         }
     }
 
-    void checknumber(const std::string& path, int line, const std::string& where,
-                     const scriptarg& arg, const std::string& w)
+    // A number word, else a problem.
+    bool numberword(const std::string& path, int line, const std::string& where,
+                    const std::string& w)
     {
         if (!isscriptnumber(w))
         {
             problem(path, line, where + ": '" + w + "' is not a number");
+        }
+        return isscriptnumber(w);
+    }
+
+    void checkstate(const std::string& path, int line, const std::string& where,
+                    const std::string& w)
+    {
+        if (!numberword(path, line, where, w))
+        {
+            return;
+        }
+        const int n = scriptnumber(w);
+        for (const eventstaterange& r : EVENT_STATE_RANGES)
+        {
+            if (n >= r.first && n <= r.last)
+            {
+                return;
+            }
+        }
+        problem(path, line, where + ": the event machine has no state " + std::to_string(n));
+    }
+
+    void checknumber(const std::string& path, int line, const std::string& where,
+                     const scriptarg& arg, const std::string& w)
+    {
+        if (!numberword(path, line, where, w))
+        {
             return;
         }
         const int n = scriptnumber(w);

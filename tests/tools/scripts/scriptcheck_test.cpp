@@ -97,6 +97,8 @@ TEST(scriptcheck, eachproblemisnamedbyfileandline)
         {"bad/fit.txt", "bad/fit.txt:2: a: the box at x 200 runs past 310"},
         {"bad/blank.txt", "bad/blank.txt:3: a: a box line with edge blanks is quoted"},
         {"bad/named.txt", "bad/named.txt:3: a: no text is named 'nowhere'"},
+        {"bad/state.txt",
+         "bad/state.txt:3: a: gamestate argument 1: the event machine has no state 60"},
     };
     for (const auto& [file, message] : cases)
     {
