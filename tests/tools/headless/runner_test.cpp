@@ -402,7 +402,9 @@ TEST(runner, listscriptsprintsthelibraryinorder)
     }
     ASSERT_GE(names.size(), 2u);
     EXPECT_EQ(names.front(), "intro");
-    EXPECT_EQ(names.back(), "resetgame");
+    const auto at = [&names](const char* name)
+    { return std::find(names.begin(), names.end(), name) - names.begin(); };
+    EXPECT_EQ(at("talkred"), at("resetgame") + 1) << "the talks come right after final.txt";
     EXPECT_EQ(std::find(names.begin(), names.end(), "twoboxes"), names.end());
     EXPECT_EQ(std::find(names.begin(), names.end(), "firststeps") - names.begin(), 2);
 }
