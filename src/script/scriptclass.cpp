@@ -8,6 +8,7 @@
 #include "playerlevels/editor.h"
 #include "script/scriptcommands.h"
 #include "script/scriptconstants.h"
+#include "script/scriptcrewwords.h"
 #include "script/scripttokens.h"
 
 #include <unordered_map>
@@ -57,10 +58,7 @@ void scriptclass::load(const std::string& name)
     scriptlength = 0;
     running = true;
     scriptname = name;
-    if (onevent)
-    {
-        onevent("load", name);
-    }
+    tell("load", name);
     if (name.compare(0, CUSTOM_PREFIX_LENGTH, CUSTOM_PREFIX) == 0)
     {
         loadcustom(name.substr(CUSTOM_PREFIX_LENGTH));
@@ -106,6 +104,24 @@ void scriptclass::jump(const std::string& name)
     position--;
 }
 
+int scriptclass::who(const std::string& word, const entityclass& obj)
+{
+    const int k = whoentity(word, obj);
+    if (onevent && whofellback(word, obj, k))
+    {
+        onevent("fallback", word);
+    }
+    return k;
+}
+
+void scriptclass::tell(const std::string& event, const std::string& what)
+{
+    if (onevent)
+    {
+        onevent(event, what);
+    }
+}
+
 void scriptclass::run(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
                       entityclass& obj, helpclass& help, musicclass& music)
 {
@@ -124,6 +140,7 @@ void scriptclass::run(KeyPoll& key, gxgraphicsclass& gxgfx, gameclass& game, map
         else
         {
             budget--;
+            tell("line", commands[position]);
             tokenize(commands[position]);
             game.press_left = false;
             game.press_right = false;
@@ -154,8 +171,5 @@ void scriptclass::stopforbudget()
     running = false;
     hosttrace(scriptjoin({"script: ", scriptname, " ran ", std::to_string(SCRIPT_RUN_BUDGET),
                           " lines without waiting and was stopped"}));
-    if (onevent)
-    {
-        onevent("stopped", scriptname);
-    }
+    tell("stopped", scriptname);
 }

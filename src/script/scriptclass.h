@@ -82,7 +82,10 @@ public:
 
     // The named scripts: fixtures first, then the embedded library.
     scriptlibrary library;
-    // Told of every load ("load") and of every step stopped by the run budget ("stopped").
+    // Told of every load ("load" and the name), every step stopped by the run budget
+    // ("stopped" and the name), and, for the script log, every line run ("line" and the line),
+    // every box a speak opens ("box" and the script's name) and every who-word that found none
+    // of its crew and addresses slot 0 instead ("fallback" and the word).
     std::function<void(const std::string& event, const std::string& name)> onevent;
 
     void load(const std::string& name);
@@ -96,6 +99,10 @@ public:
     int number(int k) const;
     // Load as a command does: the common increment then lands on the new script's line 0.
     void jump(const std::string& name);
+    // The entity a who-word addresses, as whoentity finds it, telling onevent of a fallback.
+    int who(const std::string& word, const entityclass& obj);
+    // Tells onevent, when someone listens.
+    void tell(const std::string& event, const std::string& what);
 
     // The converter of player-level scripts: the lines of script name of the level.
     void loadcustom(const std::string& name);

@@ -23,7 +23,7 @@ template <typename F> void withplayer(scriptcall& c, F f)
 
 template <typename F> void withwho(scriptclass& s, scriptcall& c, F f)
 {
-    const int k = whoentity(s.words[1], c.obj);
+    const int k = s.who(s.words[1], c.obj);
     if (k != NO_ENTITY)
     {
         s.i = k;
@@ -135,8 +135,8 @@ void setcheckpoint(scriptclass&, scriptcall& c)
 
 void face(scriptclass& s, scriptcall& c)
 {
-    const int a = whoentity(s.words[1], c.obj);
-    const int b = whoentity(s.words[2], c.obj);
+    const int a = s.who(s.words[1], c.obj);
+    const int b = s.who(s.words[2], c.obj);
     if (a == NO_ENTITY || b == NO_ENTITY)
     {
         return;

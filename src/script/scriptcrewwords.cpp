@@ -78,6 +78,22 @@ int whoentity(const std::string& word, const entityclass& obj)
     return k == NO_CREW ? NO_ENTITY : obj.getcrewman(k);
 }
 
+bool whofellback(const std::string& word, const entityclass& obj, int k)
+{
+    if (k != 0 || word == "player")
+    {
+        return false;
+    }
+    const int crew = crewindex(word);
+    if (crew == NO_CREW || obj.nentity == 0)
+    {
+        return crew != NO_CREW;
+    }
+    const entclass& first = obj.entities[0];
+    const bool crewman = first.rule == RULE_CREW || first.rule == RULE_CREW_FLIPPED;
+    return !(crewman && first.colour == obj.crewcolour(crew));
+}
+
 rgbcolour textcolour(const std::string& word)
 {
     const crewword* c = findcrew(word);

@@ -17,6 +17,9 @@ int crewindex(const std::string& word);
 // The entity a who-word addresses: the player, or the first crewman of that colour (slot 0 when
 // none is in the room). NO_ENTITY for a word no lookup knows, and for "player" with no player.
 int whoentity(const std::string& word, const entityclass& obj);
+// Whether k, what whoentity gave for a crew word, is slot 0 only because no crewman of that
+// colour is in the room.
+bool whofellback(const std::string& word, const entityclass& obj, int k);
 // The box colour of a text word; grey for any other word.
 rgbcolour textcolour(const std::string& word);
 // The voice of a squeak word, -1 for none.

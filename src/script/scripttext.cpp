@@ -76,7 +76,7 @@ void position(scriptclass& s, scriptcall& c)
     {
         return;
     }
-    const int k = whoentity(s.words[1], c.obj);
+    const int k = s.who(s.words[1], c.obj);
     if (k == NO_ENTITY)
     {
         return;
@@ -137,6 +137,7 @@ void openbox(scriptclass& s, scriptcall& c, bool active)
     {
         gfx.textboxactive();
     }
+    s.tell("box", s.scriptname);
     waitforpress(c.game);
 }
 

@@ -1,6 +1,7 @@
 #include "harness/dumpscript.h"
 
 #include "harness/dumproom.h"
+#include "script/scripttokens.h"
 #include "shell/main.h"
 
 #include <fstream>
@@ -67,4 +68,48 @@ void dumpscript(Main& game, const std::string& name, std::ostream& out)
         out << (k ? "," : "") << jsontext(script.commands[k]);
     }
     out << "]}\n";
+}
+
+namespace
+{
+// The box a speak just opened: its slot (-1 when the pool was full), place, size and lines.
+std::string openedbox(const gxgraphicsclass& gfx)
+{
+    const textboxclass& box = gfx.textboxrefused ? gfx.refusedbox : gfx.textbox[gfx.m];
+    std::string lines;
+    for (int k = 0; k < box.numlines; k++)
+    {
+        lines += (k ? "|" : "") + box.line[k];
+    }
+    return scriptjoin({std::to_string(gfx.textboxrefused ? -1 : gfx.m), " ", std::to_string(box.xp),
+                       " ", std::to_string(box.yp), " ", std::to_string(box.w), " ",
+                       std::to_string(box.h), " ", jsontext(lines)});
+}
+} // namespace
+
+std::string scriptlogline(const Main& game, int frame, const std::string& event,
+                          const std::string& what)
+{
+    const std::string at = std::to_string(frame);
+    if (event == "line")
+    {
+        return "line " + at + " " + std::to_string(game.script.position) + " " + jsontext(what);
+    }
+    if (event == "box")
+    {
+        return "box " + at + " " + openedbox(game.gxgfx);
+    }
+    if (event == "fallback")
+    {
+        return "fallback " + at + " " + what;
+    }
+    return "script " + at + " " + event + " " + what;
+}
+
+void listscripts(const Main& game, std::ostream& out)
+{
+    for (const std::string& name : game.script.library.names())
+    {
+        out << name << "\n";
+    }
 }

@@ -17,5 +17,14 @@ std::optional<std::string> readscriptfile(const std::string& path, std::vector<s
 std::optional<std::string> readcustomscriptfile(const std::string& path,
                                                 std::vector<std::string>& out);
 
+// One line of the script log for an event the interpreter tells of during frame `frame`:
+// "script FRAME load NAME", "script FRAME stopped NAME", "line FRAME POS \"LINE\"",
+// "box FRAME SLOT X Y W H \"L0|L1…\"" or "fallback FRAME WORD".
+std::string scriptlogline(const Main& game, int frame, const std::string& event,
+                          const std::string& what);
+
+// The library's names in its fixed order, one a line.
+void listscripts(const Main& game, std::ostream& out);
+
 // Loads name and prints {"name":"…","length":N,"lines":[…]}.
 void dumpscript(Main& game, const std::string& name, std::ostream& out);

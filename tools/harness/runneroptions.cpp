@@ -2,6 +2,7 @@
 
 #include "harness/dumpscript.h"
 #include "harness/playstart.h"
+#include "harness/textadvance.h"
 #include "harness/traceregistry.h"
 #include "host/hostcontrollers.h"
 #include "playerlevels/editor.h"
@@ -80,9 +81,12 @@ std::optional<std::string> parselevelchoice(const std::string& option, const std
 bool runneroptions::*switchoption(const std::string& option)
 {
     static const std::pair<const char*, bool runneroptions::*> SWITCHES[] = {
-        {"--audio-log", &runneroptions::audiolog},   {"--digest", &runneroptions::digest},
-        {"--load-quick", &runneroptions::loadquick}, {"--explore-all", &runneroptions::exploreall},
+        {"--audio-log", &runneroptions::audiolog},
+        {"--digest", &runneroptions::digest},
+        {"--load-quick", &runneroptions::loadquick},
+        {"--explore-all", &runneroptions::exploreall},
         {"--script-log", &runneroptions::scriptlog},
+        {"--list-scripts", &runneroptions::listscripts},
     };
     for (const auto& [name, flag] : SWITCHES)
     {
@@ -196,6 +200,25 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
             option == "--continue-level" || option == "--digest-every" ||
             option == "--check-digests" || option == "--scripts" || option == "--run-script" ||
             option == "--custom-script" || option == "--dump-script" || option == "--start-mode";
+        if (option == "--advance")
+        {
+            // K is optional: a number right after the option is its delay.
+            int delay = 0;
+            if (i + 1 < args.size() && parsenumber(args[i + 1], delay))
+            {
+                if (delay < 1)
+                {
+                    return "bad --advance " + shownvalue(args[i + 1]) + " (expected frames from 1)";
+                }
+                i++;
+            }
+            else
+            {
+                delay = textadvance::DEFAULT_DELAY;
+            }
+            out.advance = delay;
+            continue;
+        }
         if (bool runneroptions::*flag = switchoption(option))
         {
             out.*flag = true;

@@ -68,6 +68,10 @@ struct runneroptions
     std::string runscript;
     std::string dumpscript;
     bool scriptlog = false;
+    // --advance [K]: press the action button K frames after each wait for it, release it the
+    // next frame.
+    std::optional<int> advance;
+    bool listscripts = false; // --list-scripts: print the library's names in order, then exit
 };
 
 // Parses the arguments (without the program name); an error text when they are bad.

@@ -8,6 +8,7 @@
 #include "harness/replaydigests.h"
 #include "harness/runneroptions.h"
 #include "harness/statedigest.h"
+#include "harness/textadvance.h"
 #include "harness/traceregistry.h"
 #include "host/hostservices.h"
 #include "host/pngcodec.h"
@@ -157,10 +158,15 @@ int main(int argc, char** argv)
     {
         editor::customscript = *options.customscript;
     }
+    if (options.listscripts)
+    {
+        listscripts(*run.game, std::cout);
+        return 0;
+    }
     if (options.scriptlog)
     {
-        script.onevent = [&run](const std::string& event, const std::string& name)
-        { std::cout << "script " << run.host.audio.frame << " " << event << " " << name << "\n"; };
+        script.onevent = [&run](const std::string& event, const std::string& what)
+        { std::cout << scriptlogline(*run.game, run.host.audio.frame, event, what) << "\n"; };
     }
     if (!options.playroom.empty())
     {
@@ -260,12 +266,21 @@ int main(int argc, char** argv)
     {
         printaudio();
     }
+    std::optional<textadvance> advance;
+    if (options.advance)
+    {
+        advance.emplace(*options.advance);
+    }
     digestrecorder digests(options.digestevery > 0 ? options.digestevery : DIGEST_WINDOW,
                            run.frame + options.frames - 1);
     for (int n = 0; n < options.frames; n++)
     {
         const int frame = run.frame;
         run.step();
+        if (advance)
+        {
+            advance->afterframe(run, frame);
+        }
         if (options.audiolog)
         {
             printaudio();

@@ -1,11 +1,15 @@
 // qopple-scriptcheck: expands the short forms of script sources, checks them against the
 // interpreter's command table and, with --expect FILE, their shapes; with --out FILE it writes the
-// library the build embeds. Exit 1 when a source has a problem.
+// library the build embeds, with --transcript FILE every box in story order, the speakers named
+// from the dialogue sheet's glossary given by --glossary FILE. Exit 1 when a source has a problem.
 #include "scripts/scriptchecker.h"
 #include "scripts/scriptforms.h"
+#include "scripts/scriptglossary.h"
+#include "scripts/scripttranscript.h"
 
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -22,31 +26,52 @@ std::optional<std::string> readfile(const std::string& path)
     text << in.rdbuf();
     return text.str();
 }
+
+bool writefile(const std::string& path, const std::string& text)
+{
+    std::ofstream o(path, std::ios::binary);
+    o << text;
+    return bool(o);
+}
+
+// The options that name a file, each at most once.
+const char* const FILEOPTIONS[] = {"--out", "--expect", "--transcript", "--glossary"};
+
+bool fileoption(const std::string& arg)
+{
+    for (const char* option : FILEOPTIONS)
+    {
+        if (arg == option)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+int cannot(const std::string& path, const char* what)
+{
+    std::cerr << path << ": cannot " << what << "\n";
+    return 2;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::string out;
-    std::string expect;
+    std::map<std::string, std::string> options;
     std::vector<scriptsourcefile> files;
     for (int k = 1; k < argc; k++)
     {
         const std::string arg = argv[k];
-        if (arg == "--out" && k + 1 < argc)
+        if (fileoption(arg) && k + 1 < argc)
         {
-            out = argv[++k];
-            continue;
-        }
-        if (arg == "--expect" && k + 1 < argc)
-        {
-            expect = argv[++k];
+            options[arg] = argv[++k];
             continue;
         }
         const std::optional<std::string> text = readfile(arg);
         if (!text)
         {
-            std::cerr << arg << ": cannot read\n";
-            return 2;
+            return cannot(arg, "read");
         }
         scriptsourcefile f{arg, {}, {}, {}};
         if (auto error = readscriptsources(*text, f.scripts))
@@ -56,6 +81,21 @@ int main(int argc, char** argv)
         }
         files.push_back(std::move(f));
     }
+    scriptglossary glossary;
+    if (options.count("--glossary"))
+    {
+        const std::string& path = options["--glossary"];
+        const std::optional<std::string> sheet = readfile(path);
+        if (!sheet)
+        {
+            return cannot(path, "read");
+        }
+        if (auto error = readscriptglossary(*sheet, glossary))
+        {
+            std::cerr << path << ": " << *error << "\n";
+            return 1;
+        }
+    }
     std::vector<scriptproblem> problems;
     for (scriptsourcefile& f : files)
     {
@@ -64,13 +104,13 @@ int main(int argc, char** argv)
     }
     const std::vector<scriptproblem> checked = checkscriptsources(files);
     problems.insert(problems.end(), checked.begin(), checked.end());
-    if (!expect.empty())
+    if (options.count("--expect"))
     {
+        const std::string& expect = options["--expect"];
         const std::optional<std::string> shapes = readfile(expect);
         if (!shapes)
         {
-            std::cerr << expect << ": cannot read\n";
-            return 2;
+            return cannot(expect, "read");
         }
         const std::vector<scriptproblem> found = checkscriptshapes(files, expect, *shapes);
         problems.insert(problems.end(), found.begin(), found.end());
@@ -83,15 +123,14 @@ int main(int argc, char** argv)
     {
         return 1;
     }
-    if (!out.empty())
+    if (options.count("--out") && !writefile(options["--out"], joinedlibrary(files)))
     {
-        std::ofstream o(out, std::ios::binary);
-        o << joinedlibrary(files);
-        if (!o)
-        {
-            std::cerr << out << ": cannot write\n";
-            return 2;
-        }
+        return cannot(options["--out"], "write");
+    }
+    if (options.count("--transcript") &&
+        !writefile(options["--transcript"], scripttranscript(files, glossary)))
+    {
+        return cannot(options["--transcript"], "write");
     }
     return 0;
 }

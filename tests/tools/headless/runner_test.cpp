@@ -319,10 +319,13 @@ TEST(runner, scriptoptionsloadfixturesdumpscriptsandlogeveryload)
                "script.running,script.scriptdelay,obj.altstates,script.words[0]");
     ASSERT_EQ(play.status, 0) << play.out;
     EXPECT_EQ(play.out, "script 0 load hello\n"
+                        "line 1 0 \"loadscript(wait)\"\n"
                         "script 1 load wait\n"
+                        "line 1 0 \"delay(3)\"\n"
                         "1 1 2 0 \"delay\"\n"
                         "2 1 1 0 \"delay\"\n"
                         "3 1 0 0 \"delay\"\n"
+                        "line 4 1 \"altstates(7)\"\n"
                         "4 0 0 7 \"altstates\"\n"
                         "5 0 0 7 \"altstates\"\n");
 
@@ -330,9 +333,9 @@ TEST(runner, scriptoptionsloadfixturesdumpscriptsandlogeveryload)
                                         "fixtures.txt --run-script self --script-log --frames 2");
     ASSERT_EQ(stopped.status, 0) << stopped.out;
     EXPECT_NE(stopped.out.find("script 1 stopped self\n"), std::string::npos);
-    // The load from outside, one load for each of the 10,000 lines the budget lets run, the stop
-    // and the trace line that names it; the second frame runs nothing.
-    EXPECT_EQ(std::count(stopped.out.begin(), stopped.out.end(), '\n'), 1 + 10000 + 1 + 1);
+    // The load from outside, a line and a load for each of the 10,000 lines the budget lets run,
+    // the stop and the trace line that names it; the second frame runs nothing.
+    EXPECT_EQ(std::count(stopped.out.begin(), stopped.out.end(), '\n'), 1 + 2 * 10000 + 1 + 1);
 
     const char* bad[] = {"--scripts /nonexistent/s.txt", "--run-script", "--custom-script /no/file",
                          "--scripts " QOPPLE_TEST_DATA "/scripts/level.txt"};
@@ -340,4 +343,65 @@ TEST(runner, scriptoptionsloadfixturesdumpscriptsandlogeveryload)
     {
         EXPECT_EQ(runner(args).status, 2) << args;
     }
+}
+
+// --advance answers each box K frames after it starts to wait and lets go the next frame; the
+// log names every line run, every box with its slot, place, size and lines, and the who-word
+// that found nobody and fell back to slot 0.
+TEST(runner, advanceanswersboxesandthelogshowslinesboxesandfallbacks)
+{
+    const std::string run = "--room 110,110 --player 100,150 --scripts " QOPPLE_TEST_DATA
+                            "/scripts/fixtures.txt --run-script twoboxes --script-log --frames 30 "
+                            "--trace script.running --trace-every 10 ";
+    const runnerresult three = runner(run + "--advance 3");
+    ASSERT_EQ(three.status, 0) << three.out;
+    EXPECT_EQ(three.out, "script 0 load twoboxes\n"
+                         "line 1 0 \"text(player,0,0,2)\"\n"
+                         "line 1 3 \"position(player,above)\"\n"
+                         "line 1 4 \"speak_active\"\n"
+                         "box 1 0 84 116 80 32 \"One line|and two\"\n"
+                         "line 5 5 \"squeak(red)\"\n"
+                         "line 5 6 \"text(red,0,0,1)\"\n"
+                         "line 5 8 \"position(red,below)\"\n"
+                         "fallback 5 red\n"
+                         "line 5 9 \"speak_active\"\n"
+                         "box 5 1 84 192 104 24 \"Where am I?\"\n"
+                         "line 9 10 \"endtext\"\n"
+                         "10 0\n20 0\n30 0\n");
+    // The default waits ten frames; without --advance the first box waits for good.
+    const std::string ten = headlessoutput(run + "--advance");
+    EXPECT_NE(ten.find("box 12 1 "), std::string::npos) << ten;
+    EXPECT_NE(ten.find("line 23 10 \"endtext\"\n30 0\n"), std::string::npos) << ten;
+    const std::string never = headlessoutput(run);
+    EXPECT_EQ(never.find("box 12"), std::string::npos) << never;
+    EXPECT_NE(never.find("\n30 1\n"), std::string::npos) << never;
+    // The flag a box leaves up once its press is taken is no wait: a press then would step the
+    // state machine. The one press holds the button for frame 4, and none follows.
+    const std::string held = headlessoutput(
+        "--room 110,110 --scripts " QOPPLE_TEST_DATA "/scripts/fixtures.txt --run-script boxleftup "
+        "--advance 3 --frames 20 --trace game.advancetext,game.jumpheld --trace-every 4");
+    EXPECT_EQ(held, "4 1 1\n8 1 0\n12 1 0\n16 1 0\n20 1 0\n");
+    for (const char* bad : {"--advance 0", "--advance -2 --frames 1"})
+    {
+        EXPECT_EQ(runner(bad).status, 2) << bad;
+    }
+}
+
+// --list-scripts prints the library's names in its fixed order and nothing of the fixtures.
+TEST(runner, listscriptsprintsthelibraryinorder)
+{
+    const runnerresult listed =
+        runner("--scripts " QOPPLE_TEST_DATA "/scripts/fixtures.txt --list-scripts");
+    ASSERT_EQ(listed.status, 0) << listed.out;
+    std::vector<std::string> names;
+    std::istringstream in(listed.out);
+    for (std::string name; std::getline(in, name);)
+    {
+        names.push_back(name);
+    }
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names.front(), "intro");
+    EXPECT_EQ(names.back(), "resetgame");
+    EXPECT_EQ(std::find(names.begin(), names.end(), "twoboxes"), names.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), "firststeps") - names.begin(), 2);
 }

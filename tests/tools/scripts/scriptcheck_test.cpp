@@ -2,6 +2,8 @@
 // passes.
 #include "scripts/scriptchecker.h"
 #include "scripts/scriptforms.h"
+#include "scripts/scriptglossary.h"
+#include "scripts/scripttranscript.h"
 
 #include "host/hostassets.h"
 #include "script/scriptlibrary.h"
@@ -158,4 +160,35 @@ TEST(scriptcheck, thebuildembedsthecheckedlibrary)
     {
         EXPECT_NE(library.find(name), nullptr) << name;
     }
+}
+
+// The dialogue sheet's glossary names the six speakers; the transcript writes each box with its
+// speaker's name, the face the script last gave them, and its lines.
+TEST(scriptcheck, thetranscriptnamesspeakersfacesandlines)
+{
+    scriptglossary glossary;
+    std::ifstream in(std::string(QOPPLE_TEST_DATA) + "/../../docs/dialogue.md");
+    std::ostringstream sheet;
+    sheet << in.rdbuf();
+    ASSERT_FALSE(readscriptglossary(sheet.str(), glossary));
+    for (const char* colour : {"player", "cyan", "purple", "yellow", "red", "green", "blue"})
+    {
+        EXPECT_NE(glossary.speaker(colour), colour) << colour;
+    }
+    EXPECT_EQ(glossary.speaker("player"), glossary.speaker("cyan"));
+    EXPECT_EQ(glossary.speaker("gray"), "gray");
+    scriptglossary none;
+    EXPECT_TRUE(readscriptglossary("# Dialogue\n| a | b |\n", none));
+
+    std::vector<scriptproblem> found;
+    const scriptsourcefile f = expanded("transcript.txt", found);
+    ASSERT_EQ(texts(found), std::vector<std::string>{});
+    auto box = [&](const char* colour, const std::string& face, const std::string& lines)
+    { return glossary.speaker(colour) + ", " + face + "\n" + lines; };
+    const std::string text = scripttranscript({f}, glossary);
+    EXPECT_EQ(text.substr(text.find("\n\n") + 2),
+              "== talk (transcript.txt)\n" + box("purple", "sad", "    Is anyone there?\n") +
+                  box("player", "face unchanged", "    Only me.\n    It will do.\n") +
+                  box("purple", "happy", "    Captain!\n") +
+                  box("player", "face unchanged", "    (the game's special line 1)\n") + "\n");
 }
