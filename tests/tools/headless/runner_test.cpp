@@ -1,4 +1,5 @@
 // The headless runner's command line, run as the program it is.
+#include "script/scriptlibrary.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -401,7 +402,7 @@ TEST(runner, listscriptsprintsthelibraryinorder)
     }
     ASSERT_GE(names.size(), 2u);
     EXPECT_EQ(names.front(), "intro");
-    EXPECT_EQ(names.back(), "resetgame");
+    EXPECT_EQ(names, scriptlibrary().names()) << "the whole library, fixtures left out";
     EXPECT_EQ(std::find(names.begin(), names.end(), "twoboxes"), names.end());
     EXPECT_EQ(std::find(names.begin(), names.end(), "firststeps") - names.begin(), 2);
 }
