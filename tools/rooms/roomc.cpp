@@ -1,8 +1,10 @@
 // The room compiler: reads every room source named on the command line and writes the tile rows,
 // titles, looks and objects as generated C++ for the level-data classes. Output is sorted by room
 // and map, so the same sources give the same file. With --resave it rewrites each source in its
-// canonical form instead.
+// canonical form instead. With --tables it holds each room to the tile bounds the room tables
+// give its columns and rows.
 #include "rooms/roomcompiler.h"
+#include "rooms/roomexpect.h"
 #include "rooms/roomsource.h"
 
 #include <algorithm>
@@ -35,7 +37,9 @@ struct compiled
     std::vector<std::string> rows;
 };
 
-bool compileall(const std::vector<roomsource>& rooms, std::vector<compiled>& out)
+// The bounds of the tables, when given, keep each room within its stated tiles.
+bool compileall(const std::vector<roomsource>& rooms, const roomexpectfile& tables,
+                std::vector<compiled>& out)
 {
     bool ok = true;
     for (const roomsource& room : rooms)
@@ -44,13 +48,19 @@ bool compileall(const std::vector<roomsource>& rooms, std::vector<compiled>& out
         {
             std::vector<std::vector<int>> tiles;
             std::vector<std::string> errors;
-            if (!roomcompiler::compile(room, map, tiles, errors))
+            std::vector<std::string> warnings;
+            if (!roomcompiler::compile(room, map, tiles, errors, &warnings,
+                                       tables.backdropmost(room.x, room.y)))
             {
                 for (const std::string& e : errors)
                 {
                     std::cerr << room.path << ": " << e << "\n";
                 }
                 ok = false;
+            }
+            for (const std::string& w : warnings)
+            {
+                std::cerr << room.path << ": warning: " << w << "\n";
             }
             compiled c{room.x, room.y, map.name, {}};
             for (const auto& row : tiles)
@@ -298,10 +308,21 @@ int main(int argc, char** argv)
     {
         return resave({argv + 2, argv + argc});
     }
+    roomexpectfile tables;
+    if (argc >= 3 && std::string(argv[1]) == "--tables")
+    {
+        if (auto error = roomexpectfile::readall(argv[2], tables))
+        {
+            std::cerr << *error << "\n";
+            return 1;
+        }
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 2)
     {
-        std::cerr
-            << "usage: qopple-roomc OUTPUT.cpp ROOM...\n       qopple-roomc --resave ROOM...\n";
+        std::cerr << "usage: qopple-roomc [--tables TABLES.txt] OUTPUT.cpp ROOM...\n"
+                     "       qopple-roomc --resave ROOM...\n";
         return 2;
     }
     std::vector<roomsource> rooms;
@@ -323,7 +344,7 @@ int main(int argc, char** argv)
         }
     }
     std::vector<compiled> maps;
-    if (!compileall(rooms, maps))
+    if (!compileall(rooms, tables, maps))
     {
         return 1;
     }

@@ -251,6 +251,11 @@ void roomchecker::checkpieces(const checkedmap& m, const grid& t, const std::vec
             {
                 continue;
             }
+            if (roomtiles::lattice(sheet, tile))
+            {
+                checklatticecell(m, t, i, j);
+                continue;
+            }
             const int family = wall ? roomcompiler::familyof(tile) : -1;
             auto open = [&](int dx, int dy)
             {
@@ -283,6 +288,32 @@ void roomchecker::checkpieces(const checkedmap& m, const grid& t, const std::vec
                             std::to_string(family + 40 * p.row + p.column));
             }
         }
+    }
+}
+
+void roomchecker::checklatticecell(const checkedmap& m, const grid& t, int i, int j)
+{
+    const int sheet = m.room->sheet;
+    auto at = [&](int dx, int dy, bool (*what)(int, int))
+    {
+        const int a = i + dx;
+        const int b = j + dy;
+        return a >= 0 && b >= 0 && a < 40 && b < int(t.size()) && what(sheet, t[b][a]);
+    };
+    int offset = 0;
+    const bool found = roomtiles::picklattice(
+        [&](int dx, int dy) { return at(dx, dy, roomtiles::lattice); },
+        [&](int dx, int dy) { return at(dx, dy, roomtiles::solid); }, offset);
+    const int tile = t[j][i];
+    const int wanted = tile - (tile - 680) % 3 + offset;
+    if (!found)
+    {
+        fail(m, "lattice at " + cell(i, j) + " stands alone, with no bar or wall beside it");
+    }
+    else if (tile != wanted)
+    {
+        fail(m, "lattice at " + cell(i, j) + " is tile " + std::to_string(tile) +
+                    " where its neighbours call for " + std::to_string(wanted));
     }
 }
 
@@ -627,6 +658,36 @@ void roomchecker::checkranges(const checkedmap& m, const grid& t, const roomexpe
     check("backdrop", e.backdroplo >= 0, e.backdroplo, e.backdrophi, roomtiles::backdrop);
 }
 
+void roomchecker::checkbounds(const checkedmap& m, const grid& t, const roomexpectfile& expect)
+{
+    for (const roombound& b : expect.bounds)
+    {
+        if (!b.holds(m.room->x, m.room->y))
+        {
+            continue;
+        }
+        for (int j = 0; j < int(t.size()); j++)
+        {
+            for (int i = 0; i < 40; i++)
+            {
+                const int tile = t[j][i];
+                const bool wall = roomtiles::solid(m.room->sheet, tile);
+                const int lo = wall ? b.tilelo : b.backdroplo;
+                const int hi = wall ? b.tilehi : b.backdrophi;
+                const bool counts = wall || roomtiles::backdrop(m.room->sheet, tile);
+                if (counts && lo >= 0 && (tile < lo || tile > hi))
+                {
+                    fail(m, std::string(wall ? "wall" : "backdrop") + " tile " +
+                                std::to_string(tile) + " at " + cell(i, j) + " lies outside " +
+                                std::to_string(lo) + "-" + std::to_string(hi) +
+                                ", the bound of the tables (" + b.file + ":" +
+                                std::to_string(b.line) + ")");
+                }
+            }
+        }
+    }
+}
+
 void roomchecker::checkall(const std::vector<roomsource>& rooms, const roomexpectfile& expect)
 {
     std::vector<checkedmap> maps;
@@ -638,7 +699,8 @@ void roomchecker::checkall(const std::vector<roomsource>& rooms, const roomexpec
             checkedmap m{&room, &map, {}};
             grid compiled;
             std::vector<std::string> errors;
-            roomcompiler::compile(room, map, compiled, errors);
+            roomcompiler::compile(room, map, compiled, errors, nullptr,
+                                  expect.backdropmost(room.x, room.y));
             failures.insert(failures.end(), errors.begin(), errors.end());
             for (const auto& row : compiled)
             {
@@ -661,6 +723,7 @@ void roomchecker::checkall(const std::vector<roomsource>& rooms, const roomexpec
             {
                 checkagainst(m, t, *e);
                 checkranges(m, t, *e);
+                checkbounds(m, t, expect);
             }
             if (&map == &room.mainmap())
             {

@@ -34,6 +34,9 @@ public:
     // Single tiles the room may use beside its families are not held to the piece rule.
     void checkpieces(const checkedmap& m, const std::vector<std::vector<int>>& tiles,
                      const std::vector<int>& single);
+    // A lattice tile is the bar or crossing its neighbours call for.
+    void checklatticecell(const checkedmap& m, const std::vector<std::vector<int>>& tiles, int i,
+                          int j);
     void checkagainst(const checkedmap& m, const std::vector<std::vector<int>>& tiles,
                       const roomexpect& e);
     void checkspikes(const checkedmap& m, const std::vector<std::vector<int>>& tiles,
@@ -51,6 +54,10 @@ public:
     // The least and greatest wall and backdrop tile, where the tables state them.
     void checkranges(const checkedmap& m, const std::vector<std::vector<int>>& tiles,
                      const roomexpect& e);
+
+    // Every wall and backdrop tile within the bounds the tables give the room's block.
+    void checkbounds(const checkedmap& m, const std::vector<std::vector<int>>& tiles,
+                     const roomexpectfile& expect);
 
 private:
     void fail(const checkedmap& m, const std::string& what);

@@ -36,6 +36,17 @@ public:
         const legendentry& e = at(i, j);
         return e.role == ROLE_EMPTY || (e.role == ROLE_TILE && e.value == 0);
     }
+    bool solid(int i, int j) const { return inside(i, j) && wallfamily(i, j) != -1; }
+    bool lattice(int i, int j) const
+    {
+        if (!inside(i, j))
+        {
+            return false;
+        }
+        const legendentry& e = at(i, j);
+        return e.role == ROLE_LATTICE ||
+               (e.role == ROLE_TILE && roomtiles::lattice(room.sheet, e.value));
+    }
     bool backdrop(int i, int j) const
     {
         const legendentry& e = at(i, j);
@@ -74,6 +85,15 @@ bool tileof(const gridview& g, int i, int j, int& t)
     default:
         break;
     }
+    if (e.role == ROLE_LATTICE)
+    {
+        int offset = 0;
+        const bool found =
+            roomtiles::picklattice([&](int dx, int dy) { return g.lattice(i + dx, j + dy); },
+                                   [&](int dx, int dy) { return g.solid(i + dx, j + dy); }, offset);
+        t = e.value + offset;
+        return found;
+    }
     piece p;
     bool found = false;
     if (e.role == ROLE_WALL)
@@ -94,6 +114,70 @@ bool tileof(const gridview& g, int i, int j, int& t)
     t = e.value + 40 * p.row + p.column;
     return found;
 }
+std::string cellname(int i, int j)
+{
+    std::string s = "(";
+    s += std::to_string(i);
+    s += ",";
+    s += std::to_string(j);
+    return s + ")";
+}
+
+std::string nopiece(int role, int i, int j)
+{
+    if (role == ROLE_LATTICE)
+    {
+        return "lattice cell " + cellname(i, j) +
+               " has no piece: it stands alone, with no bar or wall beside it to say which way "
+               "it runs";
+    }
+    const std::string what = role == ROLE_WALL ? "wall" : "backdrop";
+    return what + " cell " + cellname(i, j) + " has no piece: the " + what +
+           " is thinner than two cells there";
+}
+
+// A crossing past the greatest backdrop tile the tables allow the room is refused; a bar that
+// ends in the open, short of a wall or another bar, is only worth a warning.
+bool checklattice(const gridview& g, const std::vector<std::vector<int>>& tiles,
+                  std::vector<std::string>& errors, std::vector<std::string>* warnings,
+                  int backdropmost)
+{
+    bool ok = true;
+    const std::string name = roomcompiler::mapname(g.room, g.map);
+    for (int j = 0; j < int(tiles.size()); j++)
+    {
+        for (int i = 0; i < 40; i++)
+        {
+            if (g.at(i, j).role != ROLE_LATTICE)
+            {
+                continue;
+            }
+            const int t = tiles[j][i];
+            const int offset = (t - 680) % 3;
+            if (offset == 2 && backdropmost >= 0 && t > backdropmost)
+            {
+                errors.push_back(name + ": lattice cell " + cellname(i, j) +
+                                 " is a crossing, tile " + std::to_string(t) + ", past " +
+                                 std::to_string(backdropmost) +
+                                 ", the greatest backdrop tile the tables allow this room");
+                ok = false;
+            }
+            const int dx = offset == 1;
+            const int dy = offset == 0;
+            for (int end : {-1, 1})
+            {
+                const int a = i + end * dx;
+                const int b = j + end * dy;
+                if (offset != 2 && warnings && g.inside(a, b) && !g.lattice(a, b) && !g.solid(a, b))
+                {
+                    warnings->push_back(name + ": lattice bar at " + cellname(i, j) +
+                                        " ends in the open, meeting no wall or bar");
+                }
+            }
+        }
+    }
+    return ok;
+}
 } // namespace
 
 int roomcompiler::familyof(int t)
@@ -109,7 +193,8 @@ std::string roomcompiler::mapname(const roomsource& room, const roommap& map)
 }
 
 bool roomcompiler::compile(const roomsource& room, const roommap& map,
-                           std::vector<std::vector<int>>& tiles, std::vector<std::string>& errors)
+                           std::vector<std::vector<int>>& tiles, std::vector<std::string>& errors,
+                           std::vector<std::string>* warnings, int backdropmost)
 {
     const gridview g(room, map);
     tiles.assign(map.rows.size(), std::vector<int>(40, 0));
@@ -120,15 +205,12 @@ bool roomcompiler::compile(const roomsource& room, const roommap& map,
         {
             if (!tileof(g, i, j, tiles[j][i]))
             {
-                const bool wall = g.at(i, j).role == ROLE_WALL;
-                errors.push_back(mapname(room, map) + ": " + (wall ? "wall" : "backdrop") +
-                                 std::string(" cell (") + std::to_string(i) + "," +
-                                 std::to_string(j) + ") has no piece: the " +
-                                 (wall ? "wall" : "backdrop") + " is thinner than two cells there");
+                errors.push_back(mapname(room, map) + ": " + nopiece(g.at(i, j).role, i, j));
                 ok = false;
             }
         }
     }
+    ok = checklattice(g, tiles, errors, warnings, backdropmost) && ok;
     // A row variant stands for the same room with only those rows changed.
     return ok && (map.changedrows.empty() || checkvariant(room, map, tiles, errors));
 }

@@ -10,9 +10,12 @@
 class roomcompiler
 {
 public:
-    // False, with messages naming the room, the map and the cell, when a cell has no piece.
+    // False, with messages naming the room, the map and the cell, when a cell has no piece, or
+    // a lattice crossing would lie past backdropmost, the greatest backdrop tile the tables
+    // allow the room (-1: no bound). Lattice bars that end in the open go to warnings.
     static bool compile(const roomsource& room, const roommap& map,
-                        std::vector<std::vector<int>>& tiles, std::vector<std::string>& errors);
+                        std::vector<std::vector<int>>& tiles, std::vector<std::string>& errors,
+                        std::vector<std::string>* warnings = nullptr, int backdropmost = -1);
     // A row variant may change no row but the ones it names.
     static bool checkvariant(const roomsource& room, const roommap& map,
                              const std::vector<std::vector<int>>& tiles,

@@ -159,7 +159,7 @@ bool readrange(const std::string& s, int& lo, int& hi)
 }
 
 // "tiles=LO-HI backdrop=LO-HI", either or both; an empty field is an error.
-std::optional<std::string> readranges(const std::string& s, roomexpect& e)
+std::optional<std::string> readranges(const std::string& s, tileranges& e)
 {
     std::istringstream words(s);
     std::string w;
@@ -206,6 +206,30 @@ std::optional<std::string> readline(const std::vector<std::string>& fields, room
     e.exits = fields[1];
     return fields.size() == 5 ? readranges(fields[4], e) : std::nullopt;
 }
+bool readspan(const std::string& s, int& lo, int& hi)
+{
+    return readrange(s, lo, hi) || (number(s, lo) && (hi = lo, true));
+}
+
+// "within X1-X2,Y1-Y2 RANGES": columns and rows, each a span or one number.
+std::optional<std::string> readbound(const std::string& line, roombound& b)
+{
+    std::istringstream words(line);
+    std::string within;
+    std::string where;
+    words >> within >> where;
+    const auto comma = where.find(',');
+    std::string ranges;
+    std::getline(words, ranges);
+    if (comma == std::string::npos || !readspan(where.substr(0, comma), b.x1, b.x2) ||
+        !readspan(where.substr(comma + 1), b.y1, b.y2) ||
+        ranges.find_first_not_of(' ') == std::string::npos)
+    {
+        return std::string("a bound is: within X1-X2,Y1-Y2 tiles=LO-HI backdrop=LO-HI");
+    }
+    return readranges(ranges, b);
+}
+
 std::string fields0(const roomexpect& e)
 {
     return std::to_string(e.x) + "," + std::to_string(e.y) + (e.map.empty() ? "" : ":" + e.map);
@@ -241,6 +265,19 @@ const roomexpect* roomexpectfile::findany(int x, int y) const
     return nullptr;
 }
 
+int roomexpectfile::backdropmost(int x, int y) const
+{
+    int most = -1;
+    for (const roombound& b : bounds)
+    {
+        if (b.holds(x, y) && b.backdrophi >= 0)
+        {
+            most = most < 0 ? b.backdrophi : std::min(most, b.backdrophi);
+        }
+    }
+    return most;
+}
+
 std::optional<std::string> roomexpectfile::parse(const std::string& text, const std::string& path,
                                                  roomexpectfile& out)
 {
@@ -256,6 +293,18 @@ std::optional<std::string> roomexpectfile::parse(const std::string& text, const 
             continue;
         }
         line = line.substr(0, line.find_last_not_of(" \t\r") + 1);
+        if (line.rfind("within ", 0) == 0)
+        {
+            roombound b;
+            b.file = path;
+            b.line = lineno;
+            if (auto error = readbound(line, b))
+            {
+                return path + ":" + std::to_string(lineno) + ": " + *error;
+            }
+            out.bounds.push_back(b);
+            continue;
+        }
         roomexpect e;
         e.file = path;
         e.line = lineno;

@@ -16,7 +16,16 @@ struct spikeexpect
     int anyruns = 0;
 };
 
-struct roomexpect
+// The least and greatest wall tile and backdrop tile, -1 where the tables state none.
+struct tileranges
+{
+    int tilelo = -1;
+    int tilehi = -1;
+    int backdroplo = -1;
+    int backdrophi = -1;
+};
+
+struct roomexpect : tileranges
 {
     int x = 0;
     int y = 0;
@@ -34,26 +43,37 @@ struct roomexpect
     std::vector<int> latticegroups;
     // Single tiles the room may use beside its families.
     std::vector<int> extratiles;
-    // The least and greatest wall tile and backdrop tile of the whole room, -1 where the tables
-    // state none.
-    int tilelo = -1;
-    int tilehi = -1;
-    int backdroplo = -1;
-    int backdrophi = -1;
+    // The ranges are the least and greatest tiles of the whole room.
     // A world cell with no room: it loads empty, every edge open along its whole length.
     bool empty = false;
     std::string file;
     int line = 0;
 };
 
+// "within 105-106,100-119 backdrop=680-699": no room of those columns and rows uses a wall or
+// backdrop tile outside the ranges given.
+struct roombound : tileranges
+{
+    int x1 = 0;
+    int x2 = 0;
+    int y1 = 0;
+    int y2 = 0;
+    std::string file;
+    int line = 0;
+    bool holds(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+};
+
 class roomexpectfile
 {
 public:
     std::vector<roomexpect> rooms;
+    std::vector<roombound> bounds;
 
     // The line for that map of the room, else its line for every map, else any of its lines.
     const roomexpect* find(int x, int y, const std::string& map) const;
     const roomexpect* findany(int x, int y) const;
+    // The greatest backdrop tile any bound allows the room, -1 when none bounds it.
+    int backdropmost(int x, int y) const;
     // One table file, its lines added to out.
     static std::optional<std::string> read(const std::string& path, roomexpectfile& out);
     // The file and, after it, every .txt file of the folder "expected" beside it, in name order.

@@ -382,13 +382,14 @@ std::optional<std::string> crewman(argreader& r, int&, int)
     return error ? error : entity(r, "ENTITY_CREWMAN");
 }
 
+// A live token carries no destination: the game chooses it by the room the token is in.
 std::optional<std::string> warptoken(argreader& r, int&, int)
 {
-    std::string inert;
-    auto error = r.word("the word inert (a token that leads nowhere)", {"inert"}, inert);
-    error = error ? error : r.named({}, false);
-    r.out.args.push_back("0");
-    return error ? error : entity(r, "ENTITY_WARP_TOKEN_INERT");
+    const bool inert = r.at < r.w.size() && r.w[r.at] == "inert";
+    r.at += inert;
+    auto error = r.named({}, false);
+    r.out.args = inert ? std::vector<std::string>{"0"} : std::vector<std::string>{"0", "0"};
+    return error ? error : entity(r, inert ? "ENTITY_WARP_TOKEN_INERT" : "ENTITY_WARP_TOKEN");
 }
 
 std::optional<std::string> zone(argreader& r, const std::string& type,

@@ -85,6 +85,16 @@ bool readlegend(std::istringstream& words, legendentry& e)
         e.role = role == "wall" ? ROLE_WALL : ROLE_BACKDROP;
         return readfamily(arg, e.value);
     }
+    // "17/K": the lattice of colour group K (0 to 12, each three columns wide) on row 17 of the
+    // world sheet.
+    if (role == "lattice")
+    {
+        int group = 0;
+        e.role = ROLE_LATTICE;
+        const bool ok = arg.rfind("17/", 0) == 0 && readint(arg.substr(3), group) && group <= 12;
+        e.value = 680 + 3 * group;
+        return ok;
+    }
     if (role == "tile")
     {
         e.role = ROLE_TILE;
@@ -273,6 +283,11 @@ private:
         for (const auto& [symbol, e] : out.legend)
         {
             const int v = e.value;
+            if (e.role == ROLE_LATTICE && out.sheet != 1)
+            {
+                return path + ":" + std::to_string(e.line) + ": '" + std::string(1, symbol) +
+                       "' is a lattice, which only the world sheet has";
+            }
             const bool fill =
                 v >= 80 && v < 680 && (v / 40 - 2) % 5 == 0 && (v % 40) % 3 == 0 && v % 40 < 39;
             const bool ok = e.role == ROLE_WALL       ? fill
@@ -373,7 +388,7 @@ private:
         // "legend C role arg": the symbol is the one character after "legend ".
         if (t.size() < 9 || t[6] != ' ' || t[8] != ' ')
         {
-            return "a legend line is: legend SYMBOL ROLE [FAMILY|TILE]";
+            return "a legend line is: legend SYMBOL ROLE [FAMILY|TILE|17/K]";
         }
         const char symbol = t[7];
         std::istringstream words(t.substr(9));

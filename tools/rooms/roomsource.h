@@ -19,13 +19,16 @@ enum
     ROLE_SPIKE_CEILING,
     ROLE_SPIKE_ONLEFTWALL,
     ROLE_SPIKE_ONRIGHTWALL,
-    ROLE_TILE
+    ROLE_TILE,
+    // The world sheet's lattice (row 17): bars and crossings over empty space.
+    ROLE_LATTICE
 };
 
 struct legendentry
 {
     int role = ROLE_EMPTY;
-    // The family's fill tile for walls and backdrops, the tile itself for ROLE_TILE.
+    // The family's fill tile for walls and backdrops, the tile itself for ROLE_TILE, the
+    // group's vertical bar for a lattice.
     int value = 0;
     int line = 0;
     // The role and its argument as written, one blank apart.

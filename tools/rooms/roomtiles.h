@@ -50,6 +50,26 @@ public:
         return false;
     }
 
+    // A lattice cell (the world sheet's row 17) is a bar along the run it continues: column
+    // offset 0 a vertical bar, 1 a horizontal one, 2 a crossing where a vertical and a horizontal
+    // run meet; a bar's free end stays a bar. A lone cell takes the axis of the wall it meets,
+    // above or below before beside. lattice(dx, dy) and solid(dx, dy) tell what that neighbour
+    // is. False for a lone cell with no wall beside it: nothing says which way it runs.
+    template <typename F, typename G> static bool picklattice(F lattice, G solid, int& offset)
+    {
+        const bool vertical = lattice(0, -1) || lattice(0, 1);
+        const bool horizontal = lattice(-1, 0) || lattice(1, 0);
+        if (vertical || horizontal)
+        {
+            offset = vertical && horizontal ? 2 : vertical ? 0 : 1;
+            return true;
+        }
+        offset = solid(0, -1) || solid(0, 1) ? 0 : 1;
+        return solid(0, -1) || solid(0, 1) || solid(-1, 0) || solid(1, 0);
+    }
+    // The lattice tiles of the world sheet: row 17, groups 0 to 12.
+    static bool lattice(int sheet, int t) { return sheet == 1 && t >= 680 && t < 719; }
+
 private:
     static bool pickinner(bool belowright, bool belowleft, bool aboveright, bool aboveleft,
                           piece& out);

@@ -3,8 +3,10 @@
 // library the build embeds, with --transcript FILE every box in story order, the speakers named
 // from the dialogue sheet's glossary given by --glossary FILE. Exit 1 when a source has a problem.
 #include "scripts/scriptchecker.h"
+#include "scripts/scriptfiller.h"
 #include "scripts/scriptforms.h"
 #include "scripts/scriptglossary.h"
+#include "scripts/scriptloops.h"
 #include "scripts/scripttranscript.h"
 
 #include <fstream>
@@ -73,7 +75,7 @@ int main(int argc, char** argv)
         {
             return cannot(arg, "read");
         }
-        scriptsourcefile f{arg, {}, {}, {}};
+        scriptsourcefile f{arg, {}, {}, {}, {}};
         if (auto error = readscriptsources(*text, f.scripts))
         {
             std::cerr << arg << ": " << *error << "\n";
@@ -102,8 +104,12 @@ int main(int argc, char** argv)
         const std::vector<scriptproblem> found = expandscriptforms(f);
         problems.insert(problems.end(), found.begin(), found.end());
     }
-    const std::vector<scriptproblem> checked = checkscriptsources(files);
-    problems.insert(problems.end(), checked.begin(), checked.end());
+    for (const std::vector<scriptproblem>& found :
+         {checkscriptsources(files), checkscriptloops(files),
+          checkscriptfiller(files, options.count("--glossary") ? &glossary : nullptr)})
+    {
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
     if (options.count("--expect"))
     {
         const std::string& expect = options["--expect"];

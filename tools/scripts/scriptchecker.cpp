@@ -38,9 +38,11 @@ private:
     std::vector<std::string> words = std::vector<std::string>(8);
     std::string tempword;
 
+    std::string script; // the script being checked
+
     void problem(const std::string& path, int line, const std::string& message)
     {
-        problems.push_back({path, line, message});
+        problems.push_back({path, line, message, script});
     }
 
     void define(const scriptsourcefile& f, const scriptsource& s)
@@ -49,14 +51,15 @@ private:
         const auto [it, added] = defined.emplace(s.name, where);
         if (!added)
         {
-            problem(f.path, s.firstline - 1,
-                    "script '" + s.name + "' is already defined at " + it->second);
+            script = s.name;
+            problem(f.path, s.firstline - 1, "already defined at " + it->second);
         }
     }
 
     void checkscript(const scriptsourcefile& f, size_t i)
     {
         const scriptsource& s = f.scripts[i];
+        script = s.name;
         const bool expanded = i < f.at.size() && f.at[i].size() == s.lines.size();
         for (size_t k = 0; k < s.lines.size(); k++)
         {
@@ -175,7 +178,8 @@ private:
 
 std::string scriptproblem::text() const
 {
-    return path + ":" + std::to_string(line) + ": " + message;
+    return path + ":" + std::to_string(line) + ": " + (script.empty() ? "" : script + ": ") +
+           message;
 }
 
 std::vector<scriptproblem> checkscriptsources(const std::vector<scriptsourcefile>& files)

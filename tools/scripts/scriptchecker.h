@@ -26,14 +26,19 @@ struct scriptsourcefile
     // the script's lines stand one to a source line) and each script's boxes.
     std::vector<std::vector<int>> at;
     std::vector<std::vector<scriptbox>> boxes;
+    // The box lines that may stand more than once: declared by "refrain TEXT", or written as one
+    // named text "{NAME}".
+    std::vector<std::string> refrains;
 };
 
-// One problem, as "FILE:LINE: what is wrong".
+// One problem, as "FILE:LINE: SCRIPT: what is wrong" ("FILE:LINE: what is wrong" outside a
+// script).
 struct scriptproblem
 {
     std::string path;
     int line = 0;
     std::string message;
+    std::string script;
 
     std::string text() const;
 };

@@ -97,6 +97,7 @@ private:
         }
         for (const scriptsource& s : f.scripts)
         {
+            script = s.name;
             for (size_t k = 0; k < s.lines.size(); k++)
             {
                 define(s.lines[k], s.firstline + int(k));
@@ -149,9 +150,11 @@ private:
         return out + d.substr(from);
     }
 
+    std::string script; // the script being expanded
+
     void problem(int line, const std::string& message)
     {
-        problems.push_back({f.path, line, message});
+        problems.push_back({f.path, line, message, script});
     }
 
     void emit(const std::string& text, int line)
@@ -163,6 +166,7 @@ private:
     void expand(size_t i)
     {
         scriptsource& s = f.scripts[i];
+        script = s.name;
         out.clear();
         at.clear();
         size_t k = 0;
@@ -179,7 +183,7 @@ private:
             {
                 problem(line, "a box line outside a box");
             }
-            else if (!startswith(text, "define ") && !group(text, line))
+            else if (!startswith(text, "define ") && !refrain(text, line) && !group(text, line))
             {
                 emit(text, line);
             }
@@ -187,6 +191,17 @@ private:
         }
         s.lines = out;
         f.at[i] = at;
+    }
+
+    // "refrain TEXT": TEXT, written as a box line is, may stand in more than one box.
+    bool refrain(const std::string& text, int line)
+    {
+        if (!startswith(text, "refrain "))
+        {
+            return false;
+        }
+        f.refrains.push_back(substituted(dialogue("> " + text.substr(8), line), line));
+        return true;
     }
 
     // A group's line with "$1", "$2" replaced by the arguments "A,B" of its source line.
@@ -377,7 +392,12 @@ private:
         {
             const int line = s.firstline + int(k);
             linesat.push_back(line);
-            lines.push_back(substituted(dialogue(s.lines[k], line), line));
+            const std::string d = dialogue(s.lines[k], line);
+            lines.push_back(substituted(d, line));
+            if (!d.empty() && d.front() == '{' && d.find('}') == d.size() - 1)
+            {
+                f.refrains.push_back(lines.back()); // a named text is written once, used often
+            }
             checktext(lines.back(), line);
             longest = std::max(longest, lines.back().size());
         }
@@ -516,17 +536,16 @@ std::vector<scriptproblem> checkscriptshapes(const std::vector<scriptsourcefile>
             const auto it = shapes.find(s.name);
             if (it == shapes.end())
             {
-                problems.push_back(
-                    {f.path, head, "script '" + s.name + "' has no shape in " + path});
+                problems.push_back({f.path, head, "has no shape in " + path, s.name});
                 continue;
             }
             const scriptshape& want = it->second;
             if (int(s.lines.size()) != want.length)
             {
                 problems.push_back({f.path, head,
-                                    "script '" + s.name + "' has " +
-                                        std::to_string(s.lines.size()) + " lines, not " +
-                                        std::to_string(want.length)});
+                                    "has " + std::to_string(s.lines.size()) + " lines, not " +
+                                        std::to_string(want.length),
+                                    s.name});
             }
             const std::vector<scriptbox> none;
             const std::vector<scriptbox>& boxes = i < f.boxes.size() ? f.boxes[i] : none;
@@ -537,9 +556,10 @@ std::vector<scriptproblem> checkscriptshapes(const std::vector<scriptsourcefile>
                 if (got != wanted)
                 {
                     const int line = b < boxes.size() ? boxes[b].line : head;
-                    problems.push_back({f.path, line,
-                                        "script '" + s.name + "' box " + std::to_string(b + 1) +
-                                            " is '" + got + "', not '" + wanted + "'"});
+                    problems.push_back(
+                        {f.path, line,
+                         "box " + std::to_string(b + 1) + " is '" + got + "', not '" + wanted + "'",
+                         s.name});
                 }
             }
         }

@@ -330,8 +330,9 @@ TEST(runner, scriptoptionsloadfixturesdumpscriptsandlogeveryload)
                         "4 0 0 7 \"altstates\"\n"
                         "5 0 0 7 \"altstates\"\n");
 
+    // The checker refuses a script that loads itself with no wait; the engine stops it.
     const runnerresult stopped = runner("--room 110,110 --scripts " + data +
-                                        "fixtures.txt --run-script self --script-log --frames 2");
+                                        "bad/loop.txt --run-script self --script-log --frames 2");
     ASSERT_EQ(stopped.status, 0) << stopped.out;
     EXPECT_NE(stopped.out.find("script 1 stopped self\n"), std::string::npos);
     // The load from outside, a line and a load for each of the 10,000 lines the budget lets run,

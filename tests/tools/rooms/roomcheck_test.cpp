@@ -146,6 +146,16 @@ TEST(roomcheck, tablelinesofroomsnotdrawnyet)
     EXPECT_EQ(expect.rooms[2].latticegroups, std::vector<int>{6});
     EXPECT_EQ(expect.find(102, 110, "B"), &expect.rooms[2]);
 
+    // Bounds over blocks of rooms: the least of those that hold a room is its greatest backdrop.
+    ASSERT_FALSE(roomexpectfile::parse("within 105-106,100-119 backdrop=680-699\n"
+                                       "within 106,110 tiles=80-600 backdrop=680-690\n",
+                                       "w.txt", expect));
+    ASSERT_EQ(expect.bounds.size(), 2u);
+    EXPECT_EQ(expect.backdropmost(105, 119), 699);
+    EXPECT_EQ(expect.backdropmost(106, 110), 690);
+    EXPECT_EQ(expect.backdropmost(107, 110), -1);
+    EXPECT_EQ(expect.bounds[1].tilehi, 600);
+
     const std::string good = "1,2 | L -; R -; T -; B - | none | 86 / 698";
     for (const auto& [text, message] : std::vector<std::pair<std::string, std::string>>{
              {"\n" + good + " | tiles=80-90 colour=3\n", "x.txt:2: unknown or bad item 'colour=3'"},
@@ -155,7 +165,10 @@ TEST(roomcheck, tablelinesofroomsnotdrawnyet)
              {"1,2 | empty | none\n", "x.txt:1: expected ROOM"},
              {"1,2:A | empty\n", "x.txt:1: expected ROOM"},
              {good + "\n" + good + "\n", "x.txt:2: room 1,2 is also on x.txt:1"},
-             {"1,2 | L - | none | 86 / 17/14\n", "x.txt:1: expected ROOM"}})
+             {"1,2 | L - | none | 86 / 17/14\n", "x.txt:1: expected ROOM"},
+             {"within 105-106 backdrop=680-699\n", "x.txt:1: a bound is: within X1-X2,Y1-Y2"},
+             {"within 105-106,100-119\n", "x.txt:1: a bound is: within X1-X2,Y1-Y2"},
+             {"within 105,100 backdrop=699-680\n", "unknown or bad item 'backdrop=699-680'"}})
     {
         roomexpectfile bad;
         const auto error = roomexpectfile::parse(text, "x.txt", bad);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -126,6 +127,106 @@ TEST(roomsource, canonicalformisafixedpoint)
     EXPECT_EQ(again.objects[0].args, std::vector<std::string>({"SIDE_FLOOR", "441510"}));
 }
 
+// A world room walled all round: a lattice post from ceiling to floor at column 10, a band from
+// wall to wall at row 12 crossing it, and a bar hanging from the ceiling at column 30 that stops
+// in the open at row 5.
+std::string latticeroom(const std::string& legend = "legend + lattice 17/6\n")
+{
+    std::string s = "version 1\nroom 105,110\nsheet world\nlegend . empty\nlegend # wall C6\n" +
+                    legend + "map\n" + rows(2, SOLID);
+    for (int j = 2; j < 28; j++)
+    {
+        std::string row = HALL;
+        row[10] = '+';
+        row[30] = j <= 5 ? '+' : '.';
+        if (j == 12)
+        {
+            row.replace(2, 36, std::string(36, '+'));
+        }
+        s += row + "\n";
+    }
+    return s + rows(2, SOLID) + "end\n";
+}
+
+TEST(roomsource, latticecellsarebarsalongtheirrunandcrossingswhererunsmeet)
+{
+    roomsource room;
+    ASSERT_FALSE(roomsource::parse(latticeroom(), "t.room", room));
+    std::vector<std::vector<int>> t;
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+    ASSERT_TRUE(roomcompiler::compile(room, room.maps[0], t, errors, &warnings));
+    struct expectation
+    {
+        int i;
+        int j;
+        int tile;
+    };
+    const expectation cases[] = {
+        {10, 2, 698},  // the post's top end, under the ceiling: a vertical bar
+        {10, 20, 698}, // the post
+        {10, 27, 698}, // its foot on the floor
+        {2, 12, 699},  // the band's end at the left wall: a horizontal bar
+        {25, 12, 699}, // the band
+        {10, 12, 700}, // where the post and the band meet: the crossing
+        {30, 5, 698},  // the hanging bar's free end stays a bar
+    };
+    for (const expectation& c : cases)
+    {
+        EXPECT_EQ(t[c.j][c.i], c.tile) << c.i << "," << c.j;
+    }
+    EXPECT_EQ(warnings, std::vector<std::string>{"(105,110): lattice bar at (30,5) ends in the "
+                                                 "open, meeting no wall or bar"});
+}
+
+TEST(roomsource, latticecrossingpastthetablesboundisrefused)
+{
+    roomsource room;
+    ASSERT_FALSE(roomsource::parse(latticeroom(), "t.room", room));
+    std::vector<std::vector<int>> t;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(roomcompiler::compile(room, room.maps[0], t, errors, nullptr, 699));
+    EXPECT_EQ(errors, std::vector<std::string>{"(105,110): lattice cell (10,12) is a crossing, "
+                                               "tile 700, past 699, the greatest backdrop tile "
+                                               "the tables allow this room"});
+    // Group 5's crossing, 697, lies within the bound.
+    ASSERT_FALSE(roomsource::parse(latticeroom("legend + lattice 17/5\n"), "t.room", room));
+    errors.clear();
+    EXPECT_TRUE(roomcompiler::compile(room, room.maps[0], t, errors, nullptr, 699));
+}
+
+TEST(roomsource, lonelatticecellbetweennowallsisrefused)
+{
+    std::string text = latticeroom();
+    // A single lattice cell in the hall's row 6, nothing beside it.
+    const std::string row6 = "##" + std::string(8, '.') + "+" + std::string(27, '.') + "##";
+    std::string lone = row6;
+    lone[20] = '+';
+    text.replace(text.find(row6), row6.size(), lone);
+    roomsource room;
+    ASSERT_FALSE(roomsource::parse(text, "t.room", room));
+    std::vector<std::vector<int>> t;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(roomcompiler::compile(room, room.maps[0], t, errors));
+    EXPECT_NE(std::find(errors.begin(), errors.end(),
+                        "(105,110): lattice cell (20,6) has no piece: it stands alone, with no "
+                        "bar or wall beside it to say which way it runs"),
+              errors.end())
+        << testing::PrintToString(errors);
+}
+
+TEST(roomsource, warptokenislivebutforthewordinert)
+{
+    roomsource room;
+    ASSERT_FALSE(roomsource::parse(station() + "objects\nwarptoken 224,160\n"
+                                               "warptoken 40,40 inert\nend\n",
+                                   "t.room", room));
+    ASSERT_EQ(room.objects.size(), 2u);
+    EXPECT_EQ(room.objects[0].type, "ENTITY_WARP_TOKEN");
+    EXPECT_EQ(room.objects[0].args, std::vector<std::string>({"0", "0"}));
+    EXPECT_EQ(room.objects[1].type, "ENTITY_WARP_TOKEN_INERT");
+}
+
 struct badsource
 {
     std::string text;
@@ -197,5 +298,13 @@ INSTANTIATE_TEST_SUITE_P(
         badsource{station("legend X wall 87\n"),
                   "'X' names tile 87, which is no wall family's fill tile"},
         badsource{station("legend X backdrop 1200\n"),
-                  "'X' names tile 1200, which is no backdrop tile"}));
+                  "'X' names tile 1200, which is no backdrop tile"},
+        // The lattice is row 17 of the world sheet, thirteen groups of three columns.
+        badsource{latticeroom("legend + lattice 17/13\n"), "t.room:6: bad legend for '+'"},
+        badsource{latticeroom("legend + lattice 18/2\n"), "t.room:6: bad legend for '+'"},
+        badsource{latticeroom("legend + lattice 17/\n"), "t.room:6: bad legend for '+'"},
+        badsource{station("legend + lattice 17/2\n"),
+                  "t.room:9: '+' is a lattice, which only the world sheet has"},
+        badsource{station() + "objects\nwarptoken 1,2 lively\nend\n",
+                  "unknown or repeated argument 'lively' for a warptoken"}));
 } // namespace

@@ -1,8 +1,10 @@
 // The script checker: each kind of problem it finds, named by file and line, and the sources it
 // passes.
 #include "scripts/scriptchecker.h"
+#include "scripts/scriptfiller.h"
 #include "scripts/scriptforms.h"
 #include "scripts/scriptglossary.h"
+#include "scripts/scriptloops.h"
 #include "scripts/scripttranscript.h"
 
 #include "host/hostassets.h"
@@ -29,10 +31,10 @@ std::string readdata(const std::string& name)
 // One fixture file read and its short forms expanded.
 scriptsourcefile expanded(const std::string& name, std::vector<scriptproblem>& found)
 {
-    scriptsourcefile f{name, {}, {}, {}};
+    scriptsourcefile f{name, {}, {}, {}, {}};
     if (auto error = readscriptsources(readdata(name), f.scripts))
     {
-        found.push_back({name, 0, *error});
+        found.push_back({name, 0, *error, ""});
         return f;
     }
     found = expandscriptforms(f);
@@ -49,13 +51,31 @@ std::vector<std::string> texts(const std::vector<scriptproblem>& found)
     return out;
 }
 
+// The dialogue sheet's glossary, as the build reads it.
+const scriptglossary& glossary()
+{
+    static const scriptglossary read = []
+    {
+        scriptglossary g;
+        std::ifstream in(std::string(QOPPLE_TEST_DATA) + "/../../docs/dialogue.md");
+        std::ostringstream sheet;
+        sheet << in.rdbuf();
+        readscriptglossary(sheet.str(), g);
+        return g;
+    }();
+    return read;
+}
+
 // The problems of one fixture file, as the checker prints them.
 std::vector<std::string> problems(const std::string& name)
 {
     std::vector<scriptproblem> found;
-    const scriptsourcefile f = expanded(name, found);
-    const std::vector<scriptproblem> checked = checkscriptsources({f});
-    found.insert(found.end(), checked.begin(), checked.end());
+    const std::vector<scriptsourcefile> f = {expanded(name, found)};
+    for (const std::vector<scriptproblem>& checked :
+         {checkscriptsources(f), checkscriptloops(f), checkscriptfiller(f, &glossary())})
+    {
+        found.insert(found.end(), checked.begin(), checked.end());
+    }
     return texts(found);
 }
 } // namespace
@@ -63,20 +83,20 @@ std::vector<std::string> problems(const std::string& name)
 TEST(scriptcheck, eachproblemisnamedbyfileandline)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"bad/unknown.txt", "bad/unknown.txt:3: unknown command 'warp'"},
-        {"bad/count.txt", "bad/count.txt:2: walk takes 2 arguments, not 1"},
-        {"bad/range.txt", "bad/range.txt:2: flag argument 1: 100 is outside 0 to 99"},
-        {"bad/number.txt", "bad/number.txt:2: play argument 1: 'x' is not a number"},
+        {"bad/unknown.txt", "bad/unknown.txt:3: a: unknown command 'warp'"},
+        {"bad/count.txt", "bad/count.txt:2: a: walk takes 2 arguments, not 1"},
+        {"bad/range.txt", "bad/range.txt:2: a: flag argument 1: 100 is outside 0 to 99"},
+        {"bad/number.txt", "bad/number.txt:2: a: play argument 1: 'x' is not a number"},
         {"bad/undefined.txt",
-         "bad/undefined.txt:2: loadscript argument 1: no script is named 'nowhere'"},
-        {"bad/room.txt", "bad/room.txt:2: gotoroom argument 2: 20 is outside 0 to 19"},
-        {"bad/textcount.txt", "bad/textcount.txt:2: text takes 3 lines but only 1 follow"},
-        {"bad/twice.txt", "bad/twice.txt:2: script 'a' is already defined at bad/twice.txt:1"},
+         "bad/undefined.txt:2: a: loadscript argument 1: no script is named 'nowhere'"},
+        {"bad/room.txt", "bad/room.txt:2: a: gotoroom argument 2: 20 is outside 0 to 19"},
+        {"bad/textcount.txt", "bad/textcount.txt:2: a: text takes 3 lines but only 1 follow"},
+        {"bad/twice.txt", "bad/twice.txt:2: a: already defined at bad/twice.txt:1"},
         {"bad/form.txt", "line 1: a line before the first \"== NAME\""},
-        {"bad/long.txt", "bad/long.txt:3: a box line of 36 characters; at most 35"},
-        {"bad/fit.txt", "bad/fit.txt:2: the box at x 200 runs past 310"},
-        {"bad/blank.txt", "bad/blank.txt:3: a box line with edge blanks is quoted"},
-        {"bad/named.txt", "bad/named.txt:3: no text is named 'nowhere'"},
+        {"bad/long.txt", "bad/long.txt:3: a: a box line of 36 characters; at most 35"},
+        {"bad/fit.txt", "bad/fit.txt:2: a: the box at x 200 runs past 310"},
+        {"bad/blank.txt", "bad/blank.txt:3: a: a box line with edge blanks is quoted"},
+        {"bad/named.txt", "bad/named.txt:3: a: no text is named 'nowhere'"},
     };
     for (const auto& [file, message] : cases)
     {
@@ -88,9 +108,31 @@ TEST(scriptcheck, abrokenboxisnamedbyitsline)
 {
     EXPECT_EQ(problems("bad/boxform.txt"),
               (std::vector<std::string>{
-                  "bad/boxform.txt:2: a box's place is above, below, at, center or centerx, not "
+                  "bad/boxform.txt:2: a: a box's place is above, below, at, center or centerx, not "
                   "'behind'",
-                  "bad/boxform.txt:4: a box without lines"}));
+                  "bad/boxform.txt:4: a: a box without lines"}));
+}
+
+// The guards against filler and endless loads: a line said twice that is no declared refrain (a
+// chorus of one word shown in several boxes at once is one by its form), a placeholder word, a
+// near miss of a crewmate's name, and a chain of loads that returns to itself before anything
+// waits. The loop through a wait and the names written right pass.
+TEST(scriptcheck, theguardsnamefillerandwaitfreeloops)
+{
+    EXPECT_EQ(problems("bad/repeat.txt"),
+              std::vector<std::string>{
+                  "bad/repeat.txt:9: b: the line 'Hello?' already stands at bad/repeat.txt:4 (a "
+                  "line meant to return is declared: refrain Hello?)"});
+    EXPECT_EQ(problems("bad/placeholder.txt"),
+              (std::vector<std::string>{"bad/placeholder.txt:3: a: the placeholder word 'TODO'",
+                                        "bad/placeholder.txt:4: a: the placeholder word 'xxx'"}));
+    EXPECT_EQ(problems("bad/nearname.txt"),
+              std::vector<std::string>{"bad/nearname.txt:4: a: 'Zovara' is not the name 'Zovare'"});
+    EXPECT_EQ(problems("bad/loop.txt"),
+              (std::vector<std::string>{
+                  "bad/loop.txt:2: self: a loop of loads with no line that waits: self -> self",
+                  "bad/loop.txt:9: pong: a loop of loads with no line that waits: ping -> pong -> "
+                  "ping"}));
 }
 
 // Each short form becomes exactly the command lines it stands for, the count of a box's lines
@@ -120,14 +162,14 @@ TEST(scriptcheck, theshapecheckcomparescountsandboxes)
     std::vector<scriptproblem> found;
     const scriptsourcefile f = expanded("bad/shape.txt", found);
     const std::string path = "expected.txt";
-    EXPECT_EQ(texts(checkscriptshapes({f}, path, readdata("expected.txt"))),
-              (std::vector<std::string>{
-                  "bad/shape.txt:1: script 'firststeps' has 11 lines, not 17",
-                  "bad/shape.txt:1: script 'firststeps' box 2 is 'no box', not 'player 2 "
-                  "above:player cry wait'"}));
-    const scriptsourcefile unknown{"u.txt", {{"nowhere", {"endtext"}, 2}}, {}, {}};
+    EXPECT_EQ(
+        texts(checkscriptshapes({f}, path, readdata("expected.txt"))),
+        (std::vector<std::string>{"bad/shape.txt:1: firststeps: has 11 lines, not 17",
+                                  "bad/shape.txt:1: firststeps: box 2 is 'no box', not 'player 2 "
+                                  "above:player cry wait'"}));
+    const scriptsourcefile unknown{"u.txt", {{"nowhere", {"endtext"}, 2}}, {}, {}, {}};
     EXPECT_EQ(texts(checkscriptshapes({unknown}, path, readdata("expected.txt"))),
-              std::vector<std::string>{"u.txt:1: script 'nowhere' has no shape in expected.txt"});
+              std::vector<std::string>{"u.txt:1: nowhere: has no shape in expected.txt"});
 }
 
 TEST(scriptcheck, thefixturesthetestsusepass)
@@ -139,8 +181,8 @@ TEST(scriptcheck, thefixturesthetestsusepass)
 TEST(scriptcheck, thelibraryjoinsthesourcesinorder)
 {
     const std::vector<scriptsourcefile> files = {
-        {"a.txt", {{"one", {"delay(1)", ""}, 2}}, {}, {}},
-        {"b.txt", {{"two", {"endtext"}, 2}}, {}, {}},
+        {"a.txt", {{"one", {"delay(1)", ""}, 2}}, {}, {}, {}},
+        {"b.txt", {{"two", {"endtext"}, 2}}, {}, {}, {}},
     };
     const std::string joined = joinedlibrary(files);
     EXPECT_EQ(joined, "== one\ndelay(1)\n\n== two\nendtext\n");
