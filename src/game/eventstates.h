@@ -38,6 +38,31 @@ enum
 // Player-level rooms number their script boxes from 0; the machine runs the first 37 of them.
 inline constexpr int NUM_SCRIPTBOX_STATES = 37;
 
+// The numbers the machine runs a family of states for, in the order it looks; a number outside
+// them waits until something else sets the state. The script checker holds `gamestate` to them.
+struct eventstaterange
+{
+    int first;
+    int last;
+};
+inline constexpr eventstaterange EVENT_STATE_RANGES[] = {
+    {0, 22},
+    {30, 49},
+    {50, 56},
+    {80, 81},
+    {82, 84},
+    {85, 85},
+    {90, 95},
+    {96, 97},
+    {100, 132},
+    {STATE_FINAL_TERMINAL, STATE_FINAL_TERMINAL},
+    {STATE_SCRIPTBOX, STATE_SCRIPTBOX + NUM_SCRIPTBOX_STATES - 1},
+    {1000, 2000},
+    {2500, 2514},
+    {3000, 3101},
+    {3500, 3522},
+    {4000, 4099}};
+
 // Story flags (entries of the entity list's flags) the sequences read and write.
 enum
 {

@@ -77,3 +77,5 @@ enum
 // The menu's option slots, and the player-level score table's.
 inline constexpr int MENU_OPTION_SLOTS = 25;
 inline constexpr int LEVELSTATS_SLOTS = 200;
+// The credits menus: "credits", then "credits2" and on to the last page.
+inline constexpr int CREDITS_PAGES = 4;

@@ -119,14 +119,13 @@ const std::map<std::string, fixedmenu>& fixedmenus()
         m["nodeathmodecomplete2"] = {-25, 62, {{"return to play menu", true, MENU_LAYOUT_WIDE}}};
         m["gamecompletecontinue"] = {-25, 62, {{"return to play menu", true, MENU_LAYOUT_WIDE}}};
         m["timetrialcomplete3"] = {-25, 70, {{"try again"}, {"return", true, MENU_LAYOUT_CORNER}}};
-        const char* const credits[] = {"credits",  "credits2", "credits3", "credits4", "credits5",
-                                       "credits6", "credits7", "credits8", "credits9"};
-        for (const char* page : credits)
+        for (int page = 1; page <= CREDITS_PAGES; page++)
         {
-            const bool last = std::string(page) == "credits9";
-            m[page] = {20,
-                       64,
-                       {{last ? "first page" : "next page"}, {"return", true, MENU_LAYOUT_CORNER}}};
+            const bool last = page == CREDITS_PAGES;
+            m[page == 1 ? "credits" : "credits" + std::to_string(page)] = {
+                20,
+                64,
+                {{last ? "first page" : "next page"}, {"return", true, MENU_LAYOUT_CORNER}}};
         }
         return m;
     }();

@@ -81,13 +81,15 @@ void gameclass::deletetele()
 
 namespace
 {
-// Save positions: within one room's width and height of the room itself.
+// Save positions: within one room's width and height of the room itself, or, in the tower,
+// anywhere down its whole height.
 constexpr int ROOM_WIDE = ROOM_COLUMNS * 8;
 constexpr int ROOM_HIGH = ROOM_ROWS * 8;
 constexpr keyrange SAVEX{-ROOM_WIDE, 2 * ROOM_WIDE};
-constexpr keyrange SAVEY{-ROOM_HIGH, 2 * ROOM_HIGH};
-// Checkpoint and teleporter numbers are small; -1 is none.
-constexpr keyrange SAVEPOINT{-1, 100000};
+constexpr keyrange SAVEY{-ROOM_HIGH, TOWER_ROWS * 8 + ROOM_HIGH};
+// Checkpoint and teleporter numbers, -1 for none; the station's run up to 450569
+// (400000 + row * 1000 + column * 10 + n).
+constexpr keyrange SAVEPOINT{-1, 999999};
 constexpr keyrange CREW{0, 5};
 // 0 for none, up to 11, the escorted crewmate of the first intermission.
 constexpr keyrange COMPANION{0, 11};

@@ -8,37 +8,23 @@
 #include "platform/musicclass.h"
 #include "world/mapclass.h"
 
+#include <iterator>
+
 namespace
 {
 using family = void (gameclass::*)(gxgraphicsclass&, mapclass&, entityclass&, helpclass&,
                                    musicclass&);
 
-struct staterange
-{
-    int first;
-    int last;
-    family run;
-};
-
-// Every number with a case lies in one of these ranges; a number outside them, or a number of a
-// range that its family has no case for, waits until something else sets the state.
-constexpr staterange FAMILIES[] = {
-    {0, 22, &gameclass::hintstates},
-    {30, 49, &gameclass::storystates},
-    {50, 56, &gameclass::radiostates},
-    {80, 81, &gameclass::quitstates},
-    {82, 84, &gameclass::trialstates},
-    {85, 85, &gameclass::storystates},
-    {90, 95, &gameclass::storystates},
-    {96, 97, &gameclass::quitstates},
-    {100, 132, &gameclass::meetingstates},
-    {200, 200, &gameclass::storystates},
-    {STATE_SCRIPTBOX, STATE_SCRIPTBOX + NUM_SCRIPTBOX_STATES - 1, &gameclass::storystates},
-    {1000, 2000, &gameclass::pickupstates},
-    {2500, 2514, &gameclass::teleportstates},
-    {3000, 3101, &gameclass::rescuestates},
-    {3500, 3522, &gameclass::endingstates},
-    {4000, 4099, &gameclass::teleportstates}};
+// The family that runs each range of EVENT_STATE_RANGES, in its order. A number of a range that
+// its family has no case for waits as well.
+constexpr family FAMILIES[] = {
+    &gameclass::hintstates,     &gameclass::storystates,  &gameclass::radiostates,
+    &gameclass::quitstates,     &gameclass::trialstates,  &gameclass::storystates,
+    &gameclass::storystates,    &gameclass::quitstates,   &gameclass::meetingstates,
+    &gameclass::storystates,    &gameclass::storystates,  &gameclass::pickupstates,
+    &gameclass::teleportstates, &gameclass::rescuestates, &gameclass::endingstates,
+    &gameclass::teleportstates};
+static_assert(std::size(FAMILIES) == std::size(EVENT_STATE_RANGES));
 } // namespace
 
 void gameclass::updatestate(gxgraphicsclass& gxgfx, mapclass& map, entityclass& obj,
@@ -50,11 +36,11 @@ void gameclass::updatestate(gxgraphicsclass& gxgfx, mapclass& map, entityclass& 
         return;
     }
     statedelay = 0;
-    for (const staterange& f : FAMILIES)
+    for (size_t k = 0; k < std::size(FAMILIES); k++)
     {
-        if (state >= f.first && state <= f.last)
+        if (state >= EVENT_STATE_RANGES[k].first && state <= EVENT_STATE_RANGES[k].last)
         {
-            (this->*f.run)(gxgfx, map, obj, help, music);
+            (this->*FAMILIES[k])(gxgfx, map, obj, help, music);
             return;
         }
     }

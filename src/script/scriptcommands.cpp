@@ -21,6 +21,10 @@ constexpr scriptarg script()
 {
     return {ARG_SCRIPT, 0, 0, ""};
 }
+constexpr scriptarg state()
+{
+    return {ARG_STATE, 0, 0, ""};
+}
 constexpr scriptarg custom()
 {
     return {ARG_CUSTOMSCRIPT, 0, 0, ""};
@@ -62,7 +66,7 @@ const scriptcommandspec COMMANDS[] = {
     {"blackon", 0, 0, {}},
     {"nocontrol", 0, 0, {}},
     {"hascontrol", 0, 0, {}},
-    {"gamestate", 1, 1, {num()}},
+    {"gamestate", 1, 1, {state()}},
     {"gamemode", 1, 1, {word("teleporter game")}},
     {"flash", 1, 1, {num()}},
     {"shake", 1, 1, {num()}},

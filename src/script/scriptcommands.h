@@ -13,6 +13,7 @@ enum scriptargkind
     ARG_WORD_OR_NUMBER, // one of the words, or a number lo to hi
     ARG_SCRIPT,         // the name of a library script
     ARG_CUSTOMSCRIPT,   // the name of a player-level script
+    ARG_STATE,          // a number the event machine has states for
     ARG_ANY             // anything
 };
 

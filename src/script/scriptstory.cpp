@@ -310,19 +310,19 @@ void specialline(scriptclass& s, scriptcall& c)
     {
     case 1:
         s.txtnumlines = 1;
-        s.txt[0] = scriptjoin({"Still no word from ", c.game.unrescued(), "..."});
+        s.txt[0] = scriptjoin({"I worry about ", c.game.unrescued(), ", Doctor."});
         break;
     case 2:
         if (c.game.crewrescued() < 5)
         {
             s.txtnumlines = 3;
-            s.txt[1] = "the rest of the crew are still";
-            s.txt[2] = "out there, waiting for us.";
+            s.txt[1] = "everyone still out there,";
+            s.txt[2] = "day and night.";
         }
         else
         {
             s.txtnumlines = 2;
-            s.txt[1] = scriptjoin({"we still have to bring ", c.game.unrescued(), " home."});
+            s.txt[1] = scriptjoin({c.game.unrescued(), ", day and night."});
         }
         break;
     default:

@@ -198,15 +198,15 @@ void Main::gamecompleterender(KeyPoll&, gxgraphicsclass& gxgfx, gameclass& game,
     roleblock(680, ROOMNAMES);
     roleblock(720, TESTING);
     roleblock(780, ENDING);
-    centred(870, "Patrons", 3);
-    for (int n = 0; n < NUM_SCROLLED_PROJECTS; n++)
+    centred(870, "Built with", 3);
+    for (int n = 0; n < NUM_LIBRARIES; n++)
     {
-        centred(910 + 10 * n, PROJECTS[n], 1);
-    }
-    centred(1090, "and", 1);
-    for (int n = 0; n < NUM_SUPPORTERS; n++)
-    {
-        centred(1110 + 10 * n, SUPPORTERS[n], 1);
+        const int offset = 930 + 100 * n;
+        if (shown(offset))
+        {
+            gxgfx.bigprint(-1, offset + top, LIBRARIES[n].name, tr, tg, tb, true, 2);
+            gxgfx.print(-1, offset + top + 20, LIBRARIES[n].licence, tr, tg, tb, true);
+        }
     }
     centred(1760, "Thanks for playing!", 2);
 

@@ -264,18 +264,15 @@ void creditspage(const pen& p, int page)
         rolewithname(p, 145, ENDING);
         return;
     case 3:
-    case 4:
-    {
-        p.centred(20, "Built with thanks to these");
-        p.centred(30, "open-source projects:");
-        const int first = (page - 3) * 9;
-        for (int n = 0; n < 9; n++)
+        p.centred(20, "Built with these libraries,");
+        p.centred(30, "each under its own licence:");
+        for (int n = 0; n < NUM_LIBRARIES; n++)
         {
-            p.at(80 + 4 * n, 55 + 14 * n, PROJECTS[first + n], p.c);
+            p.at(48, 50 + 24 * n, LIBRARIES[n].name, p.c);
+            p.at(64, 60 + 24 * n, LIBRARIES[n].licence, p.c);
         }
         return;
-    }
-    case 9:
+    default:
         p.centred(30, "And most of all, thanks to");
         p.big(45, "you!");
         p.centred(85, "QOPPLE was made to be played,");
@@ -284,23 +281,6 @@ void creditspage(const pen& p, int page)
         p.centred(115, "as we had making the rooms.");
         p.centred(150, "Thank you for playing!");
         return;
-    default:
-    {
-        // Pages 5 to 8: the projects underneath the ones above, a page at a time.
-        const int index = page - 5;
-        int first = 0;
-        for (int n = 0; n < index; n++)
-        {
-            first += SUPPORTERS_PER_PAGE[n];
-        }
-        p.centred(20, "...and the projects they stand on:");
-        const int top = index == 3 ? 70 : 40;
-        for (int n = 0; n < SUPPORTERS_PER_PAGE[index]; n++)
-        {
-            p.at(100, top + 10 * n, SUPPORTERS[first + n], p.c);
-        }
-        return;
-    }
     }
 }
 } // namespace

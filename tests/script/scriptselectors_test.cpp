@@ -12,6 +12,9 @@ public:
     std::string talk(const std::string& word)
     {
         script.scriptname.clear();
+        // The talk chosen before may still wait at a box or a delay; each choice starts afresh.
+        game.pausescript = false;
+        script.scriptdelay = 0;
         start("talk", {word});
         stepscript();
         return script.scriptname == "talk" ? "" : script.scriptname;

@@ -94,19 +94,18 @@ TEST(listmenus, thesavechoiceplaysthesoundtwiceandreturnstothefirstpage)
     EXPECT_TRUE(g.showloadingnotice);
 }
 
-TEST(listmenus, creditsturnthroughninepagesandthelastreturnasksforthetitlesong)
+TEST(listmenus, creditsturnthroughfourpagesandthelastreturnasksforthetitlesong)
 {
     titlefixture f;
     headlessgame& run = *f.run;
     gameclass& g = f.game();
     Main& m = f.main();
     choose(run, 3);
-    const char* const pages[] = {"credits",  "credits2", "credits3", "credits4", "credits5",
-                                 "credits6", "credits7", "credits8", "credits9"};
+    const char* const pages[] = {"credits", "credits2", "credits3", "credits4"};
     for (const char* page : pages)
     {
         EXPECT_EQ(g.currentmenuname, page);
-        const bool last = std::string(page) == "credits9";
+        const bool last = std::string(page) == "credits4";
         EXPECT_EQ(options(g),
                   (std::vector<std::string>{last ? "first page" : "next page", "return"}));
         tap(run, ACTION);
@@ -118,7 +117,7 @@ TEST(listmenus, creditsturnthroughninepagesandthelastreturnasksforthetitlesong)
     choose(run, 1);
     EXPECT_EQ(g.currentmenuname, "mainmenu");
     EXPECT_EQ(m.music.nicechange, -1);
-    g.createmenu("credits9");
+    g.createmenu("credits4");
     choose(run, 1);
     EXPECT_EQ(g.currentmenuname, "mainmenu");
     EXPECT_EQ(m.music.nicechange, SONG_TITLE);

@@ -21,23 +21,101 @@ public:
     }
 };
 
+// A spot to continue from: the save point at (x, y) of room (rx, ry), facing left.
+struct savespot
+{
+    int rx;
+    int ry;
+    int x;
+    int y;
+    int savepoint;
+};
+const savespot TELESPOT = {112, 105, 150, 100, 11};
+// The game save holds a checkpoint of the station, whose identities run past 400000.
+const savespot QUICKSPOT = {114, 105, 200, 113, 441520};
+
+// Plays a moment at the spot and writes the game save there, as a checkpoint does; for the
+// teleporter save the file then takes that store's name (only the end of the game writes it).
+void savein(const std::string& dir, const savespot& at, bool tele)
+{
+    playsession s(dir);
+    enterworldroom(s.m, at.rx, at.ry, at.x, at.y, 0);
+    s.run.run(3);
+    gameclass& g = s.game;
+    g.savepoint = at.savepoint;
+    g.savedir = 0;
+    g.trinkets = 3;
+    ASSERT_TRUE(g.savequick(s.map, s.obj, s.m.music, s.m.help));
+    if (tele)
+    {
+        std::filesystem::rename(dir + "/qopple_quicksave", dir + "/qopple_telesave");
+    }
+}
 } // namespace
 
 TEST(startmodes, everystartleavesthegameaplayablefirstframe)
 {
-    const int modes[] = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    // Both saves are there, for the two continues.
+    tempfolder dir;
+    savein(dir.path, TELESPOT, true);
+    savein(dir.path, QUICKSPOT, false);
+    const int modes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
     for (const int t : modes)
     {
         SCOPED_TRACE(t);
-        startsession s(t);
+        startsession s(t, dir.path);
         EXPECT_EQ(s.game.gamestate, gamemodes::GAMEMODE);
         EXPECT_EQ(s.game.state, 0);
         EXPECT_EQ(s.game.deathseq, -1);
         EXPECT_TRUE(s.game.jumpheld);
-        EXPECT_EQ(s.game.savepoint, 0);
         EXPECT_EQ(s.m.script.laststartmode, t);
         EXPECT_GE(s.obj.getplayer(), 0);
+        if (t != STARTMODE_LOADTELE && t != STARTMODE_LOADQUICK)
+        {
+            EXPECT_EQ(s.game.savepoint, 0);
+            continue;
+        }
+        // A continue comes back where its save was made, with what it held, and fades in.
+        const savespot& at = t == STARTMODE_LOADTELE ? TELESPOT : QUICKSPOT;
+        EXPECT_EQ(s.game.savepoint, at.savepoint);
+        EXPECT_EQ(s.game.roomx, at.rx);
+        EXPECT_EQ(s.game.roomy, at.ry);
+        EXPECT_EQ(s.player().xp, at.x);
+        EXPECT_EQ(s.player().yp, at.y);
+        EXPECT_EQ(s.player().dir, 1) << "the first game of a run makes the player facing right";
+        EXPECT_EQ(s.game.savedir, 0);
+        EXPECT_EQ(s.game.trinkets, 3);
+        EXPECT_NE(s.m.gxgfx.fademode, FADE_BLACK);
     }
+}
+
+TEST(startmodes, continuinginthetowerputsthecameraontheplayer)
+{
+    tempfolder dir;
+    {
+        // Into the tower from the room at its foot, climbed a little way, and saved there.
+        playsession s(dir.path);
+        enterworldroom(s.m, 108, 109, 10, 40, 0);
+        s.map.gotoroom(109, 109, s.m.gxgfx, s.game, s.obj, s.m.music);
+        ASSERT_TRUE(s.map.towermode);
+        s.run.run(20);
+        s.game.savex = int(s.player().xp);
+        s.game.savey = int(s.player().yp);
+        s.game.saverx = 109;
+        s.game.savery = 109;
+        ASSERT_TRUE(s.game.savequick(s.map, s.obj, s.m.music, s.m.help));
+    }
+    startsession s(STARTMODE_LOADQUICK, dir.path);
+    ASSERT_TRUE(s.map.towermode);
+    EXPECT_EQ(s.game.roomx, 109);
+    EXPECT_EQ(s.game.roomy, 109);
+    EXPECT_EQ(s.player().yp, s.game.savey);
+    // Camera mode 0 is the start of the scroll, which the first frame's tower logic begins.
+    EXPECT_EQ(s.map.cameramode, TOWERCAM_SCROLL);
+    EXPECT_EQ(s.map.colsuperstate, 0);
+    // The player stands 120 pixels below the top of the view, the backdrop at half of that.
+    EXPECT_EQ(s.map.ypos, s.player().yp - 120);
+    EXPECT_EQ(s.map.bypos, s.map.ypos / 2);
 }
 
 TEST(startmodes, thenewgamewaitsblackfortheopeningscript)
@@ -206,6 +284,38 @@ TEST(teleporting, intothestationthearrivalsavesandsaysso)
         shown++;
     }
     EXPECT_NEAR(shown, 25, 1);
+}
+
+TEST(teleporting, asavethatfailsshowsnoboxandajourneywithoutaplayerstillarrives)
+{
+    for (const bool player : {true, false})
+    {
+        SCOPED_TRACE(player);
+        // The stores live in memory only: no save reaches a disk.
+        playsession s;
+        enterworldroom(s.m, 102, 111, 150, 100, 0);
+        s.game.savedir = 0;
+        s.player().dir = 1;
+        if (!player)
+        {
+            s.obj.nentity = 0;
+        }
+        std::vector<std::string> trace;
+        sethosttracesink([&](const std::string& l) { trace.push_back(l); });
+        s.game.teleport_to_x = 18;
+        s.game.teleport_to_y = 7;
+        s.game.teleport_to_new_area = true;
+        s.run.step();
+        sethosttracesink({});
+        EXPECT_EQ(s.game.roomx, 118);
+        EXPECT_EQ(s.game.roomy, 107);
+        EXPECT_EQ(s.game.state, STATE_ARRIVE_FARLEFT);
+        EXPECT_EQ(s.game.saverx, 118);
+        EXPECT_EQ(s.m.gxgfx.ntextbox, 0);
+        EXPECT_FALSE(trace.empty());
+        // The save takes the player's facing; without a player it keeps the one it had.
+        EXPECT_EQ(s.game.savedir, player ? 1 : 0);
+    }
 }
 
 TEST(teleporting, ateleportscripttakesoverthearrivalattheship)

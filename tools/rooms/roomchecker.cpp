@@ -37,37 +37,6 @@ std::vector<bool> edge(int sheet, const grid& t, char side)
     return open;
 }
 
-// Edges whose two rooms' tables disagree on purpose; the pair is not compared, from either side.
-struct allowededge
-{
-    int x;
-    int y;
-    char side;
-};
-const allowededge ALLOWED_EDGES[] = {
-    // The shaft column's bottom closes column 9, which the room below opens: a one-cell notch.
-    {118, 108, 'B'},
-    // A conveyor closes row 21 in play, which the left room's rows already close.
-    {111, 111, 'R'},
-};
-
-char facing(char side)
-{
-    return side == 'L' ? 'R' : side == 'R' ? 'L' : side == 'T' ? 'B' : 'T';
-}
-
-bool allowed(int x, int y, char side)
-{
-    const int nx = x + (side == 'R') - (side == 'L');
-    const int ny = y + (side == 'B') - (side == 'T');
-    return std::any_of(std::begin(ALLOWED_EDGES), std::end(ALLOWED_EDGES),
-                       [&](const allowededge& e)
-                       {
-                           return (e.x == x && e.y == y && e.side == side) ||
-                                  (e.x == nx && e.y == ny && e.side == facing(side));
-                       });
-}
-
 const char* edgename(char side)
 {
     return side == 'L' ? "left" : side == 'R' ? "right" : side == 'T' ? "top" : "bottom";
@@ -100,6 +69,7 @@ bool inlattice(int t, const std::vector<int>& groups)
 }
 
 // The open runs one side of a table line gives, as the tables write them.
+// A room of another area known only by the edges it turns toward us is closed elsewhere.
 std::string sideof(const roomexpect& e, char side, int rows)
 {
     if (e.empty)
@@ -117,7 +87,7 @@ std::string sideof(const roomexpect& e, char side, int rows)
             return part.substr(part.find_first_not_of(' ', 1));
         }
     }
-    return "?";
+    return e.facing ? "-" : "?";
 }
 
 // Lengths of the runs of one tile, row by row from the top, left to right.
@@ -360,7 +330,55 @@ void roomchecker::checkagainst(const checkedmap& m, const grid& t, const roomexp
             }
         }
     }
+    checkfamilies(m, t, e);
     checkspikes(m, t, e);
+}
+
+void roomchecker::checkfamilies(const checkedmap& m, const grid& t, const roomexpect& e)
+{
+    std::map<int, int> walls;
+    std::map<int, int> lattices;
+    for (const auto& row : t)
+    {
+        for (int tile : row)
+        {
+            if (std::find(e.extratiles.begin(), e.extratiles.end(), tile) != e.extratiles.end())
+            {
+                continue;
+            }
+            if (tile >= 80 && tile < 680)
+            {
+                walls[roomcompiler::familyof(tile)]++;
+            }
+            for (int k : e.latticegroups)
+            {
+                lattices[k] += inlattice(tile, {k});
+            }
+        }
+    }
+    const std::vector<int>& listed = e.wallfamilies;
+    for (size_t k = 0; k < listed.size(); k++)
+    {
+        const int cells = walls.count(listed[k]) ? walls[listed[k]] : 0;
+        if (cells == 0)
+        {
+            fail(m, "wall family " + std::to_string(listed[k]) + " of the tables has no cell");
+        }
+        else if (k > 0 && cells > walls[listed[k - 1]])
+        {
+            fail(m, "wall family " + std::to_string(listed[k]) + " has more cells (" +
+                        std::to_string(cells) + ") than " + std::to_string(listed[k - 1]) + " (" +
+                        std::to_string(walls[listed[k - 1]]) +
+                        "), which the tables list first: most cells first");
+        }
+    }
+    for (const auto& [group, cells] : lattices)
+    {
+        if (cells == 0)
+        {
+            fail(m, "lattice backdrop 17/" + std::to_string(group) + " of the tables has no cell");
+        }
+    }
 }
 
 void roomchecker::checkspikes(const checkedmap& m, const grid& t, const roomexpect& e)
@@ -441,7 +459,7 @@ void roomchecker::checkspikes(const checkedmap& m, const grid& t, const roomexpe
 }
 
 void roomchecker::checkneighbours(const std::vector<checkedmap>& maps,
-                                  const std::vector<grid>& tiles)
+                                  const std::vector<grid>& tiles, const roomexpectfile& expect)
 {
     // Rooms that hold one map only are compared: alternative maps keep their room's edges,
     // which the exit check holds them to.
@@ -454,7 +472,7 @@ void roomchecker::checkneighbours(const std::vector<checkedmap>& maps,
             const bool right = rb.x == (ra.x == 119 ? 100 : ra.x + 1) && rb.y == ra.y;
             const bool below = rb.y == (ra.y == 119 ? 100 : ra.y + 1) && rb.x == ra.x;
             if ((!right && !below) || ra.sheet != rb.sheet || !maps[a].map->name.empty() ||
-                !maps[b].map->name.empty() || allowed(ra.x, ra.y, right ? 'R' : 'B'))
+                !maps[b].map->name.empty() || expect.allows(ra.x, ra.y, right ? 'R' : 'B'))
             {
                 continue;
             }
@@ -502,18 +520,39 @@ void roomchecker::checkneighbourrows(const std::vector<checkedmap>& maps,
                 ny = ny > WORLD_MAX ? WORLD_MIN : ny < WORLD_MIN ? WORLD_MAX : ny;
             }
             const roomexpect* n = expect.find(nx, ny, "");
-            if (area < 0 || roomobjects::area(nx, ny) != area || !n || allowed(r.x, r.y, s.name))
+            const bool samearea = roomobjects::area(nx, ny) == area;
+            // The open world looks across every border of its grid: toward the ship, the tower
+            // side or the laboratory it meets what their lines say, and where another area has
+            // no line, a closed edge.
+            if (area < 0 || (!samearea && area != 0) || (samearea && !n) ||
+                expect.allows(r.x, r.y, s.name))
             {
                 continue;
             }
             const std::string mine = edgeruns(edge(r.sheet, tiles[m], s.name));
-            const std::string theirs = sideof(*n, s.facing, int(tiles[m].size()));
-            if (mine != theirs)
+            const std::string theirs = n ? sideof(*n, s.facing, int(tiles[m].size())) : "-";
+            if (mine == theirs)
             {
-                fail(maps[m], std::string(edgename(s.name)) + " edge opens " + mine + ", the " +
-                                  edgename(s.facing) + " edge of (" + std::to_string(nx) + "," +
-                                  std::to_string(ny) + ") opens " + theirs + " (" + n->file + ":" +
+                continue;
+            }
+            const std::string neighbour = "(" + std::to_string(nx) + "," + std::to_string(ny) + ")";
+            const std::string mineopens = std::string(edgename(s.name)) + " edge opens " + mine;
+            if (n && n->empty)
+            {
+                fail(maps[m], mineopens + ", but " + neighbour +
+                                  " has no room: the edge must be open along its whole length, " +
+                                  theirs + " (" + n->file + ":" + std::to_string(n->line) + ")");
+            }
+            else if (n)
+            {
+                fail(maps[m], mineopens + ", the " + edgename(s.facing) + " edge of " + neighbour +
+                                  " opens " + theirs + " (" + n->file + ":" +
                                   std::to_string(n->line) + ")");
+            }
+            else
+            {
+                fail(maps[m], mineopens + " toward " + neighbour +
+                                  ", a room of another area that the tables give no open edge");
             }
         }
     }
@@ -591,6 +630,36 @@ std::string rest(int sheet, const grid& t, const roomobject& o)
     return "";
 }
 
+// In the open world a teleporter's box holds no solid cell and stands over a floor across its
+// whole width, with one empty tile row between: the floor lies 8 pixels below the box's bottom.
+std::string teleporterbox(int sheet, const grid& t, const roomobject& o)
+{
+    const int right = o.x + 95;
+    const int bottom = o.y + 95;
+    for (int j = o.y / 8; j <= bottom / 8; j++)
+    {
+        for (int i = o.x / 8; i <= right / 8; i++)
+        {
+            if (solidcell(sheet, t, i, j))
+            {
+                return "holds a solid cell in its box, at " + cell(i, j);
+            }
+        }
+    }
+    for (int i = o.x / 8; i <= right / 8; i++)
+    {
+        if (solidcell(sheet, t, i, (bottom + 1) / 8))
+        {
+            return "has no empty tile row under its box, at " + cell(i, (bottom + 1) / 8);
+        }
+    }
+    if (!standson(sheet, t, o.x, right, bottom + 9))
+    {
+        return "has no floor 8 pixels below its box across its width";
+    }
+    return "";
+}
+
 // The rows as the room plays them: the cells under each conveyor are solid (4 cells, 8 for a
 // wide one, from the cell of its top left), so a figure may stand on a belt or hang under one.
 grid withbelts(const roomsource& room, grid t)
@@ -620,7 +689,9 @@ void roomchecker::checkfigures(const roomsource& room, const grid& rows)
     const grid t = withbelts(room, rows);
     for (const roomobject& o : room.objects)
     {
-        const std::string wrong = rest(room.sheet, t, o);
+        const bool world = roomobjects::area(room.x, room.y) == 0;
+        const std::string wrong = world && o.kind == "teleporter" ? teleporterbox(room.sheet, t, o)
+                                                                  : rest(room.sheet, t, o);
         if (!wrong.empty())
         {
             failures.push_back(room.path + ":" + std::to_string(o.line) + ": " + room.name() +
@@ -714,10 +785,11 @@ void roomchecker::checkall(const std::vector<roomsource>& rooms, const roomexpec
             {
                 fail(m, "the tables data has no line for it");
             }
-            else if (e->empty)
+            else if (e->empty || e->facing)
             {
-                fail(m, "the tables have no room here (" + e->file + ":" + std::to_string(e->line) +
-                            ")");
+                fail(m, std::string(e->empty ? "the tables have no room here"
+                                             : "the tables have a room of another area here") +
+                            " (" + e->file + ":" + std::to_string(e->line) + ")");
             }
             else
             {
@@ -733,6 +805,6 @@ void roomchecker::checkall(const std::vector<roomsource>& rooms, const roomexpec
             grids.push_back(t);
         }
     }
-    checkneighbours(maps, grids);
+    checkneighbours(maps, grids, expect);
     checkneighbourrows(maps, grids, expect);
 }

@@ -39,10 +39,16 @@ public:
                           int j);
     void checkagainst(const checkedmap& m, const std::vector<std::vector<int>>& tiles,
                       const roomexpect& e);
+    // Every wall family and lattice group of the tables has cells, the walls most cells first.
+    // (The station's lines list the backdrop groups a room may use, not those it does.)
+    void checkfamilies(const checkedmap& m, const std::vector<std::vector<int>>& tiles,
+                       const roomexpect& e);
     void checkspikes(const checkedmap& m, const std::vector<std::vector<int>>& tiles,
                      const roomexpect& e);
+    // Edges the tables allow to disagree are not compared, from either side.
     void checkneighbours(const std::vector<checkedmap>& maps,
-                         const std::vector<std::vector<std::vector<int>>>& tiles);
+                         const std::vector<std::vector<std::vector<int>>>& tiles,
+                         const roomexpectfile& expect);
     // Every edge of a room's main map against the facing edge of its neighbour's table line,
     // drawn or not, within the room's area.
     void checkneighbourrows(const std::vector<checkedmap>& maps,

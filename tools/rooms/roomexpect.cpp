@@ -188,7 +188,8 @@ std::optional<std::string> readranges(const std::string& s, tileranges& e)
 std::optional<std::string> readline(const std::vector<std::string>& fields, roomexpect& e)
 {
     const std::string form = "expected ROOM | EXITS | SPIKES | WALLS / BACKDROPS + TILES "
-                             "[| tiles=LO-HI backdrop=LO-HI], or ROOM | empty";
+                             "[| tiles=LO-HI backdrop=LO-HI], ROOM | empty, or ROOM | facing | "
+                             "SIDES";
     if (fields.empty() || !readkey(fields[0], e))
     {
         return form;
@@ -196,6 +197,12 @@ std::optional<std::string> readline(const std::vector<std::string>& fields, room
     if (fields.size() == 2 && fields[1] == "empty" && e.map.empty())
     {
         e.empty = true;
+        return std::nullopt;
+    }
+    if (fields.size() == 3 && fields[1] == "facing" && e.map.empty() && !fields[2].empty())
+    {
+        e.facing = true;
+        e.exits = fields[2];
         return std::nullopt;
     }
     if ((fields.size() != 4 && fields.size() != 5) || !readspikes(fields[2], e) ||
@@ -228,6 +235,28 @@ std::optional<std::string> readbound(const std::string& line, roombound& b)
         return std::string("a bound is: within X1-X2,Y1-Y2 tiles=LO-HI backdrop=LO-HI");
     }
     return readranges(ranges, b);
+}
+
+// "allow X,Y SIDE | reason".
+std::optional<std::string> readallowed(const std::string& line, allowededge& a)
+{
+    const std::vector<std::string> fields = split(line.substr(6), '|');
+    std::istringstream words(fields[0]);
+    std::string key;
+    std::string side;
+    std::string extra;
+    words >> key >> side >> extra;
+    roomexpect e;
+    if (fields.size() != 2 || fields[1].empty() || !readkey(key, e) || !e.map.empty() ||
+        side.size() != 1 || std::string("LRTB").find(side) == std::string::npos || !extra.empty())
+    {
+        return std::string("an allowed edge is: allow X,Y L|R|T|B | why no one crosses it");
+    }
+    a.x = e.x;
+    a.y = e.y;
+    a.side = side[0];
+    a.reason = fields[1];
+    return std::nullopt;
 }
 
 std::string fields0(const roomexpect& e)
@@ -265,6 +294,20 @@ const roomexpect* roomexpectfile::findany(int x, int y) const
     return nullptr;
 }
 
+bool roomexpectfile::allows(int x, int y, char side) const
+{
+    auto wrap = [](int v) { return v > 119 ? 100 : v < 100 ? 119 : v; };
+    const int nx = wrap(x + (side == 'R') - (side == 'L'));
+    const int ny = wrap(y + (side == 'B') - (side == 'T'));
+    const char facing = side == 'L' ? 'R' : side == 'R' ? 'L' : side == 'T' ? 'B' : 'T';
+    return std::any_of(allowed.begin(), allowed.end(),
+                       [&](const allowededge& a)
+                       {
+                           return (a.x == x && a.y == y && a.side == side) ||
+                                  (a.x == nx && a.y == ny && a.side == facing);
+                       });
+}
+
 int roomexpectfile::backdropmost(int x, int y) const
 {
     int most = -1;
@@ -293,6 +336,16 @@ std::optional<std::string> roomexpectfile::parse(const std::string& text, const 
             continue;
         }
         line = line.substr(0, line.find_last_not_of(" \t\r") + 1);
+        if (line.rfind("allow ", 0) == 0)
+        {
+            allowededge a;
+            if (auto error = readallowed(line, a))
+            {
+                return path + ":" + std::to_string(lineno) + ": " + *error;
+            }
+            out.allowed.push_back(a);
+            continue;
+        }
         if (line.rfind("within ", 0) == 0)
         {
             roombound b;

@@ -46,6 +46,9 @@ struct roomexpect : tileranges
     // The ranges are the least and greatest tiles of the whole room.
     // A world cell with no room: it loads empty, every edge open along its whole length.
     bool empty = false;
+    // A room of another area, known here only by the edges it turns toward the tables' rooms:
+    // the sides the exits name, every other side closed.
+    bool facing = false;
     std::string file;
     int line = 0;
 };
@@ -63,15 +66,28 @@ struct roombound : tileranges
     bool holds(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
 };
 
+// "allow 105,119 B | why": the edge and the one it faces may disagree, and why no player ever
+// crosses there.
+struct allowededge
+{
+    int x = 0;
+    int y = 0;
+    char side = 'L';
+    std::string reason;
+};
+
 class roomexpectfile
 {
 public:
     std::vector<roomexpect> rooms;
     std::vector<roombound> bounds;
+    std::vector<allowededge> allowed;
 
     // The line for that map of the room, else its line for every map, else any of its lines.
     const roomexpect* find(int x, int y, const std::string& map) const;
     const roomexpect* findany(int x, int y) const;
+    // Whether the edge, or the one it faces in the wrapping world grid, may disagree.
+    bool allows(int x, int y, char side) const;
     // The greatest backdrop tile any bound allows the room, -1 when none bounds it.
     int backdropmost(int x, int y) const;
     // One table file, its lines added to out.

@@ -4,6 +4,7 @@
 #include "rooms/reachsearch.h"
 #include "world/tmap.h"
 
+#include <algorithm>
 #include <set>
 
 namespace
@@ -22,6 +23,9 @@ struct target
     int t;
     int r;
     int b;
+    // The entity's slot: a warp token counts as reached once its touch is what moved the
+    // player on.
+    int slot;
 };
 
 struct run
@@ -81,19 +85,32 @@ bool meets(const entclass& p, const target& t)
     return l + p.w > t.l && l < t.r && top + p.h > t.t && top < t.b;
 }
 
-// Which run of the room the player left through, from where it stands in the next room.
+int wrapped(int v)
+{
+    return v > 119 ? 100 : v < 100 ? 119 : v;
+}
+
+// The room beyond an edge, in the world grid that wraps both ways.
+std::pair<int, int> beyond(int x, int y, char side)
+{
+    return {wrapped(x + (side == 'R') - (side == 'L')), wrapped(y + (side == 'B') - (side == 'T'))};
+}
+
+// Which run of the room the player left through, from where it stands in the next room; none
+// when a warp token took the player somewhere that is no neighbour.
 std::string leftby(Main& m, int x, int y, const std::vector<run>& runs)
 {
     const entclass& p = m.obj.entities[m.obj.getplayer()];
-    const char side =
-        m.game->roomx != x
-            ? (m.game->roomx == x + 1 || (x == 119 && m.game->roomx == 100) ? 'R' : 'L')
-            : (m.game->roomy == y + 1 || (y == 119 && m.game->roomy == 100) ? 'B' : 'T');
+    char side = 0;
+    for (char s : {'L', 'R', 'T', 'B'})
+    {
+        side = beyond(x, y, s) == std::pair(m.game->roomx, m.game->roomy) ? s : side;
+    }
     const int along = side == 'L' || side == 'R' ? int(p.yp + p.cy + p.h / 2) / 8
                                                  : int(p.xp + p.cx + p.w / 2) / 8;
     for (const run& r : runs)
     {
-        if (r.side == side && along >= r.first - 1 && along <= r.last + 1)
+        if (side && r.side == side && along >= r.first - 1 && along <= r.last + 1)
         {
             return runname(r);
         }
@@ -118,13 +135,71 @@ void enter(headlessgame& game, int x, int y, const entrance& e,
     f.roomy = y;
     enterfixtureroom(m, f);
     m.game->gravitycontrol = e.gravity;
+    m.game->edteleportent = -1;
+}
+
+// The open cells of the room in 4-connected pockets: each cell's pocket, -1 for a solid one, and
+// the first cell of each pocket in reading order, which names it.
+struct pockets
+{
+    std::vector<std::vector<int>> of;
+    std::vector<std::pair<int, int>> first;
+
+    pockets(const mapclass& map, int rows) : of(rows, std::vector<int>(40, -1))
+    {
+        for (int j = 0; j < rows; j++)
+        {
+            for (int i = 0; i < 40; i++)
+            {
+                if (of[j][i] < 0 && !map.collide(i, j))
+                {
+                    fill(map, i, j, int(first.size()));
+                    first.push_back({i, j});
+                }
+            }
+        }
+    }
+
+    void fill(const mapclass& map, int i, int j, int id)
+    {
+        std::vector<std::pair<int, int>> todo = {{i, j}};
+        of[j][i] = id;
+        while (!todo.empty())
+        {
+            const auto [a, b] = todo.back();
+            todo.pop_back();
+            for (const auto& [da, db] : {std::pair(1, 0), {-1, 0}, {0, 1}, {0, -1}})
+            {
+                const int na = a + da;
+                const int nb = b + db;
+                if (na >= 0 && nb >= 0 && na < 40 && nb < int(of.size()) && of[nb][na] < 0 &&
+                    !map.collide(na, nb))
+                {
+                    of[nb][na] = id;
+                    todo.push_back({na, nb});
+                }
+            }
+        }
+    }
+
+    static std::string name(const std::pair<int, int>& cell)
+    {
+        return "the open pocket from cell (" + std::to_string(cell.first) + "," +
+               std::to_string(cell.second) + ")";
+    }
+};
+
+std::string targetname(const entclass& e)
+{
+    return "type " + std::to_string(e.type) + " at (" + std::to_string(int(e.xp)) + "," +
+           std::to_string(int(e.yp)) + ")";
 }
 } // namespace
 
 std::vector<std::string> roomproof::prove(int x, int y, int limit,
                                           const std::vector<std::string>& given,
                                           const std::function<void(Main&)>& setup, bool exhaustive,
-                                          const std::vector<roomstart>& starts)
+                                          const reachfacts& facts)
 {
     headlessgame game("");
     Main& m = *game.game;
@@ -144,19 +219,35 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
         enter(game, x, y, {0, 0, 0}, played);
     }
     const std::vector<run> runs = exitruns(m.map, rows);
+    const std::string room = std::string("(") + std::to_string(x) + "," + std::to_string(y) + "): ";
+    std::vector<std::string> report;
     std::vector<target> targets;
     for (int i = 0; i < m.obj.nentity; i++)
     {
         const entclass& e = m.obj.entities[i];
         const bool figure = e.type == ETYPE_CHECKPOINT || e.type == ETYPE_TRINKET ||
-                            e.type == ETYPE_TERMINAL || e.type == ETYPE_CREWMAN;
-        if (e.active && figure)
+                            e.type == ETYPE_TERMINAL || e.type == ETYPE_CREWMAN ||
+                            e.type == ETYPE_WARP_TOKEN;
+        // A teleporter is reached where the player meets its box.
+        const int size = e.type == ETYPE_TELEPORTER ? 96 : 16;
+        if (e.active && (figure || e.type == ETYPE_TELEPORTER))
         {
-            targets.push_back({"type " + std::to_string(e.type) + " at (" +
-                                   std::to_string(int(e.xp)) + "," + std::to_string(int(e.yp)) +
-                                   ")",
-                               int(e.xp), int(e.yp), int(e.xp) + 16, int(e.yp) + 16});
+            targets.push_back(
+                {targetname(e), int(e.xp), int(e.yp), int(e.xp) + size, int(e.yp) + size, i});
         }
+    }
+    const pockets open(m.map, rows);
+    std::vector<std::string> allowed(open.first.size());
+    for (const allowedpocket& p : facts.pockets)
+    {
+        const bool inside = p.j >= 0 && p.j < rows && p.i >= 0 && p.i < 40;
+        if (!inside || open.of[p.j][p.i] < 0)
+        {
+            report.push_back(room + "the reach file names cell (" + std::to_string(p.i) + "," +
+                             std::to_string(p.j) + "), which is no open cell of the room");
+            continue;
+        }
+        allowed[open.of[p.j][p.i]] = p.reason;
     }
     // What is still to be proved; once nothing is, the other searches have nothing to add.
     std::set<std::string> unreached;
@@ -168,28 +259,55 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
     {
         unreached.insert(t.name);
     }
+    for (size_t k = 0; k < open.first.size(); k++)
+    {
+        unreached.insert(pockets::name(open.first[k]));
+    }
+    // What the player's box overlaps in the room: the targets and the pockets of its cells.
+    const auto touch = [&](const entclass& p)
+    {
+        for (const target& t : targets)
+        {
+            if (meets(p, t))
+            {
+                unreached.erase(t.name);
+            }
+        }
+        const int l = std::max(0, int(p.xp + p.cx) / 8);
+        const int r = std::min(39, int(p.xp + p.cx + p.w - 1) / 8);
+        const int top = std::max(0, int(p.yp + p.cy) / 8);
+        const int bottom = std::min(rows - 1, int(p.yp + p.cy + p.h - 1) / 8);
+        for (int j = top; j <= bottom; j++)
+        {
+            for (int i = l; i <= r; i++)
+            {
+                if (open.of[j][i] >= 0)
+                {
+                    unreached.erase(pockets::name(open.first[open.of[j][i]]));
+                }
+            }
+        }
+    };
     const auto visit = [&](Main& g)
     {
+        for (const target& t : targets)
+        {
+            if (t.slot == g.game->edteleportent)
+            {
+                unreached.erase(t.name);
+            }
+        }
         if (g.game->roomx != x || g.game->roomy != y)
         {
             unreached.erase(leftby(g, x, y, runs));
         }
         else
         {
-            const entclass& p = g.obj.entities[g.obj.getplayer()];
-            for (const target& t : targets)
-            {
-                if (meets(p, t))
-                {
-                    unreached.erase(t.name);
-                }
-            }
+            touch(g.obj.entities[g.obj.getplayer()]);
         }
         return !exhaustive && unreached.empty();
     };
     const auto inroom = [&](Main& g) { return g.game->roomx == x && g.game->roomy == y; };
-    const std::string room = std::string("(") + std::to_string(x) + "," + std::to_string(y) + "): ";
-    std::vector<std::string> report;
     // Each search goes on from where the last one left off, until nothing is left to prove.
     const auto searchfrom = [&](const entrance& e, const std::string& name)
     {
@@ -204,7 +322,7 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
             report.push_back(room + "the search from " + name + " stopped at its limit");
         }
     };
-    for (const roomstart& s : starts)
+    for (const roomstart& s : facts.starts)
     {
         searchfrom({s.x, s.y, s.gravity},
                    "the start (" + std::to_string(int(s.x)) + "," + std::to_string(int(s.y)) + ")");
@@ -228,6 +346,37 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
         if (unreached.count(t.name))
         {
             report.push_back(room + t.name + " is reached from no entrance");
+        }
+    }
+    for (size_t k = 0; k < open.first.size(); k++)
+    {
+        const std::string name = pockets::name(open.first[k]);
+        if (unreached.count(name))
+        {
+            report.push_back(room + name +
+                             (allowed[k].empty() ? " is reached from no entrance"
+                                                 : " is allowed unreachable: " + allowed[k]));
+        }
+        else if (!allowed[k].empty())
+        {
+            report.push_back(room + name +
+                             " is reached, which the reach file rules out: " + allowed[k]);
+        }
+    }
+    if (!facts.sealed.empty())
+    {
+        report.push_back(
+            room + "the room is allowed unreachable from the world outside it: " + facts.sealed);
+        for (const run& r : runs)
+        {
+            const auto next = beyond(x, y, r.side);
+            if (std::find(facts.sealedrooms.begin(), facts.sealedrooms.end(), next) ==
+                facts.sealedrooms.end())
+            {
+                report.push_back(room + runname(r) + " leads into (" + std::to_string(next.first) +
+                                 "," + std::to_string(next.second) +
+                                 "), which the reach file does not call sealed");
+            }
         }
     }
     return report;

@@ -1,23 +1,16 @@
 // Proves what can be reached in one authored room with the game's own physics: from every
 // entrance (each open run of each edge, standing at its foot and hanging at its head, or falling
 // in through a shaft) it explores every place the player can get to alive, and reports each exit
-// run and each checkpoint, trinket, terminal and crewmate that no entrance reaches.
+// run, each checkpoint, trinket, terminal, crewmate, warp token and teleporter and each open
+// pocket of the room that no entrance reaches.
 #pragma once
 
 #include "harness/headlessgame.h"
+#include "rooms/reachfacts.h"
 
 #include <functional>
 #include <string>
 #include <vector>
-
-// A place to start a search from besides the room's entrances: a trial start, an arrival
-// point, a token's landing. Pixels of the room; gravity 0 down, 1 up.
-struct roomstart
-{
-    double x = 0;
-    double y = 0;
-    int gravity = 0;
-};
 
 class roomproof
 {
@@ -27,10 +20,11 @@ public:
     // sets the conditions (after cutscenes are turned off) before the room is first loaded.
     // The searches stop once everything is reached, unless exhaustive asks for every entrance
     // to be searched to its end (which also names each search that its limit cuts short).
-    // The starts are searched first, before the entrances.
+    // The facts' starts are searched first, before the entrances; the pockets they allow are
+    // reported as allowed, with their reasons, and fail nothing; a sealed room is said to be
+    // one, and each of its exits must lead into a room the facts call sealed as well.
     static std::vector<std::string> prove(int x, int y, int limit,
                                           const std::vector<std::string>& rows = {},
                                           const std::function<void(Main&)>& setup = nullptr,
-                                          bool exhaustive = false,
-                                          const std::vector<roomstart>& starts = {});
+                                          bool exhaustive = false, const reachfacts& facts = {});
 };

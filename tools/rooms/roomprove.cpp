@@ -1,14 +1,16 @@
-// qopple-roomprove [--exhaustive] [--set FIELD=VALUE]... [--from X,Y[,G]]... X,Y...: for each
-// room named, what the game's own physics cannot reach from the room's entrances and the starts
-// given with --from (the player at pixel (X,Y) with gravity G, 0 down or 1 up). Prints one line per
-// unproved exit or figure, and a note for each search cut short at its limit; exits 1 when anything
-// is unproved. The searches of a room stop once everything is reached; --exhaustive runs each to
-// its end.
+// qopple-roomprove [--exhaustive] [--set FIELD=VALUE]... [--from X,Y[,G]]... [--reach FILE]
+// X,Y...: for each room named, what the game's own physics cannot reach from the room's entrances
+// and the starts given with --from (the player at pixel (X,Y) with gravity G, 0 down or 1 up) or
+// by the reach file. Prints one line per unproved exit, figure or open pocket, one per pocket or
+// sealed room the reach file allows, with its reason, and a note for each search cut short at its
+// limit; exits 1 when anything is unproved. The searches of a room stop once everything is
+// reached; --exhaustive runs each to its end.
 #include "harness/traceregistry.h"
 #include "rooms/roomproof.h"
 
 #include <chrono>
 #include <iostream>
+#include <map>
 
 int main(int argc, char** argv)
 {
@@ -16,6 +18,7 @@ int main(int argc, char** argv)
     std::vector<std::string> sets;
     bool exhaustive = false;
     std::vector<roomstart> starts;
+    std::map<std::pair<int, int>, reachfacts> facts;
     // Conditions given with --set, applied before each room is loaded.
     auto setup = [&sets](Main& m)
     {
@@ -42,6 +45,15 @@ int main(int argc, char** argv)
             sets.push_back(argv[++a]);
             continue;
         }
+        if (std::string(argv[a]) == "--reach" && a + 1 < argc)
+        {
+            if (auto error = reachfacts::read(argv[++a], facts))
+            {
+                std::cerr << *error << "\n";
+                return 2;
+            }
+            continue;
+        }
         if (std::string(argv[a]) == "--from" && a + 1 < argc)
         {
             roomstart s;
@@ -61,10 +73,16 @@ int main(int argc, char** argv)
             return 2;
         }
         const auto start = std::chrono::steady_clock::now();
-        for (const std::string& line : roomproof::prove(x, y, 20000, {}, setup, exhaustive, starts))
+        reachfacts room = facts[{x, y}];
+        room.starts.insert(room.starts.begin(), starts.begin(), starts.end());
+        for (const std::string& line : roomproof::prove(x, y, 20000, {}, setup, exhaustive, room))
         {
             std::cout << line << "\n";
-            unproved += line.find("reached from no entrance") != std::string::npos;
+            for (const char* failed :
+                 {"reached from no entrance", "which the reach file", "no open cell of the room"})
+            {
+                unproved += line.find(failed) != std::string::npos;
+            }
         }
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::steady_clock::now() - start)

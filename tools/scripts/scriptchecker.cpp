@@ -1,12 +1,16 @@
 #include "scripts/scriptchecker.h"
 
+#include "game/eventstates.h"
 #include "script/scriptcommands.h"
 #include "script/scripttokens.h"
+#include "scripts/scriptdialogue.h"
 
 #include <map>
 
 namespace
 {
+constexpr int MAXBOXLINE = 35;
+
 class checker
 {
 public:
@@ -60,12 +64,34 @@ private:
     {
         const scriptsource& s = f.scripts[i];
         script = s.name;
-        const bool expanded = i < f.at.size() && f.at[i].size() == s.lines.size();
         for (size_t k = 0; k < s.lines.size(); k++)
         {
-            const int line = expanded ? f.at[i][k] : s.firstline + int(k);
-            const int skip = checkline(f.path, line, s.lines[k], int(s.lines.size() - k - 1));
+            const int skip = checkline(f.path, scriptsourceline(f, i, k), s.lines[k],
+                                       int(s.lines.size() - k - 1));
+            for (size_t d = k + 1; d <= k + size_t(skip); d++)
+            {
+                checkboxline(f.path, scriptsourceline(f, i, d), s.lines[d]);
+            }
             k += size_t(skip);
+        }
+    }
+
+    // A box line fits its box and the screen: at most 35 characters, codes 32 to 126.
+    void checkboxline(const std::string& path, int line, const std::string& d)
+    {
+        if (int(d.size()) > MAXBOXLINE)
+        {
+            problem(path, line,
+                    "a box line of " + std::to_string(d.size()) + " characters; at most " +
+                        std::to_string(MAXBOXLINE));
+        }
+        for (const char c : d)
+        {
+            if (c < 32 || c > 126)
+            {
+                problem(path, line, "a box line holds a character outside codes 32 to 126");
+                return;
+            }
         }
     }
 
@@ -151,18 +177,49 @@ private:
                 problem(path, line, where + ": no script is named '" + w + "'");
             }
             break;
+        case ARG_STATE:
+            checkstate(path, line, where, w);
+            break;
         case ARG_CUSTOMSCRIPT:
         case ARG_ANY:
             break;
         }
     }
 
-    void checknumber(const std::string& path, int line, const std::string& where,
-                     const scriptarg& arg, const std::string& w)
+    // A number word, else a problem.
+    bool numberword(const std::string& path, int line, const std::string& where,
+                    const std::string& w)
     {
         if (!isscriptnumber(w))
         {
             problem(path, line, where + ": '" + w + "' is not a number");
+        }
+        return isscriptnumber(w);
+    }
+
+    void checkstate(const std::string& path, int line, const std::string& where,
+                    const std::string& w)
+    {
+        if (!numberword(path, line, where, w))
+        {
+            return;
+        }
+        const int n = scriptnumber(w);
+        for (const eventstaterange& r : EVENT_STATE_RANGES)
+        {
+            if (n >= r.first && n <= r.last)
+            {
+                return;
+            }
+        }
+        problem(path, line, where + ": the event machine has no state " + std::to_string(n));
+    }
+
+    void checknumber(const std::string& path, int line, const std::string& where,
+                     const scriptarg& arg, const std::string& w)
+    {
+        if (!numberword(path, line, where, w))
+        {
             return;
         }
         const int n = scriptnumber(w);

@@ -8,7 +8,6 @@
 namespace
 {
 constexpr int BOXRIGHT = 310;
-constexpr int MAXLINE = 35;
 
 // The fixed groups: "WORD ARG" -> the lines it stands for, with "$1", "$2" from ARG "A,B".
 struct shortform
@@ -355,23 +354,6 @@ private:
         return d;
     }
 
-    void checktext(const std::string& d, int line)
-    {
-        if (int(d.size()) > MAXLINE)
-        {
-            problem(line, "a box line of " + std::to_string(d.size()) + " characters; at most " +
-                              std::to_string(MAXLINE));
-        }
-        for (const char c : d)
-        {
-            if (c < 32 || c > 126)
-            {
-                problem(line, "a box line holds a character outside codes 32 to 126");
-                return;
-            }
-        }
-    }
-
     size_t box(const scriptsource& s, size_t k, std::vector<scriptbox>& boxes)
     {
         const int headline = s.firstline + int(k);
@@ -398,7 +380,6 @@ private:
             {
                 f.refrains.push_back(lines.back()); // a named text is written once, used often
             }
-            checktext(lines.back(), line);
             longest = std::max(longest, lines.back().size());
         }
         if (lines.empty())

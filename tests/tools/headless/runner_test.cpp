@@ -403,6 +403,9 @@ TEST(runner, listscriptsprintsthelibraryinorder)
     }
     ASSERT_GE(names.size(), 2u);
     EXPECT_EQ(names.front(), "intro");
+    const auto at = [&names](const char* name)
+    { return std::find(names.begin(), names.end(), name) - names.begin(); };
+    EXPECT_EQ(at("talkred"), at("resetgame") + 1) << "the talks come right after final.txt";
     EXPECT_EQ(names, scriptlibrary().names()) << "the whole library, fixtures left out";
     EXPECT_EQ(std::find(names.begin(), names.end(), "twoboxes"), names.end());
     EXPECT_EQ(std::find(names.begin(), names.end(), "firststeps") - names.begin(), 2);

@@ -203,13 +203,165 @@ TEST(roomcheck, edgesmeettheneighboursrowsdrawnornot)
     const std::string failures = joined(checker.failures);
     for (const std::string m :
          {"(113,105): top edge opens -, the bottom edge of (113,104) opens 0-39 (n.txt:1)",
-          "(113,105): left edge opens -, the right edge of (112,105) opens 0-28 (n.txt:2)",
+          "(113,105): left edge opens -, but (112,105) has no room: the edge must be open along "
+          "its "
+          "whole length, 0-28 (n.txt:2)",
           "(100,104): left edge opens -, the right edge of (119,104) opens 5-9 (n.txt:3)"})
     {
         EXPECT_NE(failures.find(m), std::string::npos) << m << " missing in:\n" << failures;
     }
     EXPECT_EQ(failures.find("(114,105)"), std::string::npos) << failures;
     EXPECT_EQ(failures.find("(112,102)"), std::string::npos) << failures;
+}
+
+// The world fixture against its tables, each case a change to the room, the tables or both.
+struct worldcase
+{
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> changes;
+    std::string tables;
+    std::string message;
+};
+
+const std::string WORLDTABLES = "105,103 | L -; R 0-29; T 19-39; B 19-39 | none | 492 / 17/4\n"
+                                "106,103 | empty\n"
+                                "within 105,103 backdrop=680-695\n";
+
+std::vector<std::string> checkworld(const worldcase& c)
+{
+    std::string text;
+    EXPECT_FALSE(readtextfile(BAD + "world.room", text));
+    for (const auto& [from, to] : c.changes)
+    {
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    }
+    std::vector<roomsource> rooms(1);
+    EXPECT_FALSE(roomsource::parse(text, "world.room", rooms[0]));
+    roomexpectfile expect;
+    EXPECT_FALSE(roomexpectfile::parse(c.tables, "w.txt", expect));
+    roomchecker checker;
+    checker.checkall(rooms, expect);
+    return checker.failures;
+}
+
+class roomcheckworld : public testing::TestWithParam<worldcase>
+{
+};
+
+TEST_P(roomcheckworld, failsorpassesasthetablessay)
+{
+    const std::string failures = joined(checkworld(GetParam()));
+    if (GetParam().message.empty())
+    {
+        EXPECT_EQ(failures, "");
+    }
+    else
+    {
+        EXPECT_NE(failures.find(GetParam().message), std::string::npos) << failures;
+    }
+}
+
+// Row 8 of the fixture, the lattice band, and the rows that carry the platform.
+const std::string BAND = "###################" + std::string(21, '+');
+const std::string WALLROW = "###################" + std::string(21, '.');
+const std::string TOPRIGHT = "###################" + std::string(17, '.') + "####";
+const std::string PLATFORM = "###################..." + std::string(14, '#') + "....";
+const std::string C2PLATFORM = "###################..." + std::string(14, '%') + "....";
+const std::string NOTCHED = "......#############" + std::string(21, '.');
+
+INSTANTIATE_TEST_SUITE_P(
+    fixtures, roomcheckworld,
+    testing::Values(
+        worldcase{"good", {}, WORLDTABLES, ""},
+        // A crossing where only a band runs.
+        worldcase{
+            "latticepiece",
+            {{"legend + lattice 17/4\n", "legend + lattice 17/4\nlegend x tile 694\n"},
+             {BAND, "###################" + std::string(6, '+') + "x" + std::string(14, '+')}},
+            WORLDTABLES,
+            "(105,103): lattice at (25,8) is tile 694 where its neighbours call "
+            "for 693"},
+        worldcase{"bound",
+                  {},
+                  "105,103 | L -; R 0-29; T 19-39; B 19-39 | none | 492 / 17/4\n"
+                  "within 100-105,100-119 backdrop=680-692\n",
+                  "(105,103): backdrop tile 693 at (19,8) lies outside 680-692, the bound of the "
+                  "tables (w.txt:2)"},
+        worldcase{"familyorder",
+                  {{"legend # wall C4\n", "legend # wall C4\nlegend % wall C2\n"},
+                   {PLATFORM, C2PLATFORM},
+                   {PLATFORM, C2PLATFORM}},
+                  "105,103 | L -; R 0-29; T 19-39; B 19-39 | none | 486 492 / 17/4\n",
+                  "(105,103): wall family 492 has more cells (570) than 486 (28), which the tables "
+                  "list first: most cells first"},
+        worldcase{"latticeunused",
+                  {},
+                  "105,103 | L -; R 0-29; T 19-39; B 19-39 | none | 492 / 17/4 17/2\n",
+                  "(105,103): lattice backdrop 17/2 of the tables has no cell"},
+        // Toward a cell with no room the edge is open along its whole length.
+        worldcase{"emptyneighbour",
+                  {{WALLROW, TOPRIGHT}, {WALLROW, TOPRIGHT}},
+                  "105,103 | L -; R 2-29; T 19-35; B 19-39 | none | 492 / 17/4\n"
+                  "106,103 | empty\n",
+                  "(105,103): right edge opens 2-29, but (106,103) has no room: the edge must be "
+                  "open along its whole length, 0-29 (w.txt:2)"},
+        // Toward another area's room with no line, closed; open where its line or an allowed
+        // edge says so.
+        worldcase{"otherarea",
+                  {{WALLROW, NOTCHED}, {WALLROW, NOTCHED}},
+                  "105,103 | L 0-1; R 0-29; T 0-5, 19-39; B 19-39 | none | 492 / 17/4\n",
+                  "(105,103): left edge opens 0-1 toward (104,103), a room of another area that "
+                  "the tables give no open edge"},
+        worldcase{"otherareafacing",
+                  {{WALLROW, NOTCHED}, {WALLROW, NOTCHED}},
+                  "105,103 | L 0-1; R 0-29; T 0-5, 19-39; B 19-39 | none | 492 / 17/4\n"
+                  "104,103 | facing | R 0-1\n",
+                  ""},
+        worldcase{"otherareaallowed",
+                  {{WALLROW, NOTCHED}, {WALLROW, NOTCHED}},
+                  "105,103 | L 0-1; R 0-29; T 0-5, 19-39; B 19-39 | none | 492 / 17/4\n"
+                  "allow 104,103 R | a fixture's reason\n",
+                  ""},
+        worldcase{"teleporterinthewall",
+                  {{"teleporter 176,88", "teleporter 136,88"}},
+                  WORLDTABLES,
+                  "world.room:42: (105,103): teleporter at 136,88 holds a solid cell in "
+                  "its box, at (17,11)"},
+        worldcase{"teleporteronthefloor",
+                  {{"teleporter 176,88", "teleporter 176,96"}},
+                  WORLDTABLES,
+                  "teleporter at 176,96 has no empty tile row under its box, at (22,24)"},
+        worldcase{"teleporteraloft",
+                  {{"teleporter 176,88", "teleporter 176,80"}},
+                  WORLDTABLES,
+                  "teleporter at 176,80 has no floor 8 pixels below its box across its "
+                  "width"}),
+    [](const testing::TestParamInfo<worldcase>& info) { return info.param.name; });
+
+TEST(roomcheck, allowedandfacinglinesreadorsaywhatiswrong)
+{
+    roomexpectfile expect;
+    ASSERT_FALSE(roomexpectfile::parse("allow 105,119 B | the room below kills at its top\n"
+                                       "105,100 | facing | T 0-39\n",
+                                       "a.txt", expect));
+    EXPECT_TRUE(expect.allows(105, 119, 'B'));
+    // From the other side, across the world's vertical wrap.
+    EXPECT_TRUE(expect.allows(105, 100, 'T'));
+    EXPECT_FALSE(expect.allows(105, 119, 'T'));
+    EXPECT_TRUE(expect.rooms[0].facing);
+    for (const std::string bad : {"allow 105,119 | why\n", "allow 105,119 X | why\n",
+                                  "allow 105,119 B\n", "allow 105,119 B |\n"})
+    {
+        roomexpectfile e;
+        const auto error = roomexpectfile::parse(bad, "a.txt", e);
+        ASSERT_TRUE(error) << bad;
+        EXPECT_NE(error->find("a.txt:1: an allowed edge is: allow X,Y L|R|T|B"), std::string::npos)
+            << *error;
+    }
+    roomexpectfile e;
+    EXPECT_TRUE(roomexpectfile::parse("105,100 | facing |\n", "a.txt", e));
 }
 
 TEST(roomcheck, exitrunsreadastablesdo)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace
 {
 std::vector<std::string> rowsof(const std::string& file)
@@ -23,6 +25,13 @@ std::vector<std::string> rowsof(const std::string& file)
     return rows;
 }
 
+reachfacts startat(double x, double y)
+{
+    reachfacts f;
+    f.starts.push_back({x, y, 0});
+    return f;
+}
+
 // Both ways of searching: stopping once everything is reached, and every entrance to its end.
 TEST(roomproof, walledintrinketisnamed)
 {
@@ -30,8 +39,11 @@ TEST(roomproof, walledintrinketisnamed)
     {
         const auto report =
             roomproof::prove(114, 104, 20000, rowsof("unreachabletrinket.room"), {}, exhaustive);
-        ASSERT_EQ(report.size(), 1u) << exhaustive;
-        EXPECT_EQ(report[0], "(114,104): type 7 at (16,136) is reached from no entrance");
+        EXPECT_EQ(report, std::vector<std::string>(
+                              {"(114,104): type 7 at (16,136) is reached from no entrance",
+                               "(114,104): the open pocket from cell (2,13) is reached from no "
+                               "entrance"}))
+            << exhaustive;
     }
 }
 
@@ -39,8 +51,54 @@ TEST(roomproof, walledintrinketisnamed)
 TEST(roomproof, startpointreacheswhatentrancescannot)
 {
     const auto report = roomproof::prove(114, 104, 20000, rowsof("unreachabletrinket.room"), {},
-                                         false, {{20, 129, 0}});
+                                         false, startat(20, 129));
     EXPECT_EQ(report, std::vector<std::string>());
+}
+
+// The reach file allows the walled-in pocket with its reason; a pocket it allows that the player
+// does reach, and a sealed room whose exit leads into a room not sealed, fail.
+TEST(roomproof, reachfileallowspocketsandsealedroomsbutholdsthemtoit)
+{
+    std::map<std::pair<int, int>, reachfacts> facts;
+    ASSERT_FALSE(reachfacts::parse("114,104 | pocket 3,14 | walled in on purpose\n"
+                                   "114,104 | pocket 20,5 | the hall is never entered\n"
+                                   "114,104 | sealed | reached only by a token\n",
+                                   "r.txt", facts));
+    const auto report = roomproof::prove(114, 104, 20000, rowsof("unreachabletrinket.room"), {},
+                                         false, facts[{114, 104}]);
+    const std::vector<std::string> expected = {
+        "(114,104): type 7 at (16,136) is reached from no entrance",
+        "(114,104): the open pocket from cell (26,0) is reached, which the reach file rules out: "
+        "the hall is never entered",
+        "(114,104): the open pocket from cell (2,13) is allowed unreachable: walled in on purpose",
+        "(114,104): the room is allowed unreachable from the world outside it: reached only by a "
+        "token"};
+    ASSERT_GE(report.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(report.begin(), report.begin() + 4), expected);
+    EXPECT_NE(report.back().find("which the reach file does not call sealed"), std::string::npos)
+        << report.back();
+}
+
+TEST(roomproof, reachfilelinesreadorsaywhatiswrong)
+{
+    std::map<std::pair<int, int>, reachfacts> facts;
+    ASSERT_FALSE(reachfacts::parse("# a comment\n105,119 | start 40,187 | a landing\n"
+                                   "105,119 | start 10,20,1 | a ceiling\n"
+                                   "106,119 | sealed | the maze\n",
+                                   "r.txt", facts));
+    const reachfacts& landing = facts[std::pair(105, 119)];
+    ASSERT_EQ(landing.starts.size(), 2u);
+    EXPECT_EQ(landing.starts[1].gravity, 1);
+    EXPECT_EQ(landing.sealedrooms, (std::vector<std::pair<int, int>>{{106, 119}}));
+    for (const std::string bad :
+         {"105,119 | start 40 | x\n", "105,119 | start 1,2,3 | x\n", "105,119 | pocket 1,2 |\n",
+          "105,119 | sealed 3 | x\n", "105 | sealed | x\n", "105,119 | wander | x\n"})
+    {
+        std::map<std::pair<int, int>, reachfacts> f;
+        const auto error = reachfacts::parse(bad, "r.txt", f);
+        ASSERT_TRUE(error) << bad;
+        EXPECT_NE(error->find("r.txt:1: a reach line is"), std::string::npos) << *error;
+    }
 }
 
 TEST(roomproof, authoredtrinketroomproveswhole)

@@ -94,9 +94,12 @@ TEST(scriptcheck, eachproblemisnamedbyfileandline)
         {"bad/twice.txt", "bad/twice.txt:2: a: already defined at bad/twice.txt:1"},
         {"bad/form.txt", "line 1: a line before the first \"== NAME\""},
         {"bad/long.txt", "bad/long.txt:3: a: a box line of 36 characters; at most 35"},
+        {"bad/longtext.txt", "bad/longtext.txt:3: a: a box line of 36 characters; at most 35"},
         {"bad/fit.txt", "bad/fit.txt:2: a: the box at x 200 runs past 310"},
         {"bad/blank.txt", "bad/blank.txt:3: a: a box line with edge blanks is quoted"},
         {"bad/named.txt", "bad/named.txt:3: a: no text is named 'nowhere'"},
+        {"bad/state.txt",
+         "bad/state.txt:3: a: gamestate argument 1: the event machine has no state 60"},
     };
     for (const auto& [file, message] : cases)
     {
