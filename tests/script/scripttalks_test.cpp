@@ -92,9 +92,8 @@ public:
         return false;
     }
 
-    // Presses Y in the zone and reads the talk through; returns the scripts it loaded, the stub
-    // first.
-    std::vector<std::string> talk()
+    // Presses Y in the zone; returns the frames from the press until the first box waits.
+    int usezone()
     {
         loads.clear();
         boxes.clear();
@@ -102,7 +101,19 @@ public:
         pad("BUTTON_100", 1);
         run.step();
         pad("BUTTON_100", 0);
-        run.step();
+        int frames = 0;
+        for (; frames < 100 && m.script.running && !game.pausescript; frames++)
+        {
+            run.step();
+        }
+        return frames;
+    }
+
+    // Presses Y in the zone and reads the talk through; returns the scripts it loaded, the stub
+    // first.
+    std::vector<std::string> talk()
+    {
+        usezone();
         EXPECT_TRUE(readtotheend());
         run.run(5);
         return loads;
@@ -180,7 +191,10 @@ TEST_F(talktest, afirstpurpletalkafterthegreenrescueisaboutgreen)
     aboard({CREW_PURPLE, CREW_GREEN});
     enter(PURPLE);
     ASSERT_EQ(zones("talkpurple"), 1);
-    EXPECT_EQ(talk(), (std::vector<std::string>{"talkpurple", "talkpurple_6"}));
+    EXPECT_EQ(usezone(), 16) << "the stub and its selector take no frame, the bars 15";
+    EXPECT_EQ(zones("talkpurple"), 0);
+    ASSERT_TRUE(readtotheend());
+    EXPECT_EQ(loads, (std::vector<std::string>{"talkpurple", "talkpurple_6"}));
     EXPECT_EQ(obj.flags[FLAG_PURPLE_ON_GREEN], 1);
     EXPECT_EQ(obj.flags[FLAG_TALKPURPLE_INTRO], 0) << "the introduction is still to come";
     EXPECT_EQ(boxes.size(), 2u);

@@ -383,6 +383,11 @@ TEST(runner, advanceanswersboxesandthelogshowslinesboxesandfallbacks)
         "--room 110,110 --scripts " QOPPLE_TEST_DATA "/scripts/fixtures.txt --run-script boxleftup "
         "--advance 3 --frames 20 --trace game.advancetext,game.jumpheld --trace-every 4");
     EXPECT_EQ(held, "4 1 1\n8 1 0\n12 1 0\n16 1 0\n20 1 0\n");
+    // A notice of the event machine, the trinket's, waits the same way and is answered.
+    const std::string notice = "--room 110,110 --set game.state=1000 --frames 40 --trace "
+                               "game.state,game.advancetext,gfx.ntextbox --trace-every 40";
+    EXPECT_EQ(headlessoutput(notice), "40 1002 1 2\n");
+    EXPECT_EQ(headlessoutput(notice + " --advance 3"), "40 0 0 0\n");
     for (const char* bad : {"--advance 0", "--advance -2 --frames 1"})
     {
         EXPECT_EQ(runner(bad).status, 2) << bad;
