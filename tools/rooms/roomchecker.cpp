@@ -660,6 +660,22 @@ std::string teleporterbox(int sheet, const grid& t, const roomobject& o)
     return "";
 }
 
+// In the open world trinkets and warp tokens float free: no cell of their 16 by 16 box is solid.
+std::string floatsfree(int sheet, const grid& t, const roomobject& o)
+{
+    for (int j = o.y / 8; j <= (o.y + 15) / 8; j++)
+    {
+        for (int i = o.x / 8; i <= (o.x + 15) / 8; i++)
+        {
+            if (solidcell(sheet, t, i, j))
+            {
+                return "overlaps the solid cell " + cell(i, j);
+            }
+        }
+    }
+    return "";
+}
+
 // The rows as the room plays them: the cells under each conveyor are solid (4 cells, 8 for a
 // wide one, from the cell of its top left), so a figure may stand on a belt or hang under one.
 grid withbelts(const roomsource& room, grid t)
@@ -690,8 +706,11 @@ void roomchecker::checkfigures(const roomsource& room, const grid& rows)
     for (const roomobject& o : room.objects)
     {
         const bool world = roomobjects::area(room.x, room.y) == 0;
-        const std::string wrong = world && o.kind == "teleporter" ? teleporterbox(room.sheet, t, o)
-                                                                  : rest(room.sheet, t, o);
+        const bool floats = o.kind == "trinket" || o.kind == "warptoken";
+        const std::string wrong = !world                   ? rest(room.sheet, t, o)
+                                  : o.kind == "teleporter" ? teleporterbox(room.sheet, t, o)
+                                  : floats                 ? floatsfree(room.sheet, t, o)
+                                                           : rest(room.sheet, t, o);
         if (!wrong.empty())
         {
             failures.push_back(room.path + ":" + std::to_string(o.line) + ": " + room.name() +

@@ -218,9 +218,23 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
     {
         enter(game, x, y, {0, 0, 0}, played);
     }
-    const std::vector<run> runs = exitruns(m.map, rows);
     const std::string room = std::string("(") + std::to_string(x) + "," + std::to_string(y) + "): ";
     std::vector<std::string> report;
+    // A run narrower than the player (two cells of a side, one of the top or bottom) is a slot:
+    // no way in or out, so neither an entrance nor anything to reach.
+    std::vector<run> runs;
+    for (const run& r : exitruns(m.map, rows))
+    {
+        const bool slot = r.last - r.first < (r.side == 'L' || r.side == 'R' ? 2 : 1);
+        if (slot)
+        {
+            report.push_back(room + runname(r) + " is a slot narrower than the player");
+        }
+        else
+        {
+            runs.push_back(r);
+        }
+    }
     std::vector<target> targets;
     for (int i = 0; i < m.obj.nentity; i++)
     {

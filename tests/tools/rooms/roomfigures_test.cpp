@@ -1,9 +1,11 @@
 // Every standing figure of every authored room, as the real game creates it: checkpoints,
 // terminals, trinkets, teleporters and crewmates rest on a floor or hang under a ceiling as their
-// kind and picture say, and the rooms they are in hold them nowhere else.
+// kind and picture say (in the open world trinkets float free, clear of every solid cell), and
+// the rooms they are in hold them nowhere else.
 #include "harness/dumproom.h"
 #include "harness/headlessgame.h"
 #include "leveldata/roomrows.h"
+#include "rooms/roomobjects.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +43,24 @@ bool hangsfrom(const mapclass& map, int x0, int x1, int top)
     return top % 8 == 0 && solidrow(map, x0, x1, top / 8 - 1);
 }
 
+// No cell of the 16 by 16 box at (x, y) is solid.
+bool floatsfree(const mapclass& map, int x, int y)
+{
+    for (int j = y / 8; j <= (y + 15) / 8; j++)
+    {
+        for (int i = x / 8; i <= (x + 15) / 8; i++)
+        {
+            if (solid(map, i, j))
+            {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // Empty text when the figure rests as its kind says, else what is wrong.
-std::string rest(const mapclass& map, const entclass& e)
+std::string rest(const mapclass& map, const entclass& e, bool world)
 {
     const int x = int(e.xp);
     const int y = int(e.yp);
@@ -58,7 +76,8 @@ std::string rest(const mapclass& map, const entclass& e)
         break;
     }
     case ETYPE_TRINKET:
-        ok = standson(map, x, x + 15, y + 16) || hangsfrom(map, x, x + 15, y);
+        ok = world ? floatsfree(map, x, y)
+                   : standson(map, x, x + 15, y + 16) || hangsfrom(map, x, x + 15, y);
         break;
     case ETYPE_TELEPORTER:
         // The disc floats up to two cells over its floor.
@@ -88,7 +107,7 @@ std::string figuresof(Main& m, int x, int y)
     for (int i = 0; i < m.obj.nentity; i++)
     {
         const entclass& e = m.obj.entities[i];
-        const std::string r = e.active ? rest(m.map, e) : "";
+        const std::string r = e.active ? rest(m.map, e, roomobjects::area(x, y) == 0) : "";
         if (!r.empty())
         {
             wrong +=
