@@ -326,6 +326,9 @@ int entityclass::createentity(gameclass& game, double xp, double yp, int t, doub
         e.yp = 0;
         break;
     }
+    // Until its first animation step the entity shows its own picture: a turret fires on its
+    // first step and then waits, and the animation waits with it.
+    e.drawframe = e.tile;
     return k;
 }
 

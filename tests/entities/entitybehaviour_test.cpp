@@ -368,8 +368,10 @@ TEST_F(entitybehaviour, astatedelayskipsbehaviourandanimationbutnotmovement)
     }
     EXPECT_EQ(xs,
               (std::vector<double>{44, 44, 44, 44, 44, 44, 44, 48, 48, 48, 48, 48, 48, 48, 52}));
-    // Only the frames that the delay lets through animate: once in seven.
-    EXPECT_EQ(pictures, (std::vector<int>{0, 0, 0, 0, 0, 0, 25, 25, 25, 25, 25, 25, 25, 25, 25}));
+    // Only the frames that the delay lets through animate: once in seven. Until the first, the
+    // enemy shows its own picture.
+    EXPECT_EQ(pictures,
+              (std::vector<int>{24, 24, 24, 24, 24, 24, 25, 25, 25, 25, 25, 25, 25, 25, 25}));
 }
 
 TEST_F(entitybehaviour, ateleporteractivatessavesandlightsonce)

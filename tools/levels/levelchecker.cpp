@@ -13,13 +13,8 @@
 
 namespace
 {
-struct slotfacts
-{
-    int width, height, song;
-};
-
 // Level 12's size and song are ours; the other slots keep what their levels always had.
-const std::array<slotfacts, 17> SLOTS = {{{10, 8, 3},
+const std::array<levelslot, 17> SLOTS = {{{10, 8, 3},
                                           {9, 4, 4},
                                           {5, 5, 0},
                                           {8, 8, 4},
@@ -287,11 +282,11 @@ void checkrooms(checker& c, const pugi::xml_node& rooms)
 
 void checkslot(checker& c, const pugi::xml_node& data, int width, int height, int index)
 {
-    if (index < 0 || index >= int(SLOTS.size()))
+    if (!levelslotof(index))
     {
         return;
     }
-    const slotfacts& s = SLOTS[index];
+    const levelslot& s = *levelslotof(index);
     if (width != s.width || height != s.height)
     {
         c.fail(data.child("mapwidth"), "level " + std::to_string(index) + " is " +
@@ -367,6 +362,11 @@ std::vector<std::string> checklevel(const std::string& file, const std::string& 
         checkdata(c, root.child("Data"), index);
     }
     return c.failures;
+}
+
+const levelslot* levelslotof(int index)
+{
+    return index >= 0 && index < int(SLOTS.size()) ? &SLOTS[index] : nullptr;
 }
 
 int levelindexof(const std::string& file)

@@ -6,6 +6,17 @@
 #include <string>
 #include <vector>
 
+// The size in rooms and the song of a level-list slot.
+struct levelslot
+{
+    int width;
+    int height;
+    int song;
+};
+
+// The facts of slot index, nullptr past the seventeen slots.
+const levelslot* levelslotof(int index);
+
 // index is the document's slot in the level list, -1 when the slot's facts are not checked.
 std::vector<std::string> checklevel(const std::string& file, const std::string& text, int index);
 

@@ -2,7 +2,12 @@
 // through a list of goals, and writes it as runner input. Goals are reached in order:
 //   room:X,Y             the player is in world room (X,Y)
 //   at:X,Y,L,T,R,B       the player's box meets the rectangle L..R, T..B of room (X,Y)
-// usage: qopple-roomreach START.playroom OUT.input [--set FIELD=VALUE]... GOAL...
+// usage: qopple-roomreach START OUT.input [--set FIELD=VALUE]... GOAL...
+// START is a fixture room file (START.playroom), or --start-mode=N: the title starts play mode N
+// on frame 1 as the runner's --start-mode does, and the search begins once the player has
+// control (after a time trial's countdown, say).
+#include "game/gamemodes.h"
+#include "graphics/graphicsconstants.h"
 #include "harness/playstart.h"
 #include "harness/traceregistry.h"
 #include "rooms/reachsearch.h"
@@ -57,23 +62,61 @@ std::function<bool(Main&)> goalof(const std::string& text)
     }
     return nullptr;
 }
+
+const std::string STARTMODE = "--start-mode=";
+
+// Frame 1 starts mode t from the title; the frames until the player may move follow.
+bool startmode(headlessgame& run, const std::string& text)
+{
+    std::vector<int> t;
+    if (!numbers(text, t) || t.size() != 1)
+    {
+        return false;
+    }
+    Main& m = *run.game;
+    m.game->mainmenu = t[0];
+    m.gxgfx.fademode = FADE_BLACK;
+    run.step();
+    auto playing = [&m]
+    {
+        const gameclass& g = *m.game;
+        return g.gamestate == gamemodes::GAMEMODE && g.hascontrol && g.timetrialcountdown <= 30;
+    };
+    for (int n = 0; n < 300 && !playing(); n++)
+    {
+        run.step();
+    }
+    return playing() && m.obj.getplayer() > -1;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 4)
     {
-        std::cerr << "usage: qopple-roomreach START.playroom OUT.input [--set F=V]... GOAL...\n";
-        return 2;
-    }
-    fixtureroom start;
-    if (auto error = readfixtureroom(argv[1], start))
-    {
-        std::cerr << *error << "\n";
+        std::cerr << "usage: qopple-roomreach START.playroom|--start-mode=N OUT.input "
+                     "[--set F=V]... GOAL...\n";
         return 2;
     }
     headlessgame run("");
-    enterfixtureroom(*run.game, start);
+    if (const std::string start = argv[1]; start.rfind(STARTMODE, 0) == 0)
+    {
+        if (!startmode(run, start.substr(STARTMODE.size())))
+        {
+            std::cerr << "start mode " << start.substr(STARTMODE.size()) << " gives no play\n";
+            return 2;
+        }
+    }
+    else
+    {
+        fixtureroom room;
+        if (auto error = readfixtureroom(start, room))
+        {
+            std::cerr << *error << "\n";
+            return 2;
+        }
+        enterfixtureroom(*run.game, room);
+    }
     std::vector<std::pair<std::string, std::function<bool(Main&)>>> goals;
     for (int a = 3; a < argc; a++)
     {

@@ -1,4 +1,5 @@
 // The headless runner's command line, run as the program it is.
+#include "script/scriptlibrary.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -410,6 +411,7 @@ TEST(runner, listscriptsprintsthelibraryinorder)
     const auto at = [&names](const char* name)
     { return std::find(names.begin(), names.end(), name) - names.begin(); };
     EXPECT_EQ(at("talkred"), at("resetgame") + 1) << "the talks come right after final.txt";
+    EXPECT_EQ(names, scriptlibrary().names()) << "the whole library, fixtures left out";
     EXPECT_EQ(std::find(names.begin(), names.end(), "twoboxes"), names.end());
     EXPECT_EQ(std::find(names.begin(), names.end(), "firststeps") - names.begin(), 2);
 }

@@ -1,0 +1,187 @@
+// The level generator's formats: briefs, pieces and set pieces read as written, mirrors swap
+// what they must, and each kind of bad input stops with one "file:line: what".
+#include "levelgen/geninputs.h"
+#include "levelgen/genpiecereader.h"
+#include "levelgen/gensource.h"
+#include "rooms/roomsource.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+const std::string DATA = std::string(QOPPLE_TEST_DATA) + "/levelgen/";
+
+std::optional<std::string> readpieces(const std::string& path, std::vector<genpiece>& out)
+{
+    std::string text;
+    if (auto e = readtextfile(path, text))
+    {
+        return e;
+    }
+    return genpiecereader::read(path, text, out);
+}
+
+TEST(LevelgenFormat, ReadsTheSmallBriefAndItsPieces)
+{
+    geninputs in;
+    const auto e = geninputs::load(DATA + "small.brief", in);
+    ASSERT_FALSE(e) << *e;
+    const genbrief& b = in.brief;
+    EXPECT_EQ(b.index, 2);
+    EXPECT_EQ(b.title, "Small Test");
+    EXPECT_EQ(b.website, "https://qopple.example/small");
+    EXPECT_EQ(b.width, 5);
+    EXPECT_EQ(b.height, 5);
+    EXPECT_EQ(b.seed, 4242);
+    EXPECT_TRUE(b.sealed(2, 2));
+    const genregion& a = b.region(0, 0);
+    EXPECT_EQ(a.style, 2);
+    EXPECT_EQ(a.tilecol, 1);
+    EXPECT_EQ(a.platv, 3);
+    EXPECT_EQ(a.names.size(), 3u);
+    EXPECT_EQ(b.start.piece, "dock");
+    EXPECT_EQ(b.last, "crew");
+    ASSERT_EQ(in.pieces.size(), 11u);
+    EXPECT_EQ(in.scriptnames, std::vector<std::string>{"hello"});
+
+    const genpiece& corridor = *in.find("corridor");
+    EXPECT_TRUE(corridor.open(0, 0, SIDE_LEFT));
+    EXPECT_TRUE(corridor.open(0, 0, SIDE_RIGHT));
+    EXPECT_FALSE(corridor.open(0, 0, SIDE_TOP));
+    EXPECT_TRUE(corridor.hastag("spikes"));
+    EXPECT_TRUE(corridor.topbottom && corridor.leftright);
+    const genpiece& dock = *in.find("dock");
+    EXPECT_TRUE(dock.set);
+    EXPECT_EQ(dock.title, "The Dock");
+    EXPECT_TRUE(dock.open(3, 1, SIDE_RIGHT));
+    EXPECT_FALSE(dock.open(0, 1, SIDE_LEFT));
+    ASSERT_EQ(dock.slots.size(), 3u);
+    EXPECT_EQ(dock.slots[0].kind, SLOT_START);
+    EXPECT_EQ(dock.slots[0].p1, 1);
+    EXPECT_EQ(dock.slots[2].text, "Welcome");
+    EXPECT_EQ(in.find("crew")->slots[0].p1, 2);
+}
+
+TEST(LevelgenFormat, MirrorsSwapSpikesDirectionsAndSides)
+{
+    const std::string text = "version 1\npiece m\nsize 2x1\nstyles 1\nmirrors topbottom leftright\n"
+                             "grid\n"
+                             "####################\n"
+                             "####################\n"
+                             "....##....##########\n"
+                             "....v.....##########\n"
+                             "..............######\n"
+                             "..............######\n"
+                             ".............>######\n"
+                             "...^...............#\n"
+                             "####################\n"
+                             "####################\n"
+                             "checkpoint 1,6 floor\n"
+                             "enemy 3,3 vertical_down box=0,2,14,8\n"
+                             "platform 5,4 horizontal_left box=0,2,20,8\n"
+                             "conveyor 0,7 right\n"
+                             "warpline 0,2 left 6\n"
+                             "end\n";
+    std::vector<genpiece> pieces;
+    const auto e = genpiecereader::read("m.pieces", text, pieces);
+    ASSERT_FALSE(e) << *e;
+    const genpiece& p = pieces[0];
+    EXPECT_TRUE(p.open(0, 0, SIDE_LEFT));
+    EXPECT_FALSE(p.open(1, 0, SIDE_RIGHT));
+
+    const genpiece tb = p.mirrored(true, false);
+    EXPECT_EQ(tb.rows[2], "...v...............#");
+    EXPECT_EQ(tb.rows[6], "....^.....##########");
+    EXPECT_EQ(tb.slots[0].p1, 0) << "a floor checkpoint hangs from the ceiling";
+    EXPECT_EQ(tb.slots[0].r, 2);
+    EXPECT_EQ(tb.slots[1].p1, 1) << "down becomes up";
+    EXPECT_EQ(tb.slots[1].box[1], 2);
+    EXPECT_EQ(tb.slots[1].box[3], 8);
+    EXPECT_EQ(tb.slots[2].p1, 2) << "a horizontal direction stays";
+    EXPECT_EQ(tb.slots[3].p1, 5) << "a conveyor keeps its way";
+    EXPECT_EQ(tb.label(), "m (mirror tb)");
+
+    const genpiece lr = p.mirrored(false, true);
+    EXPECT_EQ(lr.rows[6], "######<.............");
+    EXPECT_EQ(lr.rows[7], "#...............^...");
+    EXPECT_TRUE(lr.open(1, 0, SIDE_RIGHT));
+    EXPECT_FALSE(lr.open(0, 0, SIDE_LEFT));
+    EXPECT_EQ(lr.slots[0].c, 17);
+    EXPECT_EQ(lr.slots[1].p1, 0) << "a vertical direction stays";
+    EXPECT_EQ(lr.slots[1].box[0], 6);
+    EXPECT_EQ(lr.slots[1].box[2], 20);
+    EXPECT_EQ(lr.slots[2].p1, 3) << "left becomes right";
+    EXPECT_EQ(lr.slots[2].c, 11);
+    EXPECT_EQ(lr.slots[3].p1, 6) << "a conveyor to the right carries left";
+    EXPECT_EQ(lr.slots[4].p1, 1) << "a warp line on the left edge moves to the right";
+    EXPECT_EQ(lr.slots[4].c, 19);
+
+    const genpiece both = p.mirrored(true, true);
+    EXPECT_EQ(both.rows, lr.mirrored(true, false).rows);
+}
+
+struct badcase
+{
+    const char* file;
+    int line;
+    const char* what;
+};
+
+class LevelgenBadInput : public testing::TestWithParam<badcase>
+{
+};
+
+TEST_P(LevelgenBadInput, StopsWithOneLineNamingFileAndLine)
+{
+    const badcase& c = GetParam();
+    const std::string path = DATA + "bad/" + c.file;
+    std::optional<std::string> e;
+    if (path.size() > 6 && path.compare(path.size() - 6, 6, ".brief") == 0)
+    {
+        geninputs in;
+        e = geninputs::load(path, in);
+    }
+    else
+    {
+        std::vector<genpiece> pieces;
+        e = readpieces(path, pieces);
+    }
+    ASSERT_TRUE(e);
+    const std::string where = c.line < 0 ? "" : path + ":" + std::to_string(c.line) + ": ";
+    EXPECT_EQ(*e, where + c.what);
+    EXPECT_EQ(e->find('\n'), std::string::npos);
+}
+
+const std::string PIECES = DATA + "small.pieces";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelgenBadInput,
+    testing::Values(
+        badcase{"size.brief", 13, "level 2 is 5x5 rooms, not 5x4"},
+        badcase{"song.brief", 14, "level 2 plays song 0, not 3"},
+        badcase{"title.brief", 4, "a title has 1 to 20 characters"},
+        badcase{"website.brief", 9,
+                "the website is empty or an address on a .example host, at most 40 characters"},
+        badcase{"sealed.brief", 20, "5 rooms of sealed rock, at most 10% of 25"},
+        badcase{"region.brief", 20, "room (2,0) is in region B, which the brief does not describe"},
+        badcase{"crew.brief", 27, "region A has 2 crewmates, but its set pieces hold 1"},
+        badcase{"onecell.pieces", 12, "wall cell (4,5) of \"p\" is thinner than two cells"},
+        badcase{
+            "side.pieces", 10,
+            "piece \"p\": the left side of block (0,0) is neither closed nor open on cells 2-7"},
+        badcase{"spike.pieces", 11, "spike (4,4) of \"p\" has no wall behind it"},
+        badcase{"mirror.pieces", 18,
+                "piece \"p\" cannot mirror top-bottom: its figures and texts stand upright"},
+        badcase{"symbol.pieces", 10, "unknown grid symbol 'x'"},
+        badcase{"slot.pieces", 17, "bad arguments for enemy (docs/playerlevels.md lists them)"}));
+
+TEST(LevelgenFormat, UnknownScriptNamesThePieceLine)
+{
+    geninputs in;
+    const auto e = geninputs::load(DATA + "bad/noscript.brief", in);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(*e, DATA + "bad/../small.pieces:213: unknown script \"hello\"");
+}
+} // namespace

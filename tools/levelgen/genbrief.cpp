@@ -1,0 +1,12 @@
+#include "levelgen/genbrief.h"
+
+std::string genbrief::fail(const std::string& field, const std::string& what) const
+{
+    const auto it = lines.find(field);
+    return failat(it == lines.end() ? 0 : it->second, what);
+}
+
+std::string genbrief::failat(int line, const std::string& what) const
+{
+    return path + ":" + std::to_string(line) + ": " + what;
+}
