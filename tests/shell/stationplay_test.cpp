@@ -366,3 +366,39 @@ TEST(stationplay, thebeltsshowwhichwaytheycarry)
     }
     EXPECT_EQ(belts, 4);
 }
+
+TEST(stationplay, thetrialandthestorychangewhattheirroomshold)
+{
+    // The trial's start room flips the player back down at its line, 48 pixels long.
+    for (const bool trial : {false, true})
+    {
+        playsession s;
+        s.game.intimetrial = trial;
+        enterworldroom(s.m, 112, 114, 148, 38, 1);
+        int lines = 0;
+        for (const entclass* e : roomentities(s))
+        {
+            if (e->type == ETYPE_GRAVITY_LINE_HORIZONTAL)
+            {
+                EXPECT_EQ(std::vector<int>({int(e->xp), int(e->yp), e->w}),
+                          std::vector<int>({136, 92, 48}));
+                lines++;
+            }
+        }
+        EXPECT_EQ(lines, trial ? 1 : 0);
+    }
+    // Riravuvod waits in the middle band once rescued, until Zezuredez is.
+    for (const bool yellow : {false, true})
+    {
+        playsession s;
+        s.game.crewstats[CREW_RED] = true;
+        s.game.crewstats[CREW_YELLOW] = yellow;
+        enterworldroom(s.m, 114, 109, 60, 40, 0);
+        int red = 0;
+        for (const entclass* e : roomentities(s))
+        {
+            red += e->type == ETYPE_CREWMAN && e->colour == COL_CREW_RED ? 1 : 0;
+        }
+        EXPECT_EQ(red, yellow ? 0 : 1);
+    }
+}
