@@ -69,6 +69,11 @@ public:
     char regionat(int x, int y) const { return map[y][x]; }
     bool sealed(int x, int y) const { return map[y][x] == SEALED_ROOM; }
     const genregion& region(int x, int y) const { return regions.at(regionat(x, y)); }
+    // The region whose looks a room takes: its own, or for sealed rock the first region's.
+    const genregion& lookof(int x, int y) const
+    {
+        return sealed(x, y) ? regions.begin()->second : region(x, y);
+    }
     // "path:line: what", for a fault found past the reading.
     std::string fail(const std::string& field, const std::string& what) const;
     std::string failat(int line, const std::string& what) const;

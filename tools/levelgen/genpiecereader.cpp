@@ -415,7 +415,7 @@ private:
                 }
                 const bool floating =
                     (k == '^' && !wallat(c, r + 1)) || (k == 'v' && !wallat(c, r - 1)) ||
-                    (k == '>' && !wallat(c - 1, r)) || (k == '<' && !wallat(c + 1, r));
+                    (k == '<' && !wallat(c - 1, r)) || (k == '>' && !wallat(c + 1, r));
                 if (floating)
                 {
                     return failrow(r, "spike " + at + " has no wall behind it");

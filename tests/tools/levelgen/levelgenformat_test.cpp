@@ -74,7 +74,7 @@ TEST(LevelgenFormat, MirrorsSwapSpikesDirectionsAndSides)
                              "....v.....##########\n"
                              "..............######\n"
                              "..............######\n"
-                             ".............<######\n"
+                             ".............>######\n"
                              "...^...............#\n"
                              "####################\n"
                              "####################\n"
@@ -104,7 +104,7 @@ TEST(LevelgenFormat, MirrorsSwapSpikesDirectionsAndSides)
     EXPECT_EQ(tb.label(), "m (mirror tb)");
 
     const genpiece lr = p.mirrored(false, true);
-    EXPECT_EQ(lr.rows[6], "######>.............");
+    EXPECT_EQ(lr.rows[6], "######<.............");
     EXPECT_EQ(lr.rows[7], "#...............^...");
     EXPECT_TRUE(lr.open(1, 0, SIDE_RIGHT));
     EXPECT_FALSE(lr.open(0, 0, SIDE_LEFT));

@@ -1,0 +1,221 @@
+#include "levelgen/genobjects.h"
+
+#include <map>
+
+namespace
+{
+// The object codes of the document.
+enum
+{
+    EDENT_ENEMY = 1,
+    EDENT_PLATFORM = 2,
+    EDENT_DISAPPEARING_PLATFORM = 3,
+    EDENT_TRINKET = 9,
+    EDENT_CHECKPOINT = 10,
+    EDENT_GRAVITY_LINE = 11,
+    EDENT_CREWMATE = 15,
+    EDENT_START_POINT = 16,
+    EDENT_ROOM_TEXT = 17,
+    EDENT_TERMINAL = 18,
+    EDENT_SCRIPT_BOX = 19,
+    EDENT_WARP_LINE = 50
+};
+
+const int CODES[] = {EDENT_TRINKET,
+                     EDENT_CREWMATE,
+                     EDENT_CHECKPOINT,
+                     EDENT_ENEMY,
+                     EDENT_PLATFORM,
+                     EDENT_PLATFORM,
+                     EDENT_DISAPPEARING_PLATFORM,
+                     EDENT_GRAVITY_LINE,
+                     EDENT_WARP_LINE,
+                     EDENT_TERMINAL,
+                     EDENT_SCRIPT_BOX,
+                     EDENT_START_POINT,
+                     EDENT_ROOM_TEXT};
+// The crew colours a crewmate without one takes in turn: purple, yellow, red, green, blue.
+const int CREW_TURNS = 5;
+// The footer covers the last tile row of a named room.
+const int FOOTER_ROW = 29;
+
+class objectbuilder
+{
+public:
+    objectbuilder(const geninputs& in, const genmaze& m, const genroute& route, genobjects& out)
+        : b(in.brief), m(m), route(route), out(out)
+    {
+    }
+
+    std::optional<std::string> room(int r, const genroom& cells)
+    {
+        const int rx = r % b.width;
+        const int ry = r / b.width;
+        genrecord& rec = out.records[rx + 20 * ry];
+        const genregion& region = b.region(rx, ry);
+        rec.tileset = region.style;
+        rec.tilecol = region.tilecol;
+        rec.enemytype = region.enemytype;
+        rec.platv = region.platv;
+        name(r, cells, rec, region);
+        bool enemybox = false;
+        bool platbox = false;
+        for (size_t i = 0; i < cells.pieces.size(); i++)
+        {
+            const genplacedpiece& p = cells.pieces[i];
+            for (const genslot& s : p.variant.slots)
+            {
+                if (!keep(r, cells, int(i), s))
+                {
+                    continue;
+                }
+                const int c = p.bx * BLOCK_CELLS + s.c;
+                const int row = p.by * BLOCK_CELLS + s.r;
+                if (!rec.name.empty() && row == FOOTER_ROW)
+                {
+                    return b.fail("map", "room (" + std::to_string(rx) + "," + std::to_string(ry) +
+                                             ") is named, and its footer would cover an object "
+                                             "on row 29 (" +
+                                             p.variant.label() + ")");
+                }
+                if (s.kind == SLOT_ENEMY || s.kind == SLOT_PLATFORM)
+                {
+                    bool& taken = s.kind == SLOT_ENEMY ? enemybox : platbox;
+                    int* box = s.kind == SLOT_ENEMY ? rec.enemy : rec.plat;
+                    for (int k = 0; k < 4 && !taken; k++)
+                    {
+                        box[k] = ((k % 2 ? p.by : p.bx) * BLOCK_CELLS + s.box[k]) * 8;
+                    }
+                    taken = true;
+                }
+                out.objects.push_back(object(rx, ry, c, row, s));
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    void name(int r, const genroom& cells, genrecord& rec, const genregion& region)
+    {
+        const genpiece& first = cells.pieces.front().variant;
+        if (first.set && !first.title.empty())
+        {
+            rec.name = first.title;
+            return;
+        }
+        size_t& next = namesused[region.key];
+        if (route.onroute[r] && next < region.names.size())
+        {
+            rec.name = region.names[next++];
+        }
+    }
+
+    bool keep(int r, const genroom& cells, int piece, const genslot& s) const
+    {
+        const genplacedpiece& p = cells.pieces[piece];
+        if (p.variant.set)
+        {
+            return true;
+        }
+        switch (s.kind)
+        {
+        case SLOT_TRINKET:
+            return piece == cells.trinketpiece && &s == firstof(p.variant, SLOT_TRINKET);
+        case SLOT_CREWMATE:
+            return false;
+        case SLOT_CHECKPOINT:
+            return route.onroute[r] && byport(r, p, s);
+        default:
+            return true;
+        }
+    }
+
+    static const genslot* firstof(const genpiece& p, int kind)
+    {
+        for (const genslot& s : p.slots)
+        {
+            if (s.kind == kind)
+            {
+                return &s;
+            }
+        }
+        return nullptr;
+    }
+
+    // The slot's block has a port of the room on one of its sides.
+    bool byport(int r, const genplacedpiece& p, const genslot& s) const
+    {
+        const int bx = p.bx + s.c / BLOCK_CELLS;
+        const int by = p.by + s.r / BLOCK_CELLS;
+        return (by == 0 && m.ports[r][SIDE_TOP] >> bx & 1) ||
+               (by == ROOM_BLOCKS_Y - 1 && m.ports[r][SIDE_BOTTOM] >> bx & 1) ||
+               (bx == 0 && m.ports[r][SIDE_LEFT] >> by & 1) ||
+               (bx == ROOM_BLOCKS_X - 1 && m.ports[r][SIDE_RIGHT] >> by & 1);
+    }
+
+    genobject object(int rx, int ry, int c, int row, const genslot& s)
+    {
+        genobject o;
+        o.x = rx * 40 + c;
+        o.y = ry * 30 + row;
+        o.t = CODES[s.kind];
+        o.p[0] = s.p1;
+        o.text = s.text;
+        switch (s.kind)
+        {
+        case SLOT_CREWMATE:
+            o.p[0] = s.p1 >= 0 ? s.p1 : 1 + crewturn++ % CREW_TURNS;
+            break;
+        case SLOT_START:
+            o.p[0] = 1 - s.p1;
+            break;
+        case SLOT_GRAVITYLINE:
+            o.p[1] = s.p1 == 0 ? c : row;
+            o.p[2] = s.w * 8;
+            break;
+        case SLOT_WARPLINE:
+            o.p[1] = s.p1 >= 2 ? c : row;
+            o.p[2] = s.w * 8;
+            break;
+        case SLOT_SCRIPTBOX:
+            o.p[0] = s.w;
+            o.p[1] = s.h;
+            break;
+        default:
+            break;
+        }
+        return o;
+    }
+
+    const genbrief& b;
+    const genmaze& m;
+    const genroute& route;
+    genobjects& out;
+    std::map<char, size_t> namesused;
+    int crewturn = 0;
+};
+} // namespace
+
+std::optional<std::string> genobjects::build(const geninputs& in, const genmaze& m,
+                                             const genroute& route,
+                                             const std::vector<genroom>& rooms, genobjects& out)
+{
+    out = genobjects();
+    out.records.assign(LEVEL_RECORDS, genrecord());
+    const genbrief& b = in.brief;
+    for (int r = 0; r < b.width * b.height; r++)
+    {
+        const genregion& look = b.lookof(r % b.width, r / b.width);
+        out.records[r % b.width + 20 * (r / b.width)].tileset = look.style;
+        out.records[r % b.width + 20 * (r / b.width)].tilecol = look.tilecol;
+    }
+    objectbuilder builder(in, m, route, out);
+    for (int r : route.order)
+    {
+        if (auto e = builder.room(r, rooms[r]))
+        {
+            return e;
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,45 @@
+// Stage 5, objects and records: the slot objects the level keeps, placed in the level's tiles,
+// checkpoints by the route's entrances, and the 400 room records with names, looks, boxes and
+// speeds.
+#pragma once
+
+#include "levelgen/gencompose.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct genobject
+{
+    int x = 0;
+    int y = 0;
+    int t = 0;
+    int p[6] = {0, 0, 0, 0, 0, 0};
+    std::string text;
+};
+
+struct genrecord
+{
+    int tileset = 0;
+    int tilecol = 0;
+    int plat[4] = {0, 0, 320, 240};
+    int platv = 4;
+    int enemy[4] = {0, 0, 320, 240};
+    int enemytype = 0;
+    int warpdir = 0;
+    std::string name;
+};
+
+// The records a level holds: 20 by 20 rooms, whatever its size.
+inline constexpr int LEVEL_RECORDS = 400;
+
+class genobjects
+{
+public:
+    std::vector<genobject> objects;
+    std::vector<genrecord> records;
+
+    static std::optional<std::string> build(const geninputs& in, const genmaze& m,
+                                            const genroute& route,
+                                            const std::vector<genroom>& rooms, genobjects& out);
+};
