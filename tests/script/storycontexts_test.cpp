@@ -100,12 +100,12 @@ struct storyrow
     std::string endof = "";
 };
 
-// The intro's end: the room, the song, the alarm, the move hint's box, the six ship cells and
-// the landing room's cell.
+// The intro's end: the room, the song, the alarm, the move hint's box, the six ship cells, the
+// cell of the blackout's room (107,110) and the landing room's cell.
 const std::string OPENING = "game.roomx,game.roomy,music.currentsong,game.alarmon,gfx.ntextbox,"
                             "map.explored[202],map.explored[203],map.explored[204],"
                             "map.explored[222],map.explored[223],map.explored[224],"
-                            "map.explored[113]";
+                            "map.explored[207],map.explored[113]";
 const std::string CONTROL = "game.hascontrol,gfx.showcutscenebars";
 const std::string RADIO = CONTROL + ",game.gamestate,music.currentsong,map.showteleporters," +
                           "map.explored[202],map.explored[203],map.explored[204]," +
@@ -131,12 +131,12 @@ const std::string START = "game.roomx,game.roomy,music.currentsong,game.saverx,g
 const std::string YELLOWROOM = "--room 111,105 --player 100,90,1 ";
 
 const std::vector<storyrow> STORY = {
-    {"intro", "--start-mode 0", {"intro"}, OPENING, "113 105 1 0 1 0 0 0 0 0 0 1"},
+    {"intro", "--start-mode 0", {"intro"}, OPENING, "113 105 1 0 1 0 0 0 0 0 0 0 1"},
     {"quickstart",
      "--start-mode 10",
      {"intro", "quickstart"},
      OPENING,
-     "113 105 1 0 0 0 0 0 0 0 0 1"},
+     "113 105 1 0 0 0 0 0 0 0 0 0 1"},
     {"firststeps", "--room 115,105 --player 100,170", {"firststeps"}, CONTROL, "1 0"},
     {"trenchwarfare", "--room 113,106 --player 40,150", {"trenchwarfare"}, CONTROL, "1 0"},
     {"newtrenchwarfare",
@@ -271,7 +271,7 @@ const std::vector<storyrow> STORY = {
      "--room 102,111 --run-script startexpolevel_station1",
      {"startexpolevel_station1", "intro"},
      OPENING,
-     "113 105 1 0 1 0 0 0 0 0 0 1"},
+     "113 105 1 0 1 0 0 0 0 0 0 0 1"},
     {"startexpolevel_lab",
      "--room 102,111 --run-script startexpolevel_lab",
      {"startexpolevel_lab"},
