@@ -28,6 +28,8 @@ class talktest : public playtest
 {
 public:
     std::vector<std::string> loads;
+    // Trinket 18's figures shown in the cabinet as each of those loads began.
+    std::vector<int> cabinet;
     // Each box the talk waited on, in order.
     std::vector<textboxclass> boxes;
     bool sawmap = false;
@@ -39,6 +41,7 @@ public:
             if (event == "load")
             {
                 loads.push_back(name);
+                cabinet.push_back(shownat(136, 80));
             }
         };
     }
@@ -96,6 +99,7 @@ public:
     int usezone()
     {
         loads.clear();
+        cabinet.clear();
         boxes.clear();
         sawmap = false;
         pad("BUTTON_100", 1);
@@ -277,7 +281,7 @@ TEST_F(talktest, thetrinketchainsreadthecountafterthegift)
          -1,
          {FLAG_GAME_COMPLETE},
          19,
-         {"talkblue", "talkblue_trinket3", "talkblue_trinket6"},
+         {"talkblue", "talkblue_trinket3", "talkblue_trinket6", "startepilogue"},
          true,
          false},
         {"done, 19, told",
@@ -321,6 +325,9 @@ TEST_F(talktest, thetrinketchainsreadthecountafterthegift)
         {
             game.crewstats[k] = k != c.missing;
         }
+        // The epilogue of a chain before ends in the secret laboratory.
+        game.insecretlab = false;
+        obj.altstates = 0;
         obj.flags.assign(obj.flags.size(), 0);
         obj.collect.assign(obj.collect.size(), 0);
         set(c.flags);
@@ -333,7 +340,7 @@ TEST_F(talktest, thetrinketchainsreadthecountafterthegift)
         EXPECT_EQ(game.trinkets, c.trinkets + (c.gift ? 1 : 0));
         EXPECT_EQ(obj.collect[18], c.gift ? 1 : 0);
         EXPECT_EQ(game.stat_trinkets, c.trinkets) << "the gift leaves the best count alone";
-        EXPECT_EQ(shownat(136, 80), c.gift && c.spot.crew == CREW_BLUE ? 1 : 0)
+        EXPECT_EQ(cabinet.back(), c.gift && c.spot.crew == CREW_BLUE ? 1 : 0)
             << "the gift stands in the cabinet at once";
         EXPECT_EQ(sawmap, c.map);
         EXPECT_EQ(m.map.showtrinkets, c.map);

@@ -12,6 +12,8 @@ namespace
 // Variants used this many route steps apart or nearer are avoided.
 const int REPEAT_DISTANCE = 5;
 const int BLOCKS = ROOM_BLOCKS_X * ROOM_BLOCKS_Y;
+// One block in this many joins the path though nothing needs it.
+const int EXTRA_ONE_IN = 4;
 
 // Which sides of each block of a room must be open.
 using blocksides = std::array<std::array<bool, 4>, BLOCKS>;
@@ -110,6 +112,11 @@ public:
         {
             trinketblock = random.below(BLOCKS);
             needed[trinketblock] = true;
+        }
+        // A few blocks more, so a room is more than the one corridor between its ports.
+        for (int i = 0; i < BLOCKS; i++)
+        {
+            needed[i] = needed[i] || random.below(EXTRA_ONE_IN) == 0;
         }
         prune(tree, needed);
         for (const auto& [a, c] : tree)

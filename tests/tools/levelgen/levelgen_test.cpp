@@ -109,6 +109,16 @@ TEST(Levelgen, TheMazeKeepsItsInvariants)
     EXPECT_TRUE(wrapped) << "wrapped sides open now and then";
 }
 
+// The laboratory's brief and pieces make a document the checker passes as slot 0.
+TEST(Levelgen, TheLaboratoryBriefMakesALevelTheCheckerPasses)
+{
+    geninputs in;
+    const auto e =
+        geninputs::load(std::string(QOPPLE_CONTENT) + "/playerlevels/briefs/00.brief", in);
+    ASSERT_FALSE(e) << *e;
+    EXPECT_EQ(checklevel("playerlevel_0.xml", generated(in), 0), std::vector<std::string>{});
+}
+
 TEST(Levelgen, ASetPieceOpeningOntoNoRoomIsRefused)
 {
     geninputs in;

@@ -3,6 +3,7 @@
 #include "harness/dumproom.h"
 #include "harness/headlessgame.h"
 #include "harness/traceregistry.h"
+#include "leveldata/roomrows.h"
 #include "tools/rooms/roomconditions.h"
 #include "world/worldconstants.h"
 
@@ -425,7 +426,8 @@ const entitykind ENTITYKINDS[] = {
     {"teleporter", ETYPE_TELEPORTER, -1, -1, -1, false},
     {"yellowcrew", ETYPE_CREWMAN, RULE_CREW_FLIPPED, -1, -1, false},
     {"crewman", ETYPE_CREWMAN, -1, -1, -1, false},
-    {"warptoken", ETYPE_WARP_TOKEN, -1, 0, -1, false},
+    {"warptoken", ETYPE_WARP_TOKEN, -1, 1, -1, false},
+    {"inertwarptoken", ETYPE_WARP_TOKEN, -1, 0, -1, false},
 };
 
 const entitykind* entitykindof(const std::string& name)
@@ -666,12 +668,12 @@ class roomtabletest : public testing::TestWithParam<tablecase>
 {
 };
 
-// Past a room's own blocks only the map's kill zones follow, each over station spikes alone (the
-// ship has none): floor and ceiling spikes 6 to 9, wall spikes 49 and 50.
+// Past a room's own blocks only the map's kill zones follow, each over spikes alone: floor and
+// ceiling spikes 6 and 7 (and 8 and 9 on the station sheet), wall spikes 49 and 50.
 bool overspikes(const mapclass& map, const blockclass& b)
 {
-    if (map.tileset != TILESET_STATION || b.xp < 0 || b.yp < 0 || b.xp + b.wp > 320 ||
-        b.yp + b.hp > 240)
+    const bool station = map.tileset == TILESET_STATION;
+    if (b.xp < 0 || b.yp < 0 || b.xp + b.wp > 320 || b.yp + b.hp > 240)
     {
         return false;
     }
@@ -680,7 +682,7 @@ bool overspikes(const mapclass& map, const blockclass& b)
         for (int i = b.xp / 8; i <= (b.xp + b.wp - 1) / 8; i++)
         {
             const int t = map.contents[i + j * 40];
-            if (!((t >= 6 && t <= 9) || t == 49 || t == 50))
+            if (!(t == 6 || t == 7 || (station && (t == 8 || t == 9)) || t == 49 || t == 50))
             {
                 return false;
             }
@@ -873,11 +875,13 @@ INSTANTIATE_TEST_SUITE_P(rooms, roomtabletest, testing::ValuesIn(tablecases()),
                                     std::to_string(info.param.y) + "_" + info.param.set;
                          });
 
+// The table covers every room of expected.txt and names only rooms the build compiled from a
+// source.
 TEST(roomtable, readswholeandcoverseveryauthoredroom)
 {
     const roomtable& table = thetable();
     EXPECT_TRUE(table.errors.empty()) << testing::PrintToString(table.errors);
-    std::set<std::pair<int, int>> authored;
+    std::set<std::pair<int, int>> listed;
     std::ifstream in(ROOMDATA + "expected.txt");
     std::string text;
     while (std::getline(in, text))
@@ -886,11 +890,18 @@ TEST(roomtable, readswholeandcoverseveryauthoredroom)
         if (!text.empty() && text[0] != '#' &&
             numbers(text.substr(0, text.find_first_of(" :")), room))
         {
-            authored.insert({room.at(0), room.at(1)});
+            listed.insert({room.at(0), room.at(1)});
         }
     }
-    EXPECT_EQ(authored.size(), 36u);
+    EXPECT_EQ(listed.size(), 36u);
     const std::set<std::pair<int, int>> tabled(table.rooms.begin(), table.rooms.end());
-    EXPECT_EQ(tabled, authored);
+    for (const auto& room : listed)
+    {
+        EXPECT_TRUE(tabled.count(room)) << room.first << "," << room.second;
+    }
+    for (const auto& [x, y] : tabled)
+    {
+        EXPECT_NE(roomrows::find(x, y), nullptr) << x << "," << y << " has no source";
+    }
 }
 } // namespace

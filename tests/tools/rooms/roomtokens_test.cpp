@@ -1,0 +1,69 @@
+// The warp tokens of the built world rooms, touched in the rooms as the source makes them: each
+// moves the player to its destination's landing, gravity down whatever it was, then flashes and
+// shakes the screen. A destination not built yet is held to its key and landing only.
+#include "shell/playfixture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct tokencase
+{
+    int x;
+    int y;
+    // The token's top left in the room.
+    int tokenx;
+    int tokeny;
+    int tox;
+    int toy;
+    // Where the player stands on arriving.
+    double landx;
+    double landy;
+};
+
+std::ostream& operator<<(std::ostream& out, const tokencase& c)
+{
+    return out << "(" << c.x << "," << c.y << ")";
+}
+
+const tokencase TOKENS[] = {
+    {107, 101, 192, 104, 105, 119, 40, 187},
+    {108, 106, 96, 72, 119, 111, 32, 195},
+};
+
+class roomtoken : public testing::TestWithParam<tokencase>, public playsession
+{
+};
+
+TEST_P(roomtoken, touchingitlandstheplayerthereandflashes)
+{
+    const tokencase& c = GetParam();
+    // Into play somewhere, then into the room as a room change goes.
+    play(corridor(), 100, 193);
+    map.gotoroom(c.x, c.y, m.gxgfx, game, obj, m.music);
+    ASSERT_TRUE(game.roomx == c.x && game.roomy == c.y);
+    // Up against the token with gravity up, so the landing has to turn it down.
+    player().xp = c.tokenx;
+    player().yp = c.tokeny - 2;
+    game.gravitycontrol = 1;
+    for (int frame = 0; frame < 5 && game.roomx == c.x && game.roomy == c.y; frame++)
+    {
+        run.step();
+    }
+    EXPECT_EQ(game.roomx, c.tox);
+    EXPECT_EQ(game.roomy, c.toy);
+    EXPECT_DOUBLE_EQ(player().xp, c.landx);
+    EXPECT_DOUBLE_EQ(player().yp, c.landy);
+    EXPECT_EQ(game.gravitycontrol, 0);
+    EXPECT_FALSE(game.teleport);
+    // Set by the logic, one counted off by the same frame's render.
+    EXPECT_EQ(game.flashlight, 5);
+    EXPECT_EQ(game.screenshake, 24);
+}
+
+INSTANTIATE_TEST_SUITE_P(world, roomtoken, testing::ValuesIn(TOKENS),
+                         [](const testing::TestParamInfo<tokencase>& info) {
+                             return std::to_string(info.param.x) + "_" +
+                                    std::to_string(info.param.y);
+                         });
+} // namespace
