@@ -35,6 +35,9 @@ enum
     STATE_ARRIVE_LEVELONE = 4090
 };
 
+// The prompt of the screens that wait for the action button: a rescue's and the game's end.
+inline constexpr const char* PRESS_TO_CONTINUE = " Press O to continue ";
+
 // Player-level rooms number their script boxes from 0; the machine runs the first 37 of them.
 inline constexpr int NUM_SCRIPTBOX_STATES = 37;
 

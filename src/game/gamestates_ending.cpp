@@ -100,7 +100,7 @@ void statistics(gameclass& g, gxgraphicsclass& gxgfx, mapclass& map, helpclass& 
         centredbox(gxgfx, {g.hardestroom}, flipy(gxgfx, 170, 45), TEXTBOX_PLAIN);
         break;
     case 8:
-        centredbox(gxgfx, {" Press O to continue "}, flipy(gxgfx, 196, 20), PROMPT_COLOUR);
+        centredbox(gxgfx, {PRESS_TO_CONTINUE}, flipy(gxgfx, 196, 20), PROMPT_COLOUR);
         break;
     default:
         if (g.jumppressed == 0)

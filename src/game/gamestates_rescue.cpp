@@ -140,7 +140,7 @@ void rescuescreen(gameclass& g, const rescue& r, gxgraphicsclass& gxgfx, mapclas
         g.statedelay = 45;
         break;
     case 3:
-        centredbox(gxgfx, {" Press O to continue "}, flipy(gxgfx, 196, 20), PROMPT_COLOUR);
+        centredbox(gxgfx, {PRESS_TO_CONTINUE}, flipy(gxgfx, 196, 20), PROMPT_COLOUR);
         break;
     case 4:
         if (g.jumppressed == 0)

@@ -1,9 +1,25 @@
 #include "harness/textadvance.h"
 
+#include "game/eventstates.h"
 #include "game/gameclass.h"
+#include "shell/main.h"
 
-bool textadvance::waiting(const gameclass& game)
+#include <algorithm>
+
+namespace
 {
+// The screens that wait for the action button itself, not for the text to be read, show this
+// prompt once their rows are all up.
+bool promptshown(const gxgraphicsclass& gxgfx)
+{
+    return std::any_of(gxgfx.textbox.begin(), gxgfx.textbox.end(),
+                       [](const textboxclass& box) { return box.line[0] == PRESS_TO_CONTINUE; });
+}
+} // namespace
+
+bool textadvance::waiting(const Main& m)
+{
+    const gameclass& game = *m.game;
     const bool scriptwait = game.advancetext && game.pausescript;
     if (!game.advancetext)
     {
@@ -15,12 +31,14 @@ bool textadvance::waiting(const gameclass& game)
     }
     wasscriptwait = scriptwait;
     // A notice waits in a state of the machine, which stands still while its delay runs.
-    return scriptwait || (game.advancetext && !stale && game.statedelay <= 0);
+    return scriptwait ||
+           (game.statedelay <= 0 &&
+            ((game.advancetext && !stale) || (game.jumppressed == 0 && promptshown(m.gxgfx))));
 }
 
 void textadvance::afterframe(headlessgame& run, int frame)
 {
-    const bool wait = waiting(*run.game->game);
+    const bool wait = waiting(*run.game);
     if (pressedat != 0)
     {
         // One frame down is a fresh press; the wait it ends, or the next, is seen from here.

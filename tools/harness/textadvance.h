@@ -1,5 +1,6 @@
 // The runner's --advance: a reader who presses the action button a fixed time after each box or
-// notice starts to wait for it, and lets go on the next frame.
+// notice starts to wait for it (the rescue and game-complete screens' prompt among them), and
+// lets go on the next frame.
 #pragma once
 
 #include "harness/headlessgame.h"
@@ -29,5 +30,5 @@ public:
     void afterframe(headlessgame& run, int frame);
 
 private:
-    bool waiting(const gameclass& game);
+    bool waiting(const Main& game);
 };

@@ -388,6 +388,12 @@ TEST(runner, advanceanswersboxesandthelogshowslinesboxesandfallbacks)
                                "game.state,game.advancetext,gfx.ntextbox --trace-every 40";
     EXPECT_EQ(headlessoutput(notice), "40 1002 1 2\n");
     EXPECT_EQ(headlessoutput(notice + " --advance 3"), "40 0 0 0\n");
+    // A rescue screen waits for the action button itself behind its prompt, and is answered too.
+    const std::string rescue = "--play-room " QOPPLE_TEST_DATA "/scripts/intermission.playroom "
+                               "--set game.state=3050 --frames 240 --trace game.state,gfx.ntextbox "
+                               "--trace-every 240";
+    EXPECT_EQ(headlessoutput(rescue), "240 3054 4\n");
+    EXPECT_EQ(headlessoutput(rescue + " --advance 3"), "240 0 0\n");
     for (const char* bad : {"--advance 0", "--advance -2 --frames 1"})
     {
         EXPECT_EQ(runner(bad).status, 2) << bad;
