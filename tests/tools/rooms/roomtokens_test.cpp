@@ -27,6 +27,7 @@ std::ostream& operator<<(std::ostream& out, const tokencase& c)
 }
 
 const tokencase TOKENS[] = {
+    {105, 118, 224, 160, 101, 111, 272, 27},
     {107, 101, 192, 104, 105, 119, 40, 187},
     {108, 106, 96, 72, 119, 111, 32, 195},
 };
