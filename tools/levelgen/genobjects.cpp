@@ -1,26 +1,11 @@
 #include "levelgen/genobjects.h"
 
+#include "playerlevels/editorconstants.h"
+
 #include <map>
 
 namespace
 {
-// The object codes of the document.
-enum
-{
-    EDENT_ENEMY = 1,
-    EDENT_PLATFORM = 2,
-    EDENT_DISAPPEARING_PLATFORM = 3,
-    EDENT_TRINKET = 9,
-    EDENT_CHECKPOINT = 10,
-    EDENT_GRAVITY_LINE = 11,
-    EDENT_CREWMATE = 15,
-    EDENT_START_POINT = 16,
-    EDENT_ROOM_TEXT = 17,
-    EDENT_TERMINAL = 18,
-    EDENT_SCRIPT_BOX = 19,
-    EDENT_WARP_LINE = 50
-};
-
 const int CODES[] = {EDENT_TRINKET,
                      EDENT_CREWMATE,
                      EDENT_CHECKPOINT,
