@@ -45,6 +45,10 @@ size_t levelproof::matrixof(levelroomproof& rooms, int x, int y)
     }
     const size_t at = matrices.size();
     matrices.push_back(rooms.room(x, y));
+    if (progress)
+    {
+        progress(matrices.back());
+    }
     firstnode.push_back(nodes.size());
     for (size_t k = 0; k < matrices[at].rows.size(); k++)
     {
@@ -129,9 +133,11 @@ bool levelproof::takes(size_t at, const std::string& target) const
     return matrices[nodes[at].matrix].rows[nodes[at].row].targets.count(target) > 0;
 }
 
-levelproof levelproof::prove(levelroomproof& rooms, int lastx, int lasty)
+levelproof levelproof::prove(levelroomproof& rooms, int lastx, int lasty,
+                             const std::function<void(const roommatrix&)>& progress)
 {
     levelproof p;
+    p.progress = progress;
     if (rooms.error)
     {
         p.failures.push_back(*rooms.error);

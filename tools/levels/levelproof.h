@@ -6,6 +6,7 @@
 #include "levels/levelroomproof.h"
 #include "levels/roommatrix.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,7 +25,9 @@ public:
 
     // lastroom: the room of the crewmate to be rescued last, or (-1, -1) for the last crewmate
     // of the document's list.
-    static levelproof prove(levelroomproof& rooms, int lastx = -1, int lasty = -1);
+    // progress, when given, hears of each room once it is proved.
+    static levelproof prove(levelroomproof& rooms, int lastx = -1, int lasty = -1,
+                            const std::function<void(const roommatrix&)>& progress = nullptr);
 
     // What the certificate holds: the level's figures, then every room's matrix.
     std::vector<std::string> lines(const levelroomproof& rooms) const;
@@ -40,6 +43,8 @@ private:
     // Each matrix's first node; its rows' nodes follow in order.
     std::vector<size_t> firstnode;
     std::map<std::pair<int, int>, size_t> byroom;
+
+    std::function<void(const roommatrix&)> progress;
 
     size_t matrixof(levelroomproof& rooms, int x, int y);
     void link(levelroomproof& rooms, size_t at);

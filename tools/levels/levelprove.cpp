@@ -3,8 +3,9 @@
 // from the start, the last crewmate (the one in room X,Y, from 0; else the document's last)
 // after all the others, and no place the player can be shut in. Prints one line per failure,
 // naming the room and the way in, and exits 1 when there is any; on success writes the
-// certificate. --check holds the document to a certificate: its hash must be the document's,
-// its last crewmate is taken, and the level must prove again.
+// certificate. --progress prints each room as it is proved, on the error output. --check holds the
+// document to a certificate: its hash must be the document's, its last crewmate is taken, and the
+// level must prove again.
 #include "levels/levelcertificate.h"
 #include "levels/levelproof.h"
 
@@ -19,7 +20,7 @@ namespace
 int usage()
 {
     std::cerr << "usage: qopple-levelprove LEVEL.xml [--last X,Y] [--certificate OUT.proof] "
-                 "[--check CERT.proof]\n";
+                 "[--check CERT.proof] [--progress]\n";
     return 2;
 }
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     std::string check;
     int lastx = -1;
     int lasty = -1;
+    bool progress = false;
     for (int a = 1; a < argc; a++)
     {
         const std::string arg = argv[a];
@@ -62,6 +64,10 @@ int main(int argc, char** argv)
         else if (arg == "--certificate" && a + 1 < argc)
         {
             certificate = argv[++a];
+        }
+        else if (arg == "--progress")
+        {
+            progress = true;
         }
         else if (arg == "--check" && a + 1 < argc)
         {
@@ -109,8 +115,18 @@ int main(int argc, char** argv)
         }
     }
     const auto began = std::chrono::steady_clock::now();
+    auto last = began;
+    // Each room as it is proved, on the error output, with --progress.
+    const auto heard = [&](const roommatrix& m)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        std::fprintf(stderr, "room %d,%d: %zu ways in, %zu states, %.1f s\n", m.x, m.y,
+                     m.rows.size(), m.states, std::chrono::duration<double>(now - last).count());
+        last = now;
+    };
     levelroomproof rooms(bytes.str(), document);
-    const levelproof proof = levelproof::prove(rooms, lastx, lasty);
+    const levelproof proof = levelproof::prove(
+        rooms, lastx, lasty, progress ? std::function<void(const roommatrix&)>(heard) : nullptr);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     for (const std::string& failure : proof.failures)

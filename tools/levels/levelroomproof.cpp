@@ -245,6 +245,7 @@ roommatrix levelroomproof::room(int x, int y, int limit)
     for (auto& [taken, in] : spaces)
     {
         in.trapped = shutin(in.moves);
+        out.states += in.known.size();
     }
     for (const start& s : starts)
     {

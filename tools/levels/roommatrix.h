@@ -68,6 +68,8 @@ public:
     std::vector<row> rows;
     // The runs narrower than the player, which are no way in or out.
     std::vector<std::string> slots;
+    // How many states the room's searches visited.
+    size_t states = 0;
 
     // Whether coming in through the run of fromside that holds cell fromcell, with either
     // gravity, the player can leave through the run of toside that holds tocell, also by way of
