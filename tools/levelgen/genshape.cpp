@@ -6,9 +6,9 @@
 
 namespace
 {
-// The hue of each room colour of a style, as entcolours.png draws its platforms and enemies
+// The hue of each colour of a style, as entcolours.png draws the room's platforms and enemies
 // (row style base + tilecol + 1): Cyan, Red, Purple, Blue, Yellow, Green, Orange, pinK.
-const char* const HUES[] = {"BPRYGBRCGCPRCBPKYCPKOGRYGCBRGYGP", "BRCPYGKO", "CRKBYG", "CRPBYG",
+const char* const HUES[] = {"BPRYGBRCGCPRCBPKYCPKOGRYGCBRGYGP", "BRCPYGKO", "CRKBYGC", "CRPBYGG",
                             "GCYKBRR"};
 const std::string HUE_LETTERS = "CRPBYGOK";
 // The wall colour group of each hue, and the nearest of the six spike colours.
@@ -39,15 +39,19 @@ legendentry entry(int role, int value)
 }
 } // namespace
 
+int genshape::colours(int style)
+{
+    return int(std::string(HUES[style]).size());
+}
+
 gentheme genshape::theme(int style, int tilecol)
 {
-    const int s = style >= 0 && style < 5 ? style : 0;
-    const std::string hues = HUES[s];
-    const int k = int(HUE_LETTERS.find(hues[size_t(tilecol) % hues.size()]));
+    const std::string hues = HUES[style];
+    const int k = int(HUE_LETTERS.find(hues[size_t(tilecol)]));
     const int group = HUE_GROUP[k];
     gentheme t;
     t.spikes = HUE_SPIKES[k];
-    switch (s)
+    switch (style)
     {
     case 0:
         t.sheet = 0;

@@ -27,6 +27,8 @@ struct gentheme
 class genshape
 {
 public:
+    // The colours (tilecol 0 to colours - 1) of a style, 0 to 4.
+    static int colours(int style);
     static gentheme theme(int style, int tilecol);
     // The room compiler's source for a room of that theme: its sheet and the pieces' legend.
     static roomsource source(const gentheme& t);
