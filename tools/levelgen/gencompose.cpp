@@ -116,6 +116,24 @@ bool landingbehind(const genpiece& p, int x, int y, int side)
     return true;
 }
 
+// Whether a figure of the piece stands on, hangs from or lies beside the cells a door would cut.
+bool nearslot(const genpiece& p, int x, int y, int side)
+{
+    const auto [c0, r0] = sidecell(x, y, side, 0, PORT_FIRST);
+    const auto [c1, r1] = sidecell(x, y, side, 1, PORT_LAST);
+    const int left = std::min(c0, c1);
+    const int top = std::min(r0, r1);
+    const int right = std::max(c0, c1);
+    const int bottom = std::max(r0, r1);
+    return std::any_of(p.slots.begin(), p.slots.end(),
+                       [&](const genslot& s)
+                       {
+                           const auto [w, h] = slotextent(s);
+                           return s.c - 1 <= right && s.c + w >= left && s.r - 1 <= bottom &&
+                                  s.r + h >= top;
+                       });
+}
+
 // Whether a closed side of the piece's block (x, y) on its outline can take a door: wall all
 // along it, open cells behind the span, somewhere to stand once through, and walls the room
 // compiler still shapes once it is cut.
@@ -140,7 +158,8 @@ bool takesdoor(const genpiece& p, int x, int y, int side)
         }
     }
     const bool vertical = side == SIDE_TOP || side == SIDE_BOTTOM;
-    if (vertical ? !landingbehind(p, x, y, side) : !ledgebehind(p, x, y, side))
+    if ((vertical ? !landingbehind(p, x, y, side) : !ledgebehind(p, x, y, side)) ||
+        nearslot(p, x, y, side))
     {
         return false;
     }

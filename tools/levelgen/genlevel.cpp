@@ -142,6 +142,10 @@ private:
         {
             return e;
         }
+        if (auto e = repeated(t))
+        {
+            return e;
+        }
         std::swap(rooms[r], room);
         std::swap(tiles[r], t);
         if (proving && prove)
@@ -157,6 +161,19 @@ private:
             }
         }
         compose.take(r, rooms[r]);
+        return std::nullopt;
+    }
+
+    // No two rooms of a level have the same tiles.
+    std::optional<std::string> repeated(const roomtiles& t) const
+    {
+        for (int o = 0; o < int(rooms.size()); o++)
+        {
+            if (rooms[o].composed() && tiles[o] == t)
+            {
+                return "it has the same tiles as " + roomname(b, o);
+            }
+        }
         return std::nullopt;
     }
 
