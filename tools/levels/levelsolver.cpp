@@ -1,0 +1,209 @@
+#include "levels/levelsolver.h"
+
+#include "harness/textadvance.h"
+#include "levels/levelstate.h"
+
+#include <algorithm>
+
+namespace
+{
+// The most frames a notice, a scene or the level's end may take before the player is free.
+constexpr int SETTLE_FRAMES = 3000;
+// The most times a leg stops for a scene or a box on its way.
+constexpr int INTERRUPTIONS = 20;
+// How far the rooms a leg explores may stray from the shortest ways to its target, by turns.
+constexpr int SLACKS[] = {0, 2, 1000};
+
+const char* WALK_CONTROL[] = {"BUTTON_21", "", "BUTTON_22"};
+
+// A scene or a box has begun: the reader takes over until it is done.
+bool interrupted(Main& m)
+{
+    return m.script.running || m.game->advancetext || m.game->state != 0;
+}
+
+std::string where(const levelmap::target& t)
+{
+    return std::string(t.crewmate ? "crewmate " : "trinket ") + std::to_string(t.index) +
+           " in room (" + std::to_string(t.rx) + "," + std::to_string(t.ry) + ")";
+}
+} // namespace
+
+levelsolver::levelsolver(headlessgame& run) : level(levelmap::ofloaded()), run(run), search(run)
+{
+    startroom = std::max(0, currentroom());
+}
+
+int levelsolver::currentroom() const
+{
+    return levelroom(*run.game);
+}
+
+bool levelsolver::found(const levelmap::target& t) const
+{
+    const entityclass& obj = run.game->obj;
+    const std::vector<int>& taken = t.crewmate ? obj.customcollect : obj.collect;
+    return t.index >= 0 && t.index < int(taken.size()) && taken[t.index] == 1;
+}
+
+void levelsolver::record(int frame, const std::string& control, int value)
+{
+    input += std::to_string(frame) + " " + control + " " + std::to_string(value) + "\n";
+}
+
+std::optional<levelmap::target> levelsolver::next(int last) const
+{
+    const std::vector<int> d = level.distances(std::max(0, currentroom()));
+    const levelmap::target* best = nullptr;
+    // Trinkets first, then the crewmates; the last one only when it is all that is left.
+    for (int pass = 0; pass < 3 && best == nullptr; pass++)
+    {
+        for (size_t i = 0; i < level.targets.size(); i++)
+        {
+            const levelmap::target& t = level.targets[i];
+            const bool kind = pass == 0 ? !t.crewmate : pass == 1 ? t.crewmate && int(i) != last
+                                                                  : int(i) == last;
+            const int to = d[level.room(t.rx, t.ry)];
+            if (kind && !found(t) &&
+                (best == nullptr || (to >= 0 && to < d[level.room(best->rx, best->ry)])))
+            {
+                best = &t;
+            }
+        }
+    }
+    return best ? std::optional(*best) : std::nullopt;
+}
+
+int levelsolver::lastcrewmate() const
+{
+    if (lastroom < 0)
+    {
+        // The crewmate farthest from the start.
+        const std::vector<int> d = level.distances(std::max(0, currentroom()));
+        int last = -1;
+        for (size_t i = 0; i < level.targets.size(); i++)
+        {
+            const levelmap::target& t = level.targets[i];
+            if (t.crewmate && (last < 0 || d[level.room(t.rx, t.ry)] >=
+                                               d[level.room(level.targets[last].rx,
+                                                            level.targets[last].ry)]))
+            {
+                last = int(i);
+            }
+        }
+        return last;
+    }
+    for (size_t i = 0; i < level.targets.size(); i++)
+    {
+        if (level.targets[i].crewmate && level.room(level.targets[i].rx, level.targets[i].ry) ==
+                                             lastroom)
+        {
+            return int(i);
+        }
+    }
+    return -1;
+}
+
+bool levelsolver::walk(const levelmap::target& t)
+{
+    const int to = level.room(t.rx, t.ry);
+    auto goal = [this, &t](Main& m) { return found(t) || interrupted(m); };
+    for (int slack : SLACKS)
+    {
+        const std::vector<bool> rooms = level.between(std::max(0, currentroom()), to, slack);
+        if (rooms.empty())
+        {
+            return false;
+        }
+        auto inside = [this, &rooms](Main&)
+        {
+            const int r = currentroom();
+            return r >= 0 && rooms[r];
+        };
+        std::vector<reachsearch::step> path;
+        const int first = run.frame;
+        if (search.search(goal, inside, limit, path))
+        {
+            input += reachsearch::inputlines(path, first);
+            if (!path.empty() && path.back().walk != 0)
+            {
+                record(run.frame, WALK_CONTROL[path.back().walk + 1], 0);
+            }
+            search.release();
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<std::string> levelsolver::leg(const levelmap::target& t)
+{
+    for (int n = 0; n < INTERRUPTIONS && !found(t); n++)
+    {
+        if (!walk(t))
+        {
+            return "no way to " + where(t) + " from room (" + std::to_string(run.game->game->roomx - 100) +
+                   "," + std::to_string(run.game->game->roomy - 100) + ") at frame " +
+                   std::to_string(run.frame);
+        }
+        if (!settle())
+        {
+            return "play is held past " + std::to_string(SETTLE_FRAMES) + " frames on the way to " +
+                   where(t);
+        }
+    }
+    if (!found(t))
+    {
+        return "scenes keep stopping the way to " + where(t);
+    }
+    legs.push_back(where(t) + " at frame " + std::to_string(run.frame - 1));
+    return std::nullopt;
+}
+
+bool levelsolver::settle()
+{
+    Main& m = *run.game;
+    textadvance reader(readdelay);
+    for (int n = 0; n < SETTLE_FRAMES; n++)
+    {
+        if (reader.pressedat == 0 && (playerfree(m) || onlevellist(m)))
+        {
+            return true;
+        }
+        const int frame = run.frame;
+        const int before = reader.pressedat;
+        run.step();
+        reader.afterframe(run, frame);
+        if ((before == 0) != (reader.pressedat == 0))
+        {
+            record(frame + 1, textadvance::BUTTON, reader.pressedat != 0 ? 1 : 0);
+        }
+    }
+    return false;
+}
+
+std::optional<std::string> levelsolver::solve()
+{
+    if (!settle())
+    {
+        return "the level's start holds play past " + std::to_string(SETTLE_FRAMES) + " frames";
+    }
+    const int last = lastcrewmate();
+    if (last < 0)
+    {
+        return "the level has no crewmate to rescue last";
+    }
+    lastroom = level.room(level.targets[last].rx, level.targets[last].ry);
+    while (const std::optional<levelmap::target> t = next(last))
+    {
+        if (auto error = leg(*t))
+        {
+            return error;
+        }
+    }
+    if (!onlevellist(*run.game))
+    {
+        return "play did not end on the level list after the last crewmate";
+    }
+    return std::nullopt;
+}
