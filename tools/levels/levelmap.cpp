@@ -49,8 +49,8 @@ levelmap levelmap::ofloaded()
             for (int c = 0; c < ROOM_COLUMNS && !down; c++)
             {
                 const int column = x * ROOM_COLUMNS + c;
-                down = open(column, y * ROOM_ROWS + ROOM_ROWS - 1) &&
-                       open(column, below * ROOM_ROWS);
+                down =
+                    open(column, y * ROOM_ROWS + ROOM_ROWS - 1) && open(column, below * ROOM_ROWS);
             }
             if (across)
             {

@@ -79,8 +79,8 @@ ratingsample levelrating::sample(Main& m, int room)
         const blockclass& b = m.obj.blocks[i];
         if (b.active && b.type == DAMAGE)
         {
-            s.hazard = std::min(s.hazard, apart(s.x, s.y, s.w, s.h, b.rect.x, b.rect.y,
-                                                b.rect.w, b.rect.h));
+            s.hazard = std::min(s.hazard,
+                                apart(s.x, s.y, s.w, s.h, b.rect.x, b.rect.y, b.rect.w, b.rect.h));
         }
     }
     for (int i = 0; i < m.obj.nentity; i++)
@@ -89,16 +89,16 @@ ratingsample levelrating::sample(Main& m, int room)
         if (h.active && h.rule == RULE_HAZARD && h.harmful)
         {
             moving = moving || std::abs(h.vx) + std::abs(h.vy) > 0;
-            s.hazard = std::min(s.hazard, apart(s.x, s.y, s.w, s.h, int(h.xp) + h.cx,
-                                                int(h.yp) + h.cy, h.w, h.h));
+            s.hazard = std::min(
+                s.hazard, apart(s.x, s.y, s.w, s.h, int(h.xp) + h.cx, int(h.yp) + h.cy, h.w, h.h));
         }
     }
     const bool grounded = e.onground > 0 || e.onroof > 0;
     s.waiting = moving && grounded && std::abs(e.vx) < 0.5;
     const int tx = (s.x + s.w / 2) / TILE;
     const int ty = (s.y + s.h / 2) / TILE;
-    s.clearance = grounded || std::abs(e.vy) < 0.5 ? span(m.map, tx, ty, 0, 1)
-                                                   : span(m.map, tx, ty, 1, 0);
+    s.clearance =
+        grounded || std::abs(e.vy) < 0.5 ? span(m.map, tx, ty, 0, 1) : span(m.map, tx, ty, 1, 0);
     return s;
 }
 
@@ -134,13 +134,13 @@ levelrating::counts levelrating::count(const std::vector<ratingsample>& samples)
 
 int levelrating::rate(const counts& c)
 {
-    const double score = 1.0 * c.passes + 1.5 * c.waits + 0.5 * c.gaps +
-                         0.25 * std::max(0, c.flips - 2);
+    const double score =
+        1.0 * c.passes + 1.5 * c.waits + 0.5 * c.gaps + 0.25 * std::max(0, c.flips - 2);
     return std::clamp(1 + int(std::floor(score / 2.0)), 1, 5);
 }
 
 std::string levelrating::describe(const counts& c)
 {
-    return "passes " + std::to_string(c.passes) + " flips " + std::to_string(c.flips) +
-           " waits " + std::to_string(c.waits) + " gaps " + std::to_string(c.gaps);
+    return "passes " + std::to_string(c.passes) + " flips " + std::to_string(c.flips) + " waits " +
+           std::to_string(c.waits) + " gaps " + std::to_string(c.gaps);
 }

@@ -48,8 +48,7 @@ void note(Main& m, int frame, levelreplay& out, std::tuple<int, int, int, int, i
 } // namespace
 
 std::optional<std::string> levelreplay::play(const std::string& file, int index,
-                                             const std::string& input, int frames,
-                                             levelreplay& out)
+                                             const std::string& input, int frames, levelreplay& out)
 {
     out = levelreplay();
     std::vector<headlessgame::inputevent> events;

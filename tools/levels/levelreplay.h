@@ -40,6 +40,5 @@ public:
     std::vector<ratingsample> samples;
 
     static std::optional<std::string> play(const std::string& file, int index,
-                                           const std::string& input, int frames,
-                                           levelreplay& out);
+                                           const std::string& input, int frames, levelreplay& out);
 };

@@ -64,11 +64,11 @@ std::string levelroute::figures(int frames, double wall) const
     char time[32];
     std::snprintf(time, sizeof time, "%.1f", wall);
     return "route " + std::to_string(frames) + " frames (" + seconds(frames) + "), solved in " +
-           time + " s\ncritical path: median rating " + std::to_string(median) +
-           ", highest " + std::to_string(highest) + "\nlongest play without a checkpoint: " +
-           std::to_string(replay.longeststretch) + " frames (" +
-           seconds(replay.longeststretch) + ") from frame " + std::to_string(replay.stretchfrom) +
-           "\n";
+           time + " s\ncritical path: median rating " + std::to_string(median) + ", highest " +
+           std::to_string(highest) +
+           "\nlongest play without a checkpoint: " + std::to_string(replay.longeststretch) +
+           " frames (" + seconds(replay.longeststretch) + ") from frame " +
+           std::to_string(replay.stretchfrom) + "\n";
 }
 
 std::string levelroute::text(int index, int frames, double wall) const

@@ -61,8 +61,9 @@ std::optional<levelmap::target> levelsolver::next(int last) const
         for (size_t i = 0; i < level.targets.size(); i++)
         {
             const levelmap::target& t = level.targets[i];
-            const bool kind = pass == 0 ? !t.crewmate : pass == 1 ? t.crewmate && int(i) != last
-                                                                  : int(i) == last;
+            const bool kind = pass == 0   ? !t.crewmate
+                              : pass == 1 ? t.crewmate && int(i) != last
+                                          : int(i) == last;
             const int to = d[level.room(t.rx, t.ry)];
             if (kind && !found(t) &&
                 (best == nullptr || (to >= 0 && to < d[level.room(best->rx, best->ry)])))
@@ -84,9 +85,9 @@ int levelsolver::lastcrewmate() const
         for (size_t i = 0; i < level.targets.size(); i++)
         {
             const levelmap::target& t = level.targets[i];
-            if (t.crewmate && (last < 0 || d[level.room(t.rx, t.ry)] >=
-                                               d[level.room(level.targets[last].rx,
-                                                            level.targets[last].ry)]))
+            if (t.crewmate &&
+                (last < 0 || d[level.room(t.rx, t.ry)] >=
+                                 d[level.room(level.targets[last].rx, level.targets[last].ry)]))
             {
                 last = int(i);
             }
@@ -95,8 +96,8 @@ int levelsolver::lastcrewmate() const
     }
     for (size_t i = 0; i < level.targets.size(); i++)
     {
-        if (level.targets[i].crewmate && level.room(level.targets[i].rx, level.targets[i].ry) ==
-                                             lastroom)
+        if (level.targets[i].crewmate &&
+            level.room(level.targets[i].rx, level.targets[i].ry) == lastroom)
         {
             return int(i);
         }
@@ -142,8 +143,9 @@ std::optional<std::string> levelsolver::leg(const levelmap::target& t)
     {
         if (!walk(t))
         {
-            return "no way to " + where(t) + " from room (" + std::to_string(run.game->game->roomx - 100) +
-                   "," + std::to_string(run.game->game->roomy - 100) + ") at frame " +
+            return "no way to " + where(t) + " from room (" +
+                   std::to_string(run.game->game->roomx - 100) + "," +
+                   std::to_string(run.game->game->roomy - 100) + ") at frame " +
                    std::to_string(run.frame);
         }
         if (!settle())

@@ -8,9 +8,8 @@
 bool playerfree(Main& m)
 {
     const gameclass& g = *m.game;
-    return g.gamestate == gamemodes::GAMEMODE && g.hascontrol && g.state == 0 &&
-           !g.advancetext && !g.completestop && !m.script.running && g.deathseq == -1 &&
-           m.obj.getplayer() >= 0;
+    return g.gamestate == gamemodes::GAMEMODE && g.hascontrol && g.state == 0 && !g.advancetext &&
+           !g.completestop && !m.script.running && g.deathseq == -1 && m.obj.getplayer() >= 0;
 }
 
 bool onlevellist(Main& m)

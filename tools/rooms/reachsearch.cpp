@@ -137,7 +137,8 @@ bool reachsearch::breadthfirst(const std::function<bool(Main&)>& expand,
 
 bool reachsearch::search(const std::function<bool(Main&)>& goal, int limit, std::vector<step>& path)
 {
-    return search(goal, [](Main&) { return true; }, limit, path);
+    return search(
+        goal, [](Main&) { return true; }, limit, path);
 }
 
 bool reachsearch::search(const std::function<bool(Main&)>& goal,
