@@ -70,8 +70,8 @@ levelmap levelmap::ofloaded()
             continue;
         }
         target t;
-        t.crewmate = e.t == EDENT_CREWMATE;
-        t.index = t.crewmate ? editor::findcrewmate(i) : editor::findtrinket(i);
+        t.kind = e.t == EDENT_CREWMATE ? CREWMATE : TRINKET;
+        t.index = t.kind == CREWMATE ? editor::findcrewmate(i) : editor::findtrinket(i);
         t.rx = e.x / ROOM_COLUMNS;
         t.ry = e.y / ROOM_ROWS;
         t.x = e.x % ROOM_COLUMNS * 8;

@@ -8,16 +8,26 @@
 class levelmap
 {
 public:
+    enum kind
+    {
+        TRINKET,
+        CREWMATE,
+        // A place to reach: the player's box meets the rectangle x, y, w, h of the room.
+        PLACE
+    };
+
     // Something to find: its collect index (trinkets) or rescue index (crewmates), its room
     // (from 0) and its place there in pixels.
     struct target
     {
-        bool crewmate = false;
+        int kind = TRINKET;
         int index = 0;
         int rx = 0;
         int ry = 0;
         int x = 0;
         int y = 0;
+        int w = 0;
+        int h = 0;
     };
 
     int width = 0;

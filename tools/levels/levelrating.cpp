@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -21,40 +22,69 @@ int apart(int x, int y, int w, int h, int bx, int by, int bw, int bh)
     return std::max(dx, dy);
 }
 
-bool blocked(const mapclass& map, int tx, int ty)
+// The room's cells a wall fills or a hazard block covers.
+class blockers
 {
-    return map.collide(tx, ty) || map.spikecollide(tx, ty);
-}
-
-// Free tiles through (tx, ty) along one axis, up to SCAN each way; the room's bounds count as
-// open.
-int span(const mapclass& map, int tx, int ty, int dx, int dy)
-{
-    if (blocked(map, tx, ty))
+public:
+    explicit blockers(Main& m) : map(m.map), hurts(COLUMNS * ROWS, false)
     {
-        return 0;
-    }
-    int free = 1;
-    for (int way : {-1, 1})
-    {
-        for (int k = 1; k <= SCAN; k++)
+        for (int i = 0; i < m.obj.nblocks; i++)
         {
-            const int x = tx + way * dx * k;
-            const int y = ty + way * dy * k;
-            if (x < 0 || x >= 40 || y < 0 || y >= 30)
+            const blockclass& b = m.obj.blocks[i];
+            if (!b.active || b.type != DAMAGE)
             {
-                free += SCAN - k + 1;
-                break;
+                continue;
             }
-            if (blocked(map, x, y))
+            for (int y = std::max(0, b.rect.y / TILE);
+                 y < std::min(ROWS, (b.rect.y + b.rect.h + TILE - 1) / TILE); y++)
             {
-                break;
+                for (int x = std::max(0, b.rect.x / TILE);
+                     x < std::min(COLUMNS, (b.rect.x + b.rect.w + TILE - 1) / TILE); x++)
+                {
+                    hurts[x + y * COLUMNS] = true;
+                }
             }
-            free++;
         }
     }
-    return free;
-}
+
+    bool blocked(int tx, int ty) const { return map.collide(tx, ty) || hurts[tx + ty * COLUMNS]; }
+
+    // Free tiles through (tx, ty) along one axis, up to SCAN each way; the room's bounds count
+    // as open.
+    int span(int tx, int ty, int dx, int dy) const
+    {
+        if (tx < 0 || tx >= COLUMNS || ty < 0 || ty >= ROWS || blocked(tx, ty))
+        {
+            return 0;
+        }
+        int free = 1;
+        for (int way : {-1, 1})
+        {
+            for (int k = 1; k <= SCAN; k++)
+            {
+                const int x = tx + way * dx * k;
+                const int y = ty + way * dy * k;
+                if (x < 0 || x >= COLUMNS || y < 0 || y >= ROWS)
+                {
+                    free += SCAN - k + 1;
+                    break;
+                }
+                if (blocked(x, y))
+                {
+                    break;
+                }
+                free++;
+            }
+        }
+        return free;
+    }
+
+private:
+    static constexpr int COLUMNS = 40;
+    static constexpr int ROWS = 30;
+    const mapclass& map;
+    std::vector<bool> hurts;
+};
 } // namespace
 
 ratingsample levelrating::sample(Main& m, int room)
@@ -97,8 +127,9 @@ ratingsample levelrating::sample(Main& m, int room)
     s.waiting = moving && grounded && std::abs(e.vx) < 0.5;
     const int tx = (s.x + s.w / 2) / TILE;
     const int ty = (s.y + s.h / 2) / TILE;
+    const blockers cells(m);
     s.clearance =
-        grounded || std::abs(e.vy) < 0.5 ? span(m.map, tx, ty, 0, 1) : span(m.map, tx, ty, 1, 0);
+        grounded || std::abs(e.vy) < 0.5 ? cells.span(tx, ty, 0, 1) : cells.span(tx, ty, 1, 0);
     return s;
 }
 
@@ -134,9 +165,11 @@ levelrating::counts levelrating::count(const std::vector<ratingsample>& samples)
 
 int levelrating::rate(const counts& c)
 {
-    const double score =
-        1.0 * c.passes + 1.5 * c.waits + 0.5 * c.gaps + 0.25 * std::max(0, c.flips - 2);
-    return std::clamp(1 + int(std::floor(score / 2.0)), 1, 5);
+    // Calibrated on the hand-rated pieces (qopple-levelrate): a close pass or a squeeze is a
+    // point, a wait a point and a half, each flip past the first two a quarter; a point and a
+    // half makes a step.
+    const double score = c.passes + c.gaps + 1.5 * c.waits + 0.25 * std::max(0, c.flips - 2);
+    return std::clamp(1 + int(std::floor(score / 1.5)), 1, 5);
 }
 
 std::string levelrating::describe(const counts& c)

@@ -4,12 +4,15 @@
 #include "levels/levelsolver.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <map>
 
 namespace
 {
 constexpr double FRAMES_PER_SECOND = 30;
+// A block of a room, in pixels: the pieces' size, which the ratings are calibrated on.
+constexpr int BLOCK_PIXELS = 80;
 
 std::string seconds(int frames)
 {
@@ -22,12 +25,16 @@ std::string seconds(int frames)
 levelroute::levelroute(const levelsolver& solver, const levelreplay& replay)
     : solver(solver), replay(replay)
 {
+    // By room, and in each room by the block of 10 by 10 tiles the player's middle is in.
     std::map<int, std::vector<ratingsample>> byroom;
+    std::map<std::pair<int, int>, std::vector<ratingsample>> byblock;
     for (const ratingsample& s : replay.samples)
     {
         if (s.room >= 0)
         {
             byroom[s.room].push_back(s);
+            const int block = (s.x + s.w / 2) / BLOCK_PIXELS + (s.y + s.h / 2) / BLOCK_PIXELS * 4;
+            byblock[{s.room, block}].push_back(s);
         }
     }
     const std::vector<int> critical = solver.level.path(solver.startroom, solver.lastroom);
@@ -37,7 +44,11 @@ levelroute::levelroute(const levelsolver& solver, const levelreplay& replay)
         roomrating r;
         r.room = room;
         r.counts = levelrating::count(samples);
-        r.rating = levelrating::rate(r.counts);
+        for (auto at = byblock.lower_bound({room, INT_MIN});
+             at != byblock.end() && at->first.first == room; ++at)
+        {
+            r.rating = std::max(r.rating, levelrating::rate(levelrating::count(at->second)));
+        }
         r.critical = std::find(critical.begin(), critical.end(), room) != critical.end();
         if (r.critical)
         {

@@ -14,7 +14,8 @@ class levelsolver;
 class levelroute
 {
 public:
-    // A room's rating from every frame the route spends in it.
+    // A room's rating: the highest of its blocks', each from the frames of free play the route
+    // spends in that block (the pieces are rated by the block); the counts are the room's.
     struct roomrating
     {
         int room = 0;

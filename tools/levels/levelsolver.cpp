@@ -24,8 +24,14 @@ bool interrupted(Main& m)
 
 std::string where(const levelmap::target& t)
 {
-    return std::string(t.crewmate ? "crewmate " : "trinket ") + std::to_string(t.index) +
-           " in room (" + std::to_string(t.rx) + "," + std::to_string(t.ry) + ")";
+    const std::string room = "room (" + std::to_string(t.rx) + "," + std::to_string(t.ry) + ")";
+    if (t.kind == levelmap::PLACE)
+    {
+        return "place " + std::to_string(t.x) + "," + std::to_string(t.y) + " " +
+               std::to_string(t.w) + "x" + std::to_string(t.h) + " of " + room;
+    }
+    return std::string(t.kind == levelmap::CREWMATE ? "crewmate " : "trinket ") +
+           std::to_string(t.index) + " in " + room;
 }
 } // namespace
 
@@ -42,7 +48,19 @@ int levelsolver::currentroom() const
 bool levelsolver::found(const levelmap::target& t) const
 {
     const entityclass& obj = run.game->obj;
-    const std::vector<int>& taken = t.crewmate ? obj.customcollect : obj.collect;
+    if (t.kind == levelmap::PLACE)
+    {
+        const int p = obj.getplayer();
+        if (p < 0 || currentroom() != level.room(t.rx, t.ry))
+        {
+            return false;
+        }
+        const entclass& e = obj.entities[p];
+        const double l = e.xp + e.cx;
+        const double top = e.yp + e.cy;
+        return l + e.w > t.x && l < t.x + t.w && top + e.h > t.y && top < t.y + t.h;
+    }
+    const std::vector<int>& taken = t.kind == levelmap::CREWMATE ? obj.customcollect : obj.collect;
     return t.index >= 0 && t.index < int(taken.size()) && taken[t.index] == 1;
 }
 
@@ -51,28 +69,28 @@ void levelsolver::record(int frame, const std::string& control, int value)
     input += std::to_string(frame) + " " + control + " " + std::to_string(value) + "\n";
 }
 
-std::optional<levelmap::target> levelsolver::next(int last) const
+int levelsolver::next(int last) const
 {
     const std::vector<int> d = level.distances(std::max(0, currentroom()));
-    const levelmap::target* best = nullptr;
-    // Trinkets first, then the crewmates; the last one only when it is all that is left.
-    for (int pass = 0; pass < 3 && best == nullptr; pass++)
+    int best = -1;
+    auto away = [&](int i) { return d[level.room(level.targets[i].rx, level.targets[i].ry)]; };
+    // Trinkets and places first, then the crewmates; the last one only when it is all that is
+    // left.
+    for (int pass = 0; pass < 3 && best < 0; pass++)
     {
-        for (size_t i = 0; i < level.targets.size(); i++)
+        for (int i = 0; i < int(level.targets.size()); i++)
         {
             const levelmap::target& t = level.targets[i];
-            const bool kind = pass == 0   ? !t.crewmate
-                              : pass == 1 ? t.crewmate && int(i) != last
-                                          : int(i) == last;
-            const int to = d[level.room(t.rx, t.ry)];
-            if (kind && !found(t) &&
-                (best == nullptr || (to >= 0 && to < d[level.room(best->rx, best->ry)])))
+            const bool crew = t.kind == levelmap::CREWMATE;
+            const bool now = pass == 0 ? !crew : pass == 1 ? crew && i != last : i == last;
+            if (now && !done[i] && !found(t) &&
+                (best < 0 || (away(i) >= 0 && away(i) < away(best))))
             {
-                best = &t;
+                best = i;
             }
         }
     }
-    return best ? std::optional(*best) : std::nullopt;
+    return best;
 }
 
 int levelsolver::lastcrewmate() const
@@ -85,7 +103,7 @@ int levelsolver::lastcrewmate() const
         for (size_t i = 0; i < level.targets.size(); i++)
         {
             const levelmap::target& t = level.targets[i];
-            if (t.crewmate &&
+            if (t.kind == levelmap::CREWMATE &&
                 (last < 0 || d[level.room(t.rx, t.ry)] >=
                                  d[level.room(level.targets[last].rx, level.targets[last].ry)]))
             {
@@ -96,7 +114,7 @@ int levelsolver::lastcrewmate() const
     }
     for (size_t i = 0; i < level.targets.size(); i++)
     {
-        if (level.targets[i].crewmate &&
+        if (level.targets[i].kind == levelmap::CREWMATE &&
             level.room(level.targets[i].rx, level.targets[i].ry) == lastroom)
         {
             return int(i);
@@ -191,19 +209,24 @@ std::optional<std::string> levelsolver::solve()
         return "the level's start holds play past " + std::to_string(SETTLE_FRAMES) + " frames";
     }
     const int last = lastcrewmate();
-    if (last < 0)
+    if (last < 0 && tolist)
     {
         return "the level has no crewmate to rescue last";
     }
-    lastroom = level.room(level.targets[last].rx, level.targets[last].ry);
-    while (const std::optional<levelmap::target> t = next(last))
+    if (last >= 0)
     {
-        if (auto error = leg(*t))
+        lastroom = level.room(level.targets[last].rx, level.targets[last].ry);
+    }
+    done.assign(level.targets.size(), false);
+    for (int t = next(last); t >= 0; t = next(last))
+    {
+        if (auto error = leg(level.targets[t]))
         {
             return error;
         }
+        done[t] = true;
     }
-    if (!onlevellist(*run.game))
+    if (tolist && !onlevellist(*run.game))
     {
         return "play did not end on the level list after the last crewmate";
     }

@@ -29,6 +29,9 @@ public:
     int limit = 400000;
     // Frames between a box or notice starting to wait and the press.
     int readdelay = 10;
+    // Play ends on the level list once the last crewmate is rescued; false for a level played
+    // only to its targets (places, say), which may have no crewmate.
+    bool tolist = true;
 
     // What was pressed, as runner input lines in frame order.
     std::string input;
@@ -42,9 +45,12 @@ private:
     headlessgame& run;
     reachsearch search;
 
-    // The next leg's target: the nearest trinket left, then the nearest crewmate but the last
-    // (the target numbered `last`), then that one.
-    std::optional<levelmap::target> next(int last) const;
+    // The targets reached so far, by number.
+    std::vector<bool> done;
+
+    // The number of the next leg's target: the nearest trinket or place left, then the nearest
+    // crewmate but the last (the target numbered `last`), then that one; -1 when none is left.
+    int next(int last) const;
     int lastcrewmate() const;
     bool found(const levelmap::target& t) const;
     // The room the player is in (from 0), -1 outside the level.

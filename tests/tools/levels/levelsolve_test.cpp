@@ -72,7 +72,7 @@ TEST(levelsolve, theroomsopenintoeachotherwheretheirtilesmeet)
         EXPECT_TRUE(level.path(0, 1).empty());
         EXPECT_TRUE(level.between(0, 1, 2).empty());
         ASSERT_EQ(level.targets.size(), 1u);
-        EXPECT_TRUE(level.targets[0].crewmate);
+        EXPECT_EQ(level.targets[0].kind, levelmap::CREWMATE);
         EXPECT_EQ(std::make_pair(level.targets[0].rx, level.targets[0].x), std::make_pair(1, 160));
     }
     // The generated 5 by 5 level of the replay: every room but the sealed middle one leads to
