@@ -2,6 +2,7 @@
 
 #include "harness/textadvance.h"
 #include "levels/levelstate.h"
+#include "shell/statebundle.h"
 
 #include <algorithm>
 
@@ -9,6 +10,8 @@ namespace
 {
 // The most frames a notice, a scene or the level's end may take before the player is free.
 constexpr int SETTLE_FRAMES = 3000;
+// Frames standing still after a leg that must pass without a death.
+constexpr int AFTERWARDS = 15;
 // The most times a leg stops for a scene or a box on its way.
 constexpr int INTERRUPTIONS = 20;
 // How far the rooms a leg explores may stray from the shortest ways to its target, by turns.
@@ -126,7 +129,7 @@ int levelsolver::lastcrewmate() const
 bool levelsolver::walk(const levelmap::target& t)
 {
     const int to = level.room(t.rx, t.ry);
-    auto goal = [this, &t](Main& m) { return found(t) || interrupted(m); };
+    auto goal = [this, &t](Main& m) { return (found(t) || interrupted(m)) && survives(); };
     for (int slack : SLACKS)
     {
         const std::vector<bool> rooms = level.between(std::max(0, currentroom()), to, slack);
@@ -180,7 +183,27 @@ std::optional<std::string> levelsolver::leg(const levelmap::target& t)
     return std::nullopt;
 }
 
-bool levelsolver::settle()
+bool levelsolver::survives()
+{
+    Main& m = *run.game;
+    const statebundle saved(m);
+    const int frame = run.frame;
+    const int deaths = m.game->deathcounts;
+    run.press(WALK_CONTROL[0], 0);
+    run.press(WALK_CONTROL[2], 0);
+    bool alive = settle(false);
+    for (int n = 0; n < AFTERWARDS && alive; n++)
+    {
+        run.step();
+        alive = m.game->deathseq == -1;
+    }
+    alive = alive && m.game->deathcounts == deaths;
+    saved.restore(m);
+    run.frame = frame;
+    return alive;
+}
+
+bool levelsolver::settle(bool keep)
 {
     Main& m = *run.game;
     textadvance reader(readdelay);
@@ -194,7 +217,7 @@ bool levelsolver::settle()
         const int before = reader.pressedat;
         run.step();
         reader.afterframe(run, frame);
-        if ((before == 0) != (reader.pressedat == 0))
+        if (keep && (before == 0) != (reader.pressedat == 0))
         {
             record(frame + 1, textadvance::BUTTON, reader.pressedat != 0 ? 1 : 0);
         }

@@ -61,6 +61,10 @@ private:
     bool walk(const levelmap::target& t);
     // Plays on, pressing through whatever waits for the button, until the player is free to
     // move again (or, after the last crewmate, the level list is up); false when it never is.
-    bool settle();
+    // Records its presses when `keep`.
+    bool settle(bool keep = true);
+    // Whether play goes on from here without a death: through what holds play now, and a few
+    // frames standing after. The game is left as it was.
+    bool survives();
     void record(int frame, const std::string& control, int value);
 };
