@@ -1,6 +1,7 @@
 #include "harness/leveldump.h"
 
 #include "game/gameconstants.h"
+#include "harness/bytehash.h"
 #include "harness/dumproom.h"
 #include "playerlevels/editor.h"
 #include "shell/main.h"
@@ -52,15 +53,15 @@ void startplayerlevel(Main& m, int index, bool continuing)
 
 namespace
 {
+// Each tile's four bytes, lowest first, whatever the machine's byte order.
 uint64_t tilehash()
 {
-    uint64_t h = 14695981039346656037ull;
+    uint64_t h = BYTEHASH_START;
     for (int t : editor::contents)
     {
-        for (int k = 0; k < 4; k++)
-        {
-            h = (h ^ ((uint32_t(t) >> (8 * k)) & 0xFF)) * 1099511628211ull;
-        }
+        const unsigned char bytes[4] = {uint8_t(t), uint8_t(uint32_t(t) >> 8),
+                                        uint8_t(uint32_t(t) >> 16), uint8_t(uint32_t(t) >> 24)};
+        h = bytehash(bytes, sizeof bytes, h);
     }
     return h;
 }
