@@ -269,7 +269,7 @@ const std::vector<storyrow> STORY = {
      "game.crewstats[2]=1 --run-script regularreturn",
      {"regularreturn"},
      START,
-     "102 111 4 102 111 160 177 0"},
+     "102 111 4 102 111 160 153 0"},
     {"startexpolevel_station1",
      "--room 102,111 --run-script startexpolevel_station1",
      {"startexpolevel_station1", "intro"},
@@ -388,7 +388,7 @@ std::string savedgame(const std::string& start)
 TEST(storyscenes, savesonlywhereplaycountsandneverwiththeflashbackscrew)
 {
     // Away from the teleporter, whose touch would save on its own.
-    const std::string ship = "--room 102,111 --player 40,177 ";
+    const std::string ship = "--room 102,111 --player 40,153 ";
     const std::string final = ship + ALLHOME + "--run-script startlevel_final ";
     const std::string back = ship + "--set game.lastsaved=2 --set game.crewstats[1]=1 --set "
                                     "game.crewstats[2]=1 --run-script regularreturn ";
