@@ -343,17 +343,18 @@ TEST(teleporting, aroomwithoutateleportersavesattheplayersplace)
     playsession s(dir.path);
     enterworldroom(s.m, 113, 105, 150, 100, 0);
     s.player().dir = 0;
-    s.game.teleport_to_x = 0;
-    s.game.teleport_to_y = 0;
+    // The empty cell (101,107) has no room, so no teleporter.
+    s.game.teleport_to_x = 1;
+    s.game.teleport_to_y = 7;
     s.game.teleport_to_new_area = true;
     s.run.step();
     ASSERT_EQ(s.obj.getteleporter(), -1);
-    EXPECT_EQ(s.game.roomx, 100);
-    EXPECT_EQ(s.game.state, STATE_ARRIVE_RIGHT);
+    EXPECT_EQ(s.game.roomx, 101);
+    EXPECT_EQ(s.game.state, STATE_ARRIVE);
     EXPECT_EQ(s.game.savex, 150);
     EXPECT_EQ(s.game.savey, 110);
     EXPECT_EQ(s.game.savedir, 0);
-    EXPECT_EQ(s.game.saverx, 100);
+    EXPECT_EQ(s.game.saverx, 101);
     // The arrival runs to its end and gives control back.
     s.run.run(45);
     EXPECT_EQ(s.game.state, 0);

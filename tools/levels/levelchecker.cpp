@@ -1,6 +1,10 @@
 #include "levels/levelchecker.h"
 
 #include "host/hostxml.h"
+#include "levels/levelcheckdesign.h"
+#include "levels/levelcheckreport.h"
+#include "levels/levelcheckscripts.h"
+#include "playerlevels/editorconstants.h"
 
 #include <pugixml.hpp>
 
@@ -43,9 +47,6 @@ const std::vector<std::string_view> ROOM_ATTRIBUTES = {
     "tileset", "tilecol", "platx1",  "platy1",  "platx2",    "platy2",     "platv",
     "enemyx1", "enemyy1", "enemyx2", "enemyy2", "enemytype", "directmode", "warpdir"};
 
-constexpr int EDENT_TRINKET = 9;
-constexpr int EDENT_CREWMATE = 15;
-constexpr int EDENT_START_POINT = 16;
 constexpr int MAX_COLLECTED = 20;
 
 bool isnumber(std::string_view s)
@@ -81,23 +82,13 @@ std::string tag(std::string_view name)
     return out;
 }
 
-// The characters a text shows: UTF-8 continuation bytes are not counted.
-int lengthof(std::string_view s)
-{
-    return int(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
-class checker
+// The schema checks' reading of elements, reporting into the document's failures.
+class checker : public levelcheckreport
 {
 public:
-    checker(const std::string& file, const std::string& text) : file(file), text(text) {}
+    using levelcheckreport::fail;
+    using levelcheckreport::levelcheckreport;
 
-    std::vector<std::string> failures;
-
-    void fail(size_t offset, const std::string& what)
-    {
-        failures.push_back(file + ":" + std::to_string(lineat(offset)) + ": " + what);
-    }
     void fail(const pugi::xml_node& n, const std::string& what)
     {
         fail(size_t(std::max<ptrdiff_t>(n.offset_debug(), 0)), what);
@@ -159,22 +150,12 @@ public:
 
     void length(const pugi::xml_node& n, int most)
     {
-        const int chars = lengthof(n.text().get());
+        const int chars = characters(n.text().get());
         if (chars > most)
         {
             fail(n, tag(n.name()) + " has " + std::to_string(chars) + " characters, at most " +
                         std::to_string(most));
         }
-    }
-
-private:
-    const std::string& file;
-    const std::string& text;
-
-    int lineat(size_t offset) const
-    {
-        const size_t end = std::min(offset, text.size());
-        return 1 + int(std::count(text.begin(), text.begin() + ptrdiff_t(end), '\n'));
     }
 };
 
@@ -235,11 +216,11 @@ std::vector<pugi::xml_node> only(checker& c, const pugi::xml_node& parent, const
     return out;
 }
 
+// The 21st of a kind is named where it stands: the game counts and builds only 20.
 void checkobjects(checker& c, const pugi::xml_node& objects, int width, int height)
 {
     int starts = 0;
-    int crewmates = 0;
-    int trinkets = 0;
+    std::map<int, int> counts;
     for (const pugi::xml_node& o : only(c, objects, "edentity"))
     {
         std::map<std::string_view, int> a = c.attributes(o, OBJECT_ATTRIBUTES);
@@ -249,20 +230,21 @@ void checkobjects(checker& c, const pugi::xml_node& objects, int width, int heig
                           " lies outside the level");
         }
         starts += a["t"] == EDENT_START_POINT ? 1 : 0;
-        crewmates += a["t"] == EDENT_CREWMATE ? 1 : 0;
-        trinkets += a["t"] == EDENT_TRINKET ? 1 : 0;
+        const int n = ++counts[a["t"]];
+        if ((a["t"] == EDENT_CREWMATE || a["t"] == EDENT_TRINKET) && n == MAX_COLLECTED + 1)
+        {
+            c.fail(o, levelcheckreport::place(a["x"] / 40, a["y"] / 30, a["x"] % 40, a["y"] % 30) +
+                          ": a 21st " + (a["t"] == EDENT_TRINKET ? "trinket" : "crewmate") +
+                          ", at most 20 wanted");
+        }
     }
     if (starts != 1)
     {
         c.fail(objects, std::to_string(starts) + " start points, one wanted");
     }
-    if (crewmates < 1 || crewmates > MAX_COLLECTED)
+    if (counts[EDENT_CREWMATE] < 1)
     {
-        c.fail(objects, std::to_string(crewmates) + " crewmates, 1 to 20 wanted");
-    }
-    if (trinkets > MAX_COLLECTED)
-    {
-        c.fail(objects, std::to_string(trinkets) + " trinkets, at most 20 wanted");
+        c.fail(objects, "no crewmate, 1 to 20 wanted");
     }
 }
 
@@ -321,6 +303,17 @@ void checkdata(checker& c, const pugi::xml_node& data, int index)
     checkobjects(c, data.child("edEntities"), width, height);
     checkrooms(c, data.child("levelMetaData"));
 }
+std::string commentof(const pugi::xml_node& root)
+{
+    for (pugi::xml_node n = root.first_child(); n; n = n.next_sibling())
+    {
+        if (n.type() == pugi::node_comment)
+        {
+            return n.value();
+        }
+    }
+    return "";
+}
 } // namespace
 
 std::vector<std::string> checklevel(const std::string& file, const std::string& text, int index)
@@ -360,6 +353,16 @@ std::vector<std::string> checklevel(const std::string& file, const std::string& 
     if (root.child("Data"))
     {
         checkdata(c, root.child("Data"), index);
+    }
+    // The rooms and scripts are read once the document is sound.
+    if (c.failures.empty())
+    {
+        const checkedlevel l = checkedlevel::read(root.child("Data"), commentof(root));
+        levelcheckscripts::check(l, c);
+        if (l.designed)
+        {
+            levelcheckdesign::check(l, c);
+        }
     }
     return c.failures;
 }

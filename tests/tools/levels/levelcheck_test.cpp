@@ -1,5 +1,5 @@
 // The player-level checker: every shipped level passes, and each kind of bad document gives one
-// "file:line: what" line.
+// "file:line: what" line, naming the room and cell where there is one.
 #include "levels/levelchecker.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +61,15 @@ std::string gooddocument()
            "</MapData>\n";
 }
 
+std::string readfile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in) << path;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 std::string replaced(std::string text, const std::string& from, const std::string& to)
 {
     const size_t at = text.find(from);
@@ -79,12 +88,8 @@ TEST(levelcheck, everyshippedlevelpasses)
     {
         const std::string file =
             std::string(QOPPLE_CONTENT) + "/playerlevels/playerlevel_" + std::to_string(n) + ".xml";
-        std::ifstream in(file, std::ios::binary);
-        ASSERT_TRUE(in) << file;
-        std::ostringstream text;
-        text << in.rdbuf();
         EXPECT_EQ(levelindexof(file), n);
-        EXPECT_EQ(checklevel(file, text.str(), n), std::vector<std::string>()) << file;
+        EXPECT_EQ(checklevel(file, readfile(file), n), std::vector<std::string>()) << file;
     }
 }
 
@@ -137,7 +142,7 @@ TEST(levelcheck, eachfaultisonelinewithitsplace)
          "a.xml:22: object at 40,25 lies outside the level"},
         {replaced(good, "t=\"16\"", "t=\"9\""), -1, "a.xml:20: 0 start points, one wanted"},
         {replaced(good, "t=\"15\"", "t=\"16\""), -1, "a.xml:20: 2 start points, one wanted"},
-        {replaced(good, "t=\"15\"", "t=\"9\""), -1, "a.xml:20: 0 crewmates, 1 to 20 wanted"},
+        {replaced(good, "t=\"15\"", "t=\"9\""), -1, "a.xml:20: no crewmate, 1 to 20 wanted"},
         {replaced(good, "</edEntities>",
                   [&]
                   {
@@ -148,7 +153,7 @@ TEST(levelcheck, eachfaultisonelinewithitsplace)
                       }
                       return more + "</edEntities>";
                   }()),
-         -1, "a.xml:20: 21 trinkets, at most 20 wanted"},
+         -1, "a.xml:23: room (0,0) cell (1,1): a 21st trinket, at most 20 wanted"},
         {replaced(good, "t=\"16\" p1=\"0\"", "t=\"16\""), -1,
          "a.xml:21: <edentity> attribute p1 is missing"},
         {replaced(good, "<edLevelClass tileset=\"0\" tilecol=\"0\"",
@@ -183,4 +188,209 @@ TEST(levelcheck, theslotcomesfromthenameofthefile)
     EXPECT_EQ(levelindexof("content/playerlevels/playerlevel_16.xml"), 16);
     EXPECT_EQ(levelindexof("x/level3.xml"), 3);
     EXPECT_EQ(levelindexof("x/broken.xml"), -1);
+}
+
+namespace
+{
+const std::string DATA = std::string(QOPPLE_TEST_DATA) + "/playerlevels/";
+
+// The designed fixture with tile (x, y) of the whole level set to value: its contents hold one
+// tile row of the level a line.
+std::string withtile(const std::string& text, int x, int y, int value)
+{
+    size_t at = text.find("<contents>") + std::string("<contents>").size();
+    for (int row = 0; row < y; row++)
+    {
+        at = text.find('\n', at) + 1;
+    }
+    for (int column = 0; column < x; column++)
+    {
+        at = text.find(',', at) + 1;
+    }
+    const size_t end = text.find_first_of(",<", at);
+    std::string out = text;
+    out.replace(at, end - at, std::to_string(value));
+    return out;
+}
+
+// Every tile of room rx from column c0 to c1 and row r0 to r1 set to value.
+std::string withblock(std::string text, int rx, int c0, int c1, int r0, int r1, int value)
+{
+    for (int r = r0; r <= r1; r++)
+    {
+        for (int c = c0; c <= c1; c++)
+        {
+            text = withtile(text, rx * 40 + c, r, value);
+        }
+    }
+    return text;
+}
+
+struct rulecase
+{
+    const char* what;
+    std::string text;
+    std::vector<std::string> lines; // every line the checker prints, file and line cut off
+};
+
+// The failures without their "file:line: ".
+std::vector<std::string> whats(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> out;
+    for (const std::string& l : lines)
+    {
+        const size_t colon = l.find(": ");
+        out.push_back(colon == std::string::npos ? l : l.substr(colon + 2));
+    }
+    return out;
+}
+
+void expectcases(const std::vector<rulecase>& cases)
+{
+    for (const rulecase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(whats(checklevel("designed.xml", c.text, -1)), c.lines);
+    }
+}
+} // namespace
+
+// Each committed bad document fails with the one line that names it, its place and its fault.
+TEST(levelcheck, eachbaddocumentnamesthefileandtheplace)
+{
+    EXPECT_EQ(checklevel("designed.xml", readfile(DATA + "designed.xml"), -1),
+              std::vector<std::string>());
+    const std::pair<const char*, std::string> cases[] = {
+        {"unmatchededge.xml", "31: room (0,0) cell (39,12): the right edge is open where room "
+                              "(1,0) cell (0,12) is wall"},
+        {"nocrewmate.xml", "49: no crewmate, 1 to 20 wanted"},
+        {"trinkets21.xml", "74: room (1,0) cell (24,8): a 21st trinket, at most 20 wanted"},
+        {"missingscript.xml", "55: room (1,0) cell (15,20): script box runs the script \"gone\", "
+                              "which the level does not hold"},
+        {"saythree.xml", "458: script line 2: say(3) has 2 lines, 3 wanted"},
+        {"longtitle.xml", "7: <Title> has 21 characters, at most 20"},
+        {"wrongsize2.xml", "16: level 2 is 2 by 1 rooms, 5 by 5 wanted"},
+    };
+    for (const auto& [name, line] : cases)
+    {
+        const std::string file = DATA + "bad/" + name;
+        EXPECT_EQ(checklevel(file, readfile(file), levelindexof(file)),
+                  std::vector<std::string>{file + ":" + line});
+    }
+}
+
+TEST(levelcheck, designedroomsmeetandtheirfiguresrest)
+{
+    const std::string good = readfile(DATA + "designed.xml");
+    const std::string wrapright =
+        replaced(good, "warpdir=\"0\">Past the Door", "warpdir=\"1\">Past the Door");
+    const std::string start = "x=\"4\" y=\"25\" t=\"16\"";
+    const std::string crewmate = "x=\"70\" y=\"25\" t=\"15\"";
+    const std::string checkpoint = "x=\"60\" y=\"26\" t=\"10\" p1=\"1\"";
+    const std::string terminal = "x=\"8\" y=\"25\" t=\"18\"";
+    expectcases({
+        // The level wraps at its bounds: the right room's right side meets the left room's left.
+        {"outer edge",
+         withtile(good, 79, 20, 0),
+         {"room (1,0) cell (39,20): the right edge is open where room (0,0) cell (0,20) is wall"}},
+        {"bottom against top",
+         withtile(good, 30, 29, 0),
+         {"room (0,0) cell (30,29): the bottom edge is open where room (0,0) cell (30,0) is wall"}},
+        // A room that wraps left-right meets itself there; the door into it is still crossed
+        // from the room before it.
+        {"wrapping room",
+         wrapright,
+         {"room (1,0) cell (39,12): the right edge is wall where room (1,0) cell (0,12) is open"}},
+        {"wrapping room, mended",
+         withblock(wrapright, 1, 38, 39, 12, 17, 0),
+         {"room (1,0) cell (39,12): the right edge is open where room (0,0) cell (0,12) is wall"}},
+        {"warp line",
+         replaced(good, "</edEntities>",
+                  "<edentity x=\"79\" y=\"2\" t=\"50\" p1=\"1\" p2=\"2\" p3=\"208\" "
+                  "p4=\"0\" p5=\"0\" p6=\"0\"></edentity></edEntities>"),
+         {"room (1,0) cell (39,12): the right edge is wall where room (1,0) cell (0,12) is open"}},
+        {"start in the air",
+         replaced(good, start, "x=\"4\" y=\"22\" t=\"16\""),
+         {"room (0,0) cell (4,22): the start stands in the air"}},
+        {"crewmate in the step",
+         replaced(good, crewmate, "x=\"50\" y=\"25\" t=\"15\""),
+         {"room (1,0) cell (10,25): crewmate stands in the wall at cell (10,27)"}},
+        {"crewmate on the step", replaced(good, crewmate, "x=\"50\" y=\"24\" t=\"15\""), {}},
+        {"checkpoint up in the air",
+         replaced(good, checkpoint, "x=\"60\" y=\"24\" t=\"10\" p1=\"1\""),
+         {"room (1,0) cell (20,24): checkpoint stands in the air"}},
+        {"checkpoint under the ceiling",
+         replaced(good, checkpoint, "x=\"60\" y=\"2\" t=\"10\" p1=\"0\""),
+         {}},
+        {"checkpoint under nothing",
+         replaced(good, checkpoint, "x=\"60\" y=\"3\" t=\"10\" p1=\"0\""),
+         {"room (1,0) cell (20,3): checkpoint hangs from no ceiling"}},
+        {"terminal a row up",
+         replaced(good, terminal, "x=\"8\" y=\"24\" t=\"18\""),
+         {"room (0,0) cell (8,24): terminal stands in the air"}},
+        {"crewmate on a belt",
+         replaced(replaced(good, crewmate, "x=\"70\" y=\"15\" t=\"15\""), "</edEntities>",
+                  "<edentity x=\"68\" y=\"18\" t=\"2\" p1=\"5\" p2=\"0\" "
+                  "p3=\"0\" p4=\"0\" p5=\"0\" p6=\"0\"></edentity></edEntities>"),
+         {}},
+        {"two rooms alike",
+         withblock(withblock(withblock(good, 1, 10, 15, 27, 27, 0), 1, 0, 1, 12, 17, 480), 1, 38,
+                   39, 12, 17, 0),
+         {"room (0,0) cell (39,12): the right edge is open where room (1,0) cell (0,12) is wall",
+          "room (1,0) cell (39,12): the right edge is open where room (0,0) cell (0,12) is wall",
+          "room (1,0) cell (0,0): the room has the same tiles as room (0,0)"}},
+    });
+}
+
+// The hand-made levels keep the game's rules only; a level is made from a brief when its comment
+// names the generator.
+TEST(levelcheck, thedesignrulesholdonlyforlevelsmadefromabrief)
+{
+    const std::string bad = readfile(DATA + "bad/unmatchededge.xml");
+    const std::string byhand =
+        replaced(bad, "kept to the rules of the levels qopple-levelgen makes", "made by hand");
+    EXPECT_EQ(checklevel("byhand.xml", byhand, -1), std::vector<std::string>());
+}
+
+TEST(levelcheck, scriptsholdwhattheirboxesandobjectsname)
+{
+    const std::string good = readfile(DATA + "designed.xml");
+    const std::string script = "<script>hello:|say(2)|Anyone there?|The lights are on.</script>";
+    const auto with = [&](const std::string& lines)
+    { return replaced(good, script, "<script>" + lines + "</script>"); };
+    const std::string line35 = "Thirty-five characters, ending: \u00e9t\u00e9";
+    expectcases({
+        {"six lines",
+         with("hello:|say(6)|a|b|c|d|e|f"),
+         {"script line 2: say(6): a box holds 1 to 5 lines"}},
+        {"no lines", with("hello:|say(0)"), {"script line 2: say(0): a box holds 1 to 5 lines"}},
+        {"a long line",
+         with("hello:|say(1)|" + line35 + "!"),
+         {"script line 3: the box line has 36 characters, at most 35"}},
+        {"35 characters with accents", with("hello:|say(1)|" + line35), {}},
+        {"box into the next script",
+         with("hello:|say(2)|Hi|next:|say(1)|Yes"),
+         {"script line 2: say(2) has 1 line, 2 wanted"}},
+        {"reply alone is one line", with("hello:|Reply|Hi"), {}},
+        {"head given twice",
+         with("hello:|say(1)|Hi|hello:|say(1)|Again"),
+         {"script line 4: the head \"hello:\" is given again (first on script line 1), so it is "
+          "never reached"}},
+        {"jump to nothing",
+         with("hello:|ifflag(1,next)|say(1)|Hi"),
+         {"script line 2: \"ifflag(1,next)\" jumps to the script \"next\", which the level does "
+          "not hold"}},
+        // The interpreter reads the name lower-cased: Next finds next, and never Next.
+        {"jump by its lower case",
+         with("hello:|iftrinkets(1,Next)|say(1)|Hi|next:|say(1)|Yes"),
+         {}},
+        {"head in capitals",
+         with("hello:|ifwarp(1,1,0,Next)|Next:|say(1)|Hi"),
+         {"script line 2: \"ifwarp(1,1,0,Next)\" jumps to the script \"next\", which the level "
+          "does not hold"}},
+        {"terminal without its script",
+         with("hi:|say(1)|Hi"),
+         {"room (0,0) cell (8,25): terminal runs the script \"hello\", which the level does not "
+          "hold"}},
+    });
 }

@@ -123,16 +123,16 @@ TEST(minimap, wallsareatmost60percentbrightandroomsstandapartfromopenspace)
     }
     // Open space, backdrop and several wall colours: the rooms' own look comes through.
     EXPECT_GT(colours.size(), 6u);
-    // A cell with no room (the top-left corner of the world) is open space all over, and the
-    // ship's rooms (102..104, 110..111) are not.
-    const uint32_t open = rgb(embedded, 0, 0);
+    // A cell with no room, (101,107), is open space all over, and the ship's rooms
+    // (102..104, 110..111) are not.
+    const uint32_t open = rgb(embedded, CELL_W, CELL_H * 7);
     std::set<uint32_t> empty;
     std::set<uint32_t> ship;
     for (int y = 0; y < CELL_H; y++)
     {
         for (int x = 0; x < CELL_W; x++)
         {
-            empty.insert(rgb(embedded, x, y));
+            empty.insert(rgb(embedded, CELL_W + x, CELL_H * 7 + y));
             ship.insert(rgb(embedded, CELL_W * 3 + x, CELL_H * 10 + y));
         }
     }

@@ -1,0 +1,166 @@
+#include "levels/levelcheckscripts.h"
+
+#include "playerlevels/editorconstants.h"
+#include "script/scriptconstants.h"
+#include "script/scripttokens.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+namespace
+{
+bool ishead(const std::string& line)
+{
+    return !line.empty() && line.back() == ':';
+}
+
+std::string quoted(const std::string& s)
+{
+    return "\"" + s + "\"";
+}
+
+class scriptwalk
+{
+public:
+    scriptwalk(const checkedlevel& l, levelcheckreport& r) : l(l), r(r) {}
+
+    void run()
+    {
+        findheads();
+        bool inscript = false;
+        for (size_t k = 0; k < l.scriptlines.size(); k++)
+        {
+            if (ishead(l.scriptlines[k]))
+            {
+                inscript = true;
+            }
+            else if (inscript)
+            {
+                k = command(k);
+            }
+        }
+        for (const checkedobject& o : l.objects)
+        {
+            if (o.t == EDENT_TERMINAL || o.t == EDENT_SCRIPT_BOX)
+            {
+                runsscript(o);
+            }
+        }
+    }
+
+private:
+    const checkedlevel& l;
+    levelcheckreport& r;
+    std::map<std::string, size_t> heads;
+    std::vector<std::string> words;
+    std::string tempword;
+
+    void fail(size_t k, const std::string& what)
+    {
+        r.fail(l.scriptoffsets[k], "script line " + std::to_string(k + 1) + ": " + what);
+    }
+
+    void findheads()
+    {
+        for (size_t k = 0; k < l.scriptlines.size(); k++)
+        {
+            const std::string& line = l.scriptlines[k];
+            if (!ishead(line))
+            {
+                continue;
+            }
+            const auto [first, added] = heads.emplace(line.substr(0, line.size() - 1), k);
+            if (!added)
+            {
+                fail(k, "the head " + quoted(line) + " is given again (first on script line " +
+                            std::to_string(first->second + 1) + "), so it is never reached");
+            }
+        }
+    }
+
+    // Checks the command on line k; the last line it takes in.
+    size_t command(size_t k)
+    {
+        words.assign(2, std::string());
+        words[1].assign(1, '1');
+        const int delimiters = tokenizeline(l.scriptlines[k], words, tempword);
+        const int count = delimiters + (tempword.empty() ? 0 : 1);
+        std::string w = words[0];
+        std::transform(w.begin(), w.end(), w.begin(),
+                       [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+        if (w == "say" || w == "reply")
+        {
+            return box(k, scriptjoin({w, "(", words[1], ")"}), scriptnumber(words[1]));
+        }
+        const size_t named = w == "ifwarp"                                                 ? 4
+                             : w == "ifflag" || w == "iftrinkets" || w == "iftrinketsless" ? 2
+                                                                                           : 0;
+        if (named > 0)
+        {
+            jump(k, named < size_t(count) ? words[named] : "");
+        }
+        return k;
+    }
+
+    // The box of line k and its lines: the converter copies n of them, one when n is out of
+    // its range.
+    size_t box(size_t k, const std::string& written, int n)
+    {
+        const size_t wanted = n >= 0 && n <= CUSTOM_SAY_MAX ? size_t(n) : 1;
+        if (n < 1 || n > levelcheckscripts::MOST_BOX_LINES)
+        {
+            fail(k, written + ": a box holds 1 to " +
+                        std::to_string(levelcheckscripts::MOST_BOX_LINES) + " lines");
+        }
+        size_t held = 0;
+        while (held < wanted && k + 1 + held < l.scriptlines.size() &&
+               !ishead(l.scriptlines[k + 1 + held]))
+        {
+            held++;
+        }
+        if (held < wanted)
+        {
+            fail(k, written + " has " + std::to_string(held) +
+                        (held == 1 ? " line, " : " lines, ") + std::to_string(wanted) + " wanted");
+        }
+        for (size_t i = k + 1; i <= k + held; i++)
+        {
+            const int chars = levelcheckreport::characters(l.scriptlines[i]);
+            if (chars > levelcheckscripts::MOST_BOX_CHARACTERS)
+            {
+                fail(i, "the box line has " + std::to_string(chars) + " characters, at most " +
+                            std::to_string(levelcheckscripts::MOST_BOX_CHARACTERS));
+            }
+        }
+        return k + held;
+    }
+
+    // The interpreter reads the name lower-cased, as every word ended by a bracket or comma.
+    void jump(size_t k, const std::string& name)
+    {
+        if (heads.count(name) == 0)
+        {
+            fail(k, quoted(l.scriptlines[k]) + " jumps to the script " + quoted(name) +
+                        ", which the level does not hold");
+        }
+    }
+
+    void runsscript(const checkedobject& o)
+    {
+        if (heads.count(o.text) > 0)
+        {
+            return;
+        }
+        const char* kind = o.t == EDENT_TERMINAL ? "terminal" : "script box";
+        r.fail(o.offset, levelcheckreport::place(o.x / 40, o.y / 30, o.x % 40, o.y % 30) + ": " +
+                             kind + " runs the script " + quoted(o.text) +
+                             ", which the level does not hold");
+    }
+};
+} // namespace
+
+void levelcheckscripts::check(const checkedlevel& l, levelcheckreport& r)
+{
+    scriptwalk(l, r).run();
+}

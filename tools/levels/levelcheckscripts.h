@@ -1,0 +1,16 @@
+// The rules of a level's scripts: every terminal and script box runs a script the level holds,
+// every name a script jumps to is one, each head is given once, and every box has the lines it
+// asks for, at most five of at most 35 characters (a longer line would not stay on screen).
+#pragma once
+
+#include "levels/levelchecklevel.h"
+#include "levels/levelcheckreport.h"
+
+class levelcheckscripts
+{
+public:
+    static constexpr int MOST_BOX_LINES = 5;
+    static constexpr int MOST_BOX_CHARACTERS = 35;
+
+    static void check(const checkedlevel& l, levelcheckreport& r);
+};
