@@ -78,6 +78,30 @@ std::optional<std::string> startlevelplay(Main& m, const runneroptions& options)
     return minimapfile(m, options);
 }
 
+// --set: each field assigned in turn; the first one refused is the error.
+std::optional<std::string> applysets(Main& m, const runneroptions& options)
+{
+    const traceregistry& registry = gametraceregistry();
+    for (const auto& [name, value] : options.sets)
+    {
+        traceregistry::binding b;
+        registry.resolve(name, b);
+        if (auto error = registry.checkindex(m, b))
+        {
+            return error;
+        }
+        if (!registry.set(m, b, value))
+        {
+            const std::optional<fieldrange>& range = b.f->range;
+            return "cannot set " + name + " to " + shownvalue(value) +
+                   (range ? " (it takes " + std::to_string(range->lo) + " to " +
+                                std::to_string(range->hi) + ")"
+                          : "");
+        }
+    }
+    return std::nullopt;
+}
+
 // A fresh folder for the stores when none is given; removed again at the end.
 struct tempdir
 {
@@ -181,6 +205,13 @@ int main(int argc, char** argv)
     }
     if (options.room)
     {
+        // The room is made under the conditions the sets give, as a room change in that story
+        // would make it; they are assigned again below, after the start of play has reset the
+        // save point, the counters and the event state.
+        if (auto error = applysets(*run.game, options))
+        {
+            return fail(*error);
+        }
         enterworldroom(*run.game, options.room->first, options.room->second, room.playerx,
                        room.playery, room.gravity);
     }
@@ -204,22 +235,9 @@ int main(int argc, char** argv)
         }
         traced.push_back(b);
     }
-    for (const auto& [name, value] : options.sets)
+    if (auto error = applysets(*run.game, options))
     {
-        traceregistry::binding b;
-        registry.resolve(name, b);
-        if (auto error = registry.checkindex(*run.game, b))
-        {
-            return fail(*error);
-        }
-        if (!registry.set(*run.game, b, value))
-        {
-            const std::optional<fieldrange>& range = b.f->range;
-            return fail("cannot set " + name + " to " + shownvalue(value) +
-                        (range ? " (it takes " + std::to_string(range->lo) + " to " +
-                                     std::to_string(range->hi) + ")"
-                               : ""));
-        }
+        return fail(*error);
     }
     if (options.startmode)
     {

@@ -134,6 +134,13 @@ TEST(runner, playsaworldroomorafixtureroomwiththeplayerwhereitisput)
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.out, "1 0 113 105 1 100 113 100\n");
 
+    // The room is made under the sets: the rescued yellow crewmate (type 12) and his talk zone
+    // stand in it from the first frame, and the count the start of play resets holds as set.
+    r = runner("--room 103,111 --player 40,177 --set game.crewstats[2]=1 --set game.trinkets=3 "
+               "--frames 1 --trace ent[0].type,ent[0].xp,ent[0].yp,block[0].script,game.trinkets");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, "1 12 198 105 \"talkyellow\" 3\n");
+
     // A fixture of 29 rows on the station sheet, with no player line: the middle of the room.
     tempfolder folder;
     const std::string room = folder.path + "/box.playroom";
