@@ -161,7 +161,13 @@ leaving leave(const roomkey& room, const exitrun& r, const walkoff& w)
         {
             out.fault = what + "left into " + named(next) + ", which is not the room beyond";
         }
-        else if (!built(next) && !openair(next) && !(first && waitsforanotherarea(room, r.side)))
+        else if (first && waitsforanotherarea(room, r.side) && !built(next))
+        {
+            // What lies beyond is the other area's to build.
+            out.left = true;
+            break;
+        }
+        else if (!built(next) && !openair(next))
         {
             out.fault = what + "led into " + named(next) + ", which is not built";
         }
