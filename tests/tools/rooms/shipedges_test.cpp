@@ -86,8 +86,8 @@ std::vector<roomkey> shiprooms()
 }
 
 // Where the player starts to leave by a run, and the way it holds the pad: standing at the foot
-// of a side run and hanging at its head, as far as the run ends in a wall (in its middle when it
-// spans the whole edge), or in the middle of a shaft with gravity toward its opening.
+// of a side run and hanging at its head, where the run ends in a wall, and falling from its
+// middle; or in the middle of a shaft with gravity toward its opening.
 struct walkoff
 {
     double x;
@@ -114,10 +114,8 @@ std::vector<walkoff> walkoffsof(const exitrun& r, int rows)
     {
         ways.push_back({x, 8.0 * r.first - 2, 1, control});
     }
-    if (ways.empty())
-    {
-        ways.push_back({x, 100, 0, control});
-    }
+    // In the air in its middle too: over spikes at the foot the way out is a fall.
+    ways.push_back({x, 4.0 * (r.first + r.last + 1) - 12, 0, control});
     return ways;
 }
 
