@@ -4,6 +4,7 @@
 
 #include "host/hostconstants.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <png.h>
@@ -106,6 +107,94 @@ bool writergb(png_structp png, png_infop info, FILE* file, const surface& s)
     png_write_end(png, nullptr);
     return true;
 }
+
+// Red, green, blue, alpha: the order the art's palettes are sorted in.
+uint32_t rgba(uint32_t p)
+{
+    return p << 8 | p >> 24;
+}
+
+bool writeart(png_structp png, png_infop info, FILE* file, const surface& s)
+{
+    std::vector<uint32_t> colours;
+    for (const uint32_t p : s.pixels)
+    {
+        colours.push_back(rgba(s.transparent ? p : p | 0xFF000000u));
+    }
+    std::vector<uint32_t> palette = colours;
+    std::sort(palette.begin(), palette.end());
+    palette.erase(std::unique(palette.begin(), palette.end()), palette.end());
+    const bool indexed = palette.size() <= 256;
+    std::vector<png_color> plte;
+    std::vector<png_byte> alphas;
+    for (const uint32_t c : palette)
+    {
+        plte.push_back({png_byte(c >> 24), png_byte(c >> 16), png_byte(c >> 8)});
+        alphas.push_back(png_byte(c));
+    }
+    std::vector<uint8_t> row(size_t(s.w) * (indexed ? 1 : 4));
+    if (setjmp(png_jmpbuf(png)))
+    {
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, png_uint_32(s.w), png_uint_32(s.h), 8,
+                 indexed ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (indexed)
+    {
+        png_set_PLTE(png, info, plte.data(), int(plte.size()));
+        png_set_tRNS(png, info, alphas.data(), int(alphas.size()), nullptr);
+    }
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 9);
+    png_write_info(png, info);
+    for (int y = 0; y < s.h; y++)
+    {
+        for (int x = 0; x < s.w; x++)
+        {
+            const uint32_t c = colours[size_t(y) * s.w + x];
+            if (indexed)
+            {
+                row[size_t(x)] =
+                    uint8_t(std::lower_bound(palette.begin(), palette.end(), c) - palette.begin());
+                continue;
+            }
+            for (int k = 0; k < 4; k++)
+            {
+                row[size_t(x) * 4 + k] = uint8_t(c >> (24 - 8 * k));
+            }
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    return true;
+}
+
+bool writefile(const surface& s, const std::string& path,
+               bool (*write)(png_structp, png_infop, FILE*, const surface&))
+{
+    if (s.w <= 0 || s.h <= 0)
+    {
+        return false;
+    }
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+    {
+        return false;
+    }
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, quieterror, quietwarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool ok = info && write(png, info, file, s);
+    png_destroy_write_struct(&png, &info);
+    ok = std::fclose(file) == 0 && ok;
+    if (!ok)
+    {
+        std::remove(path.c_str());
+    }
+    return ok;
+}
 } // namespace
 
 bool decodepng(std::span<const uint8_t> data, surface& out)
@@ -143,24 +232,10 @@ bool decodepng(std::span<const uint8_t> data, surface& out)
 
 bool writepng(const surface& s, const std::string& path)
 {
-    if (s.w <= 0 || s.h <= 0)
-    {
-        return false;
-    }
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-    {
-        return false;
-    }
-    png_structp png =
-        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, quieterror, quietwarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    bool ok = info && writergb(png, info, file, s);
-    png_destroy_write_struct(&png, &info);
-    ok = std::fclose(file) == 0 && ok;
-    if (!ok)
-    {
-        std::remove(path.c_str());
-    }
-    return ok;
+    return writefile(s, path, writergb);
+}
+
+bool writeartpng(const surface& s, const std::string& path)
+{
+    return writefile(s, path, writeart);
 }

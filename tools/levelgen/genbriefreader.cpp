@@ -1,6 +1,7 @@
 #include "levelgen/genbriefreader.h"
 
 #include "levelgen/genpiecereader.h"
+#include "levelgen/genshape.h"
 #include "levelgen/gensource.h"
 #include "levels/levelchecker.h"
 
@@ -9,8 +10,6 @@
 
 namespace
 {
-// The colours each style has: the room colour table's rows.
-const int TILECOLS[5] = {32, 8, 7, 7, 7};
 const int TITLE_MOST = 20;
 const int TEXT_MOST = 40;
 const int COUNT_MOST = 20;
@@ -215,10 +214,10 @@ private:
         {
             return src.fail(std::string("region ") + r.key + " has no \"end\"");
         }
-        if (r.tilecol >= TILECOLS[r.style])
+        if (r.tilecol >= genshape::colours(r.style))
         {
             return b.failat(r.line, "style " + std::to_string(r.style) + " has tilecol 0 to " +
-                                        std::to_string(TILECOLS[r.style] - 1));
+                                        std::to_string(genshape::colours(r.style) - 1));
         }
         b.regions[r.key] = r;
         return std::nullopt;

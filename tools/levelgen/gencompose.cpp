@@ -1,19 +1,20 @@
 #include "levelgen/gencompose.h"
 
 #include "levelgen/genrandom.h"
+#include "levelgen/genshape.h"
+#include "rooms/roomcompiler.h"
 
 #include <algorithm>
-#include <array>
-#include <map>
-#include <numeric>
 
 namespace
 {
 // Variants used this many route steps apart or nearer are avoided.
 const int REPEAT_DISTANCE = 5;
 const int BLOCKS = ROOM_BLOCKS_X * ROOM_BLOCKS_Y;
-// One block in this many joins the path though nothing needs it.
-const int EXTRA_ONE_IN = 4;
+// One room in this many joins a block more to its hub, a side room nothing needs.
+const int EXTRA_ONE_IN = 2;
+// The footer covers the last tile row of a named room.
+const int FOOTER_ROW = ROOM_BLOCKS_Y * BLOCK_CELLS - 1;
 
 // Which sides of each block of a room must be open.
 using blocksides = std::array<std::array<bool, 4>, BLOCKS>;
@@ -23,53 +24,240 @@ int blockof(int bx, int by)
     return bx + by * ROOM_BLOCKS_X;
 }
 
-// Every variant of every piece a style may use: the piece and its allowed mirrors.
-std::vector<genpiece> variants(const std::vector<genpiece>& pieces, int style)
-{
-    std::vector<genpiece> out;
-    for (const genpiece& p : pieces)
-    {
-        if (p.set || !p.fitsstyle(style))
-        {
-            continue;
-        }
-        out.push_back(p);
-        if (p.topbottom)
-        {
-            out.push_back(p.mirrored(true, false));
-        }
-        if (p.leftright)
-        {
-            out.push_back(p.mirrored(false, true));
-        }
-        if (p.topbottom && p.leftright)
-        {
-            out.push_back(p.mirrored(true, true));
-        }
-    }
-    return out;
-}
-
 bool hasslot(const genpiece& p, int kind)
 {
     return std::any_of(p.slots.begin(), p.slots.end(),
                        [&](const genslot& s) { return s.kind == kind; });
 }
 
+bool passable(char c)
+{
+    return c == '.' || c == ':';
+}
+
+bool spike(char c)
+{
+    return c == '^' || c == 'v' || c == '<' || c == '>';
+}
+
+// The piece's cell (column, row) of block (bx, by), depth cells in from the side and k cells
+// along it.
+std::pair<int, int> sidecell(int bx, int by, int side, int depth, int k)
+{
+    const int x0 = bx * BLOCK_CELLS;
+    const int y0 = by * BLOCK_CELLS;
+    const int last = BLOCK_CELLS - 1;
+    switch (side)
+    {
+    case SIDE_TOP:
+        return {x0 + k, y0 + depth};
+    case SIDE_BOTTOM:
+        return {x0 + k, y0 + last - depth};
+    case SIDE_LEFT:
+        return {x0 + depth, y0 + k};
+    default:
+        return {x0 + last - depth, y0 + k};
+    }
+}
+
+char cellof(const genpiece& p, int bx, int by, int side, int depth, int k)
+{
+    const auto [c, r] = sidecell(bx, by, side, depth, k);
+    return p.rows[r][c];
+}
+
+bool onoutline(const genpiece& p, int x, int y, int side)
+{
+    return side == SIDE_TOP      ? y == 0
+           : side == SIDE_BOTTOM ? y == p.height - 1
+           : side == SIDE_LEFT   ? x == 0
+                                 : x == p.width - 1;
+}
+
+// Opens the port span of a closed side: the two cells of wall across cells 2 to 7.
+void cutdoor(genpiece& p, int x, int y, int side)
+{
+    for (int depth = 0; depth < 2; depth++)
+    {
+        for (int k = PORT_FIRST; k <= PORT_LAST; k++)
+        {
+            const auto [c, r] = sidecell(x, y, side, depth, k);
+            p.rows[r][c] = '.';
+        }
+    }
+}
+
+// A side door leads onto a floor or under a ceiling that runs on two cells past the doorway.
+bool ledgebehind(const genpiece& p, int x, int y, int side)
+{
+    const auto runs = [&](int k)
+    { return cellof(p, x, y, side, 2, k) == '#' && cellof(p, x, y, side, 3, k) == '#'; };
+    return runs(PORT_FIRST - 1) || runs(PORT_LAST + 1);
+}
+
+// A door in a floor or a ceiling looks across the piece onto wall, not spikes, from the middle of
+// its span: somewhere to land once through.
+bool landingbehind(const genpiece& p, int x, int y, int side)
+{
+    const int step = side == SIDE_TOP ? 1 : -1;
+    for (int k = PORT_FIRST + 1; k < PORT_LAST; k++)
+    {
+        const auto [c, first] = sidecell(x, y, side, 2, k);
+        int r = first;
+        while (r >= 0 && r < p.cellrows() && passable(p.rows[r][c]))
+        {
+            r += step;
+        }
+        if (r < 0 || r >= p.cellrows() || p.rows[r][c] != '#')
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether a figure of the piece stands on, hangs from or lies beside the cells a door would cut.
+bool nearslot(const genpiece& p, int x, int y, int side)
+{
+    const auto [c0, r0] = sidecell(x, y, side, 0, PORT_FIRST);
+    const auto [c1, r1] = sidecell(x, y, side, 1, PORT_LAST);
+    const int left = std::min(c0, c1);
+    const int top = std::min(r0, r1);
+    const int right = std::max(c0, c1);
+    const int bottom = std::max(r0, r1);
+    return std::any_of(p.slots.begin(), p.slots.end(),
+                       [&](const genslot& s)
+                       {
+                           const auto [w, h] = slotextent(s);
+                           return s.c - 1 <= right && s.c + w >= left && s.r - 1 <= bottom &&
+                                  s.r + h >= top;
+                       });
+}
+
+// Whether a closed side of the piece's block (x, y) on its outline can take a door: wall all
+// along it, open cells behind the span, somewhere to stand once through, and walls the room
+// compiler still shapes once it is cut.
+bool takesdoor(const genpiece& p, int x, int y, int side)
+{
+    if (!onoutline(p, x, y, side) || p.open(x, y, side))
+    {
+        return false;
+    }
+    for (int k = 0; k < BLOCK_CELLS; k++)
+    {
+        if (cellof(p, x, y, side, 0, k) != '#' || cellof(p, x, y, side, 1, k) != '#')
+        {
+            return false;
+        }
+    }
+    for (int k = PORT_FIRST; k <= PORT_LAST; k++)
+    {
+        if (!passable(cellof(p, x, y, side, 2, k)))
+        {
+            return false;
+        }
+    }
+    const bool vertical = side == SIDE_TOP || side == SIDE_BOTTOM;
+    if ((vertical ? !landingbehind(p, x, y, side) : !ledgebehind(p, x, y, side)) ||
+        nearslot(p, x, y, side))
+    {
+        return false;
+    }
+    genpiece cut = p;
+    cutdoor(cut, x, y, side);
+    gentheme plain;
+    plain.wall = 80;
+    roomsource source = genshape::source(plain);
+    roommap map;
+    // The compiler reads rows of a room's width; past the piece is rock, as past a room.
+    for (const std::string& row : cut.rows)
+    {
+        map.rows.push_back(row +
+                           std::string(size_t(ROOM_BLOCKS_X * BLOCK_CELLS) - row.size(), '#'));
+    }
+    std::vector<std::vector<int>> tiles;
+    std::vector<std::string> errors;
+    return roomcompiler::compile(source, map, tiles, errors);
+}
+
+genvariant variant(const genpiece& p)
+{
+    genvariant v{p, std::vector<std::array<bool, 4>>(size_t(p.width * p.height))};
+    for (int y = 0; y < p.height; y++)
+    {
+        for (int x = 0; x < p.width; x++)
+        {
+            for (int side = 0; side < 4; side++)
+            {
+                v.door[size_t(x + y * p.width)][side] = takesdoor(p, x, y, side);
+            }
+        }
+    }
+    return v;
+}
+
+// Every variant of every piece a style may use: the piece and its allowed mirrors.
+std::vector<genvariant> variants(const std::vector<genpiece>& pieces, int style)
+{
+    std::vector<genvariant> out;
+    for (const genpiece& p : pieces)
+    {
+        if (p.set || !p.fitsstyle(style))
+        {
+            continue;
+        }
+        out.push_back(variant(p));
+        if (p.topbottom)
+        {
+            out.push_back(variant(p.mirrored(true, false)));
+        }
+        if (p.leftright)
+        {
+            out.push_back(variant(p.mirrored(false, true)));
+        }
+        if (p.topbottom && p.leftright)
+        {
+            out.push_back(variant(p.mirrored(true, true)));
+        }
+    }
+    return out;
+}
+
+// Whether anything of the room shows on the row its name covers: a spike or a slot.
+std::optional<std::string> footer(const genroom& room)
+{
+    if (std::any_of(room.rows[FOOTER_ROW].begin(), room.rows[FOOTER_ROW].end(), spike))
+    {
+        return "a spike on row 29, which its name covers";
+    }
+    for (const genplacedpiece& p : room.pieces)
+    {
+        for (const genslot& s : p.variant.slots)
+        {
+            if (p.by * BLOCK_CELLS + s.r == FOOTER_ROW)
+            {
+                return "an object of " + p.variant.label() + " on row 29, which its name covers";
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 class roomcomposer
 {
 public:
-    roomcomposer(const geninputs& in, const genmaze& m, const genroute& route, int room)
-        : in(in), b(in.brief), m(m), route(route), room(room),
-          random(b.seed, b.index, STAGE_COMPOSE, room)
+    roomcomposer(const geninputs& in, const genmaze& m, const genroute& route, int room,
+                 int attempt)
+        : b(in.brief), m(m), route(route), room(room),
+          random(b.seed, b.index, STAGE_COMPOSE, room, attempt)
     {
     }
 
-    // The block path: a random spanning tree of the blocks, pruned to what joins the ports
-    // and the trinket's block.
+    // The block path: every block the room needs (those of its ports and the trinket's) joined
+    // to a hub block by a straight run and one turn, and now and then a side block as well.
     void path()
     {
-        std::vector<bool> needed(BLOCKS, false);
+        std::vector<int> needed;
         for (int side = 0; side < 4; side++)
         {
             for (int k = 0; k < 4; k++)
@@ -78,57 +266,31 @@ public:
                 {
                     const int bx = side == SIDE_LEFT ? 0 : side == SIDE_RIGHT ? 3 : k;
                     const int by = side == SIDE_TOP ? 0 : side == SIDE_BOTTOM ? 2 : k;
-                    needed[blockof(bx, by)] = true;
+                    needed.push_back(blockof(bx, by));
                     sides[blockof(bx, by)][side] = true;
                 }
-            }
-        }
-        std::vector<std::pair<int, int>> edges;
-        for (int i = 0; i < BLOCKS; i++)
-        {
-            if (i % ROOM_BLOCKS_X < ROOM_BLOCKS_X - 1)
-            {
-                edges.push_back({i, i + 1});
-            }
-            if (i + ROOM_BLOCKS_X < BLOCKS)
-            {
-                edges.push_back({i, i + ROOM_BLOCKS_X});
-            }
-        }
-        random.shuffle(edges);
-        std::vector<int> group(BLOCKS);
-        std::iota(group.begin(), group.end(), 0);
-        std::vector<std::pair<int, int>> tree;
-        for (const auto& [a, c] : edges)
-        {
-            if (group[a] != group[c])
-            {
-                const int old = group[c];
-                std::replace(group.begin(), group.end(), old, group[a]);
-                tree.push_back({a, c});
             }
         }
         if (route.trinket[room])
         {
             trinketblock = random.below(BLOCKS);
-            needed[trinketblock] = true;
+            needed.push_back(trinketblock);
         }
-        // A few blocks more, so a room is more than the one corridor between its ports.
-        for (int i = 0; i < BLOCKS; i++)
+        if (random.below(EXTRA_ONE_IN) == 0)
         {
-            needed[i] = needed[i] || random.below(EXTRA_ONE_IN) == 0;
+            needed.push_back(random.below(BLOCKS));
         }
-        prune(tree, needed);
-        for (const auto& [a, c] : tree)
+        // Half the rooms meet in one of the two middle blocks, the rest anywhere.
+        const int hub =
+            random.below(2) == 0 ? blockof(1 + random.below(2), 1) : random.below(BLOCKS);
+        for (int block : needed)
         {
-            const bool across = c == a + 1;
-            sides[a][across ? SIDE_RIGHT : SIDE_BOTTOM] = true;
-            sides[c][across ? SIDE_LEFT : SIDE_TOP] = true;
+            join(block, hub, random.below(2) == 0);
         }
     }
 
     // Covers the blocks in reading order with the best-fitting variants.
-    std::optional<std::string> cover(const std::vector<genpiece>& pool,
+    std::optional<std::string> cover(const std::vector<genvariant>& pool,
                                      const std::map<std::string, std::vector<int>>& used,
                                      const std::vector<int>& near, genroom& out)
     {
@@ -139,25 +301,13 @@ public:
             {
                 continue;
             }
-            const genpiece* best = choose(pool, used, near, covered, i % 4, i / 4);
+            const genvariant* best = choose(pool, used, near, covered, i % 4, i / 4);
             if (!best)
             {
-                return b.fail("map", "room (" + std::to_string(room % b.width) + "," +
-                                         std::to_string(room / b.width) +
-                                         "): no piece fits block (" + std::to_string(i % 4) + "," +
-                                         std::to_string(i / 4) + "), open " + describe(sides[i]));
+                return "no piece fits block (" + std::to_string(i % 4) + "," +
+                       std::to_string(i / 4) + "), open " + describe(sides[i]);
             }
-            for (int y = 0; y < best->height; y++)
-            {
-                for (int x = 0; x < best->width; x++)
-                {
-                    covered[i + x + y * ROOM_BLOCKS_X] = true;
-                    out.trinketpiece = i + x + y * ROOM_BLOCKS_X == trinketblock
-                                           ? int(out.pieces.size())
-                                           : out.trinketpiece;
-                }
-            }
-            out.pieces.push_back({*best, i % 4, i / 4});
+            place(*best, i % 4, i / 4, covered, out);
         }
         return std::nullopt;
     }
@@ -174,35 +324,29 @@ private:
         return out.empty() ? "nowhere" : out;
     }
 
-    // Drops leaves of the tree that nothing needs, until none is left.
-    static void prune(std::vector<std::pair<int, int>>& tree, const std::vector<bool>& needed)
+    // Opens the sides between neighbouring blocks from a to b: along the row first, or along the
+    // column first.
+    void join(int a, int b, bool rowfirst)
     {
-        for (bool dropped = true; dropped;)
+        int x = a % ROOM_BLOCKS_X;
+        int y = a / ROOM_BLOCKS_X;
+        const int tx = b % ROOM_BLOCKS_X;
+        const int ty = b / ROOM_BLOCKS_X;
+        while (x != tx || y != ty)
         {
-            dropped = false;
-            for (size_t e = 0; e < tree.size(); e++)
-            {
-                for (int end : {tree[e].first, tree[e].second})
-                {
-                    const auto degree =
-                        std::count_if(tree.begin(), tree.end(),
-                                      [&](auto& t) { return t.first == end || t.second == end; });
-                    if (!dropped && degree == 1 && !needed[end])
-                    {
-                        tree.erase(tree.begin() + long(e));
-                        dropped = true;
-                    }
-                }
-                if (dropped)
-                {
-                    break;
-                }
-            }
+            const bool across = x != tx && (rowfirst || y == ty);
+            const int side =
+                across ? (tx > x ? SIDE_RIGHT : SIDE_LEFT) : (ty > y ? SIDE_BOTTOM : SIDE_TOP);
+            sides[blockof(x, y)][side] = true;
+            x += across ? (tx > x ? 1 : -1) : 0;
+            y += across ? 0 : (ty > y ? 1 : -1);
+            sides[blockof(x, y)][oppositeside(side)] = true;
         }
     }
 
-    bool fits(const genpiece& p, const std::vector<bool>& covered, int bx, int by) const
+    bool fits(const genvariant& v, const std::vector<bool>& covered, int bx, int by) const
     {
+        const genpiece& p = v.piece;
         if (bx + p.width > ROOM_BLOCKS_X || by + p.height > ROOM_BLOCKS_Y ||
             p.rating > route.target[room])
         {
@@ -218,54 +362,60 @@ private:
             }
         }
         bool holdstrinket = false;
+        bool entered = false;
         for (int y = 0; y < p.height; y++)
         {
             for (int x = 0; x < p.width; x++)
             {
                 const int i = blockof(bx + x, by + y);
                 holdstrinket = holdstrinket || i == trinketblock;
-                if (covered[i] || !outline(p, x, y, sides[i]))
+                if (covered[i])
                 {
                     return false;
                 }
+                for (int side = 0; side < 4; side++)
+                {
+                    if (!onoutline(p, x, y, side))
+                    {
+                        continue;
+                    }
+                    const bool open = p.open(x, y, side);
+                    const bool want = sides[i][side];
+                    if (open ? !want : want && !v.door[size_t(x + y * p.width)][side])
+                    {
+                        return false;
+                    }
+                    entered = entered || want;
+                }
             }
         }
-        return !holdstrinket || hasslot(p, SLOT_TRINKET);
+        // A hollow piece that nothing opens into would be a sealed pocket in the rock.
+        const bool hollow = std::any_of(
+            p.rows.begin(), p.rows.end(),
+            [](const std::string& row) { return row.find_first_not_of('#') != std::string::npos; });
+        return (entered || !hollow) && (!holdstrinket || hasslot(p, SLOT_TRINKET));
     }
 
-    // The piece's block (x, y) has the sides the path asks for on the piece's outline.
-    static bool outline(const genpiece& p, int x, int y, const std::array<bool, 4>& want)
+    const genvariant* choose(const std::vector<genvariant>& pool,
+                             const std::map<std::string, std::vector<int>>& used,
+                             const std::vector<int>& near, const std::vector<bool>& covered, int bx,
+                             int by)
     {
-        const bool edge[4] = {y == 0, x == p.width - 1, y == p.height - 1, x == 0};
-        for (int side = 0; side < 4; side++)
-        {
-            if (edge[side] && p.open(x, y, side) != want[side])
-            {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    const genpiece* choose(const std::vector<genpiece>& pool,
-                           const std::map<std::string, std::vector<int>>& used,
-                           const std::vector<int>& near, const std::vector<bool>& covered, int bx,
-                           int by)
-    {
-        std::vector<const genpiece*> best;
+        std::vector<const genvariant*> best;
         int bestscore = -1;
-        for (const genpiece& p : pool)
+        for (const genvariant& v : pool)
         {
-            if (!fits(p, covered, bx, by))
+            if (!fits(v, covered, bx, by))
             {
                 continue;
             }
-            const auto it = used.find(p.label());
+            const auto it = used.find(v.piece.label());
             const bool fresh =
                 it == used.end() ||
                 std::none_of(it->second.begin(), it->second.end(),
                              [&](int r) { return near[r] >= 0 && near[r] <= REPEAT_DISTANCE; });
-            const int score = (fresh ? 100 : 0) + p.width * p.height * 10 + p.rating;
+            const int score =
+                (fresh ? 1000 : 0) + v.piece.width * v.piece.height * 10 + v.piece.rating;
             if (score > bestscore)
             {
                 best.clear();
@@ -273,13 +423,36 @@ private:
             }
             if (score == bestscore)
             {
-                best.push_back(&p);
+                best.push_back(&v);
             }
         }
         return best.empty() ? nullptr : best[random.below(int(best.size()))];
     }
 
-    const geninputs& in;
+    // Puts the variant on the room with the doors its outline needs.
+    void place(const genvariant& v, int bx, int by, std::vector<bool>& covered, genroom& out)
+    {
+        genplacedpiece placed{v.piece, bx, by};
+        for (int y = 0; y < v.piece.height; y++)
+        {
+            for (int x = 0; x < v.piece.width; x++)
+            {
+                const int i = blockof(bx + x, by + y);
+                covered[i] = true;
+                out.trinketpiece = i == trinketblock ? int(out.pieces.size()) : out.trinketpiece;
+                for (int side = 0; side < 4; side++)
+                {
+                    if (onoutline(v.piece, x, y, side) && sides[i][side] &&
+                        !v.piece.open(x, y, side))
+                    {
+                        cutdoor(placed.variant, x, y, side);
+                    }
+                }
+            }
+        }
+        out.pieces.push_back(placed);
+    }
+
     const genbrief& b;
     const genmaze& m;
     const genroute& route;
@@ -288,8 +461,72 @@ private:
     blocksides sides{};
     int trinketblock = -1;
 };
+} // namespace
 
-void paint(genroom& room)
+gencompose::gencompose(const geninputs& in, const genmaze& m, const genroute& route)
+    : in(in), m(m), route(route)
+{
+}
+
+bool gencompose::generated(int r) const
+{
+    return route.distance[r] >= 0 && !m.setpieces[r];
+}
+
+const std::vector<genvariant>& gencompose::pool(int style)
+{
+    if (!pools.count(style))
+    {
+        pools[style] = variants(in.pieces, style);
+    }
+    return pools[style];
+}
+
+std::optional<std::string> gencompose::room(int r, int attempt, genroom& out)
+{
+    const genbrief& b = in.brief;
+    out = genroom();
+    out.attempt = attempt;
+    if (m.setpieces[r])
+    {
+        const genpiece& p = *m.setpieces[r];
+        out.pieces.push_back({p, 0, 0});
+        paint(out);
+        const auto e = p.title.empty() ? std::nullopt : footer(out);
+        if (e)
+        {
+            return p.path + ":" + std::to_string(p.line) + ": set piece \"" + p.name +
+                   "\" is named, and has " + *e;
+        }
+        return std::nullopt;
+    }
+    roomcomposer composer(in, m, route, r, attempt);
+    composer.path();
+    const int style = b.region(r % b.width, r / b.width).style;
+    if (auto e = composer.cover(pool(style), used, genroute::distances(m, b, r), out))
+    {
+        return e;
+    }
+    paint(out);
+    if (route.onroute[r])
+    {
+        if (auto e = footer(out))
+        {
+            return "named, it has " + *e;
+        }
+    }
+    return std::nullopt;
+}
+
+void gencompose::take(int r, const genroom& room)
+{
+    for (const genplacedpiece& p : room.pieces)
+    {
+        used[p.variant.label()].push_back(r);
+    }
+}
+
+void gencompose::paint(genroom& room)
 {
     room.rows.assign(ROOM_BLOCKS_Y * BLOCK_CELLS, std::string(ROOM_BLOCKS_X * BLOCK_CELLS, '#'));
     for (const genplacedpiece& p : room.pieces)
@@ -300,47 +537,4 @@ void paint(genroom& room)
                                                       p.variant.rows[r]);
         }
     }
-}
-} // namespace
-
-std::optional<std::string> gencompose::build(const geninputs& in, const genmaze& m,
-                                             const genroute& route, std::vector<genroom>& out)
-{
-    const genbrief& b = in.brief;
-    out.assign(m.ports.size(), genroom());
-    std::map<int, std::vector<genpiece>> pools;
-    std::map<std::string, std::vector<int>> used;
-    for (int r : route.order)
-    {
-        if (m.setpieces[r])
-        {
-            out[r].pieces.push_back({*m.setpieces[r], 0, 0});
-            paint(out[r]);
-            continue;
-        }
-        const int style = b.region(r % b.width, r / b.width).style;
-        if (!pools.count(style))
-        {
-            pools[style] = variants(in.pieces, style);
-        }
-        roomcomposer composer(in, m, route, r);
-        composer.path();
-        if (auto e = composer.cover(pools[style], used, genroute::distances(m, b, r), out[r]))
-        {
-            return e;
-        }
-        for (const genplacedpiece& p : out[r].pieces)
-        {
-            used[p.variant.label()].push_back(r);
-        }
-        paint(out[r]);
-    }
-    for (genroom& room : out)
-    {
-        if (room.rows.empty())
-        {
-            paint(room);
-        }
-    }
-    return std::nullopt;
 }

@@ -4,36 +4,243 @@
 #include "levelgen/genshape.h"
 #include "levelgen/genwriter.h"
 
-std::optional<std::string> genlevel::generate(const geninputs& in, std::string& document)
+namespace
 {
-    genmaze maze;
-    if (auto e = genmaze::build(in, maze))
+using roomtiles = std::vector<std::vector<int>>;
+
+std::string roomname(const genbrief& b, int r)
+{
+    return "room (" + std::to_string(r % b.width) + "," + std::to_string(r / b.width) + ")";
+}
+
+class levelbuilder
+{
+public:
+    levelbuilder(const geninputs& in, const genlock* lock, const genprover& prove)
+        : in(in), b(in.brief), lock(lock), prove(prove)
     {
-        return e;
     }
-    genroute route;
-    if (auto e = genroute::build(in, maze, route))
+
+    std::optional<std::string> run(std::string& document, std::vector<int>& attempts)
     {
-        return e;
-    }
-    std::vector<genroom> rooms;
-    if (auto e = gencompose::build(in, maze, route, rooms))
-    {
-        return e;
-    }
-    std::vector<std::vector<std::vector<int>>> tiles(rooms.size());
-    for (size_t r = 0; r < rooms.size(); r++)
-    {
-        if (auto e = genshape::shape(in.brief, int(r), rooms[r], tiles[r]))
+        if (auto e = genmaze::build(in, maze))
         {
             return e;
         }
+        if (auto e = genroute::build(in, maze, route))
+        {
+            return e;
+        }
+        gencompose compose(in, maze, route);
+        if (auto e = checklock(compose))
+        {
+            return e;
+        }
+        const int n = b.width * b.height;
+        rooms.assign(size_t(n), genroom());
+        tiles.assign(size_t(n), roomtiles());
+        attempts.assign(size_t(n), -1);
+        for (int r = 0; r < n; r++)
+        {
+            gencompose::paint(rooms[r]);
+            if (auto e = shape(r, rooms[r], tiles[r]))
+            {
+                return e;
+            }
+        }
+        for (int r : route.order)
+        {
+            if (auto e = compose.generated(r) ? candidates(compose, r) : setpiece(compose, r))
+            {
+                return e;
+            }
+            attempts[r] = compose.generated(r) ? rooms[r].attempt : -1;
+        }
+        return assemble(document);
     }
-    genobjects objects;
-    if (auto e = genobjects::build(in, maze, route, rooms, objects))
+
+private:
+    // Every room the lock names takes candidates, and every one that takes them is named.
+    std::optional<std::string> checklock(const gencompose& compose) const
     {
-        return e;
+        for (int r = 0; lock && r < b.width * b.height; r++)
+        {
+            if (lock->attempts[r] >= 0 && !compose.generated(r))
+            {
+                return lock->path + ":" + std::to_string(lock->lines[r]) + ": " + roomname(b, r) +
+                       " takes no candidate: it is a set piece or sealed rock";
+            }
+            if (lock->attempts[r] < 0 && compose.generated(r))
+            {
+                return lock->path + ":" + std::to_string(lock->end) + ": " + roomname(b, r) +
+                       " is not in the lock";
+            }
+        }
+        return std::nullopt;
     }
-    document = genwriter::document(in, tiles, objects);
-    return std::nullopt;
+
+    std::optional<std::string> shape(int r, const genroom& room, roomtiles& out) const
+    {
+        if (auto e = genshape::shape(b, r, room, out))
+        {
+            return roomname(b, r) + " cannot be shaped: " + *e;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::string> setpiece(gencompose& compose, int r)
+    {
+        if (auto e = compose.room(r, 0, rooms[r]))
+        {
+            return e;
+        }
+        if (auto e = shape(r, rooms[r], tiles[r]))
+        {
+            const genpiece& p = *maze.setpieces[r];
+            return p.path + ":" + std::to_string(p.line) + ": set piece \"" + p.name + "\" in " +
+                   *e;
+        }
+        return std::nullopt;
+    }
+
+    // The lock's candidate, or the first that can be made and passes the proof.
+    std::optional<std::string> candidates(gencompose& compose, int r)
+    {
+        if (lock)
+        {
+            const int attempt = lock->attempts[r];
+            if (auto e = candidate(compose, r, attempt, false))
+            {
+                return lock->path + ":" + std::to_string(lock->lines[r]) + ": " + roomname(b, r) +
+                       " attempt " + std::to_string(attempt) + " cannot be made: " + *e;
+            }
+            return std::nullopt;
+        }
+        std::string last;
+        for (int attempt = 0; attempt < MAX_ATTEMPTS; attempt++)
+        {
+            const auto e = candidate(compose, r, attempt, true);
+            if (!e)
+            {
+                return std::nullopt;
+            }
+            last = *e;
+        }
+        return b.fail("map", roomname(b, r) + ": none of its " + std::to_string(MAX_ATTEMPTS) +
+                                 " candidates can be made; the last: " + last);
+    }
+
+    std::optional<std::string> candidate(gencompose& compose, int r, int attempt, bool proving)
+    {
+        genroom room;
+        roomtiles t;
+        if (auto e = compose.room(r, attempt, room))
+        {
+            return e;
+        }
+        if (auto e = shape(r, room, t))
+        {
+            return e;
+        }
+        if (auto e = repeated(t))
+        {
+            return e;
+        }
+        std::swap(rooms[r], room);
+        std::swap(tiles[r], t);
+        if (proving && prove)
+        {
+            std::string document;
+            auto e = assemble(document);
+            e = e ? e : prove(document, needs(r));
+            if (e)
+            {
+                std::swap(rooms[r], room);
+                std::swap(tiles[r], t);
+                return e;
+            }
+        }
+        compose.take(r, rooms[r]);
+        return std::nullopt;
+    }
+
+    // No two rooms of a level have the same tiles.
+    std::optional<std::string> repeated(const roomtiles& t) const
+    {
+        for (int o = 0; o < int(rooms.size()); o++)
+        {
+            if (rooms[o].composed() && tiles[o] == t)
+            {
+                return "it has the same tiles as " + roomname(b, o);
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The route's needs of room r.
+    genneeds needs(int r) const
+    {
+        genneeds out;
+        out.x = r % b.width;
+        out.y = r / b.width;
+        out.trinket = route.trinket[r];
+        for (int side = 0; side < 4; side++)
+        {
+            const int across = maze.neighbour(r, side, b.wrapx, b.wrapy);
+            for (int k = 0; k < 4; k++)
+            {
+                if (!(maze.ports[r][side] >> k & 1))
+                {
+                    continue;
+                }
+                const bool first = out.ports.empty() || out.ports.back().side != side;
+                if (first && side == route.entry[r])
+                {
+                    out.entry = int(out.ports.size());
+                }
+                if (first && across >= 0 && route.onroute[across] && route.parent[across] == r &&
+                    route.entry[across] == oppositeside(side))
+                {
+                    out.onward.push_back(int(out.ports.size()));
+                }
+                out.ports.push_back({side, k});
+            }
+        }
+        out.entry = route.onroute[r] ? out.entry : -1;
+        return out;
+    }
+
+    std::optional<std::string> assemble(std::string& document) const
+    {
+        genobjects objects;
+        if (auto e = genobjects::build(in, maze, route, rooms, objects))
+        {
+            return e;
+        }
+        document = genwriter::document(in, tiles, objects);
+        return std::nullopt;
+    }
+
+    const geninputs& in;
+    const genbrief& b;
+    const genlock* lock;
+    const genprover& prove;
+    genmaze maze;
+    genroute route;
+    std::vector<genroom> rooms;
+    std::vector<roomtiles> tiles;
+};
+} // namespace
+
+std::optional<std::string> genlevel::generate(const geninputs& in, const genlock* lock,
+                                              const genprover& prove, std::string& document,
+                                              std::vector<int>& attempts)
+{
+    return levelbuilder(in, lock, prove).run(document, attempts);
+}
+
+std::optional<std::string> genlevel::generate(const geninputs& in, std::string& document)
+{
+    std::vector<int> attempts;
+    return generate(in, nullptr, genprover(), document, attempts);
 }

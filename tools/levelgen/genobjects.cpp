@@ -197,6 +197,10 @@ std::optional<std::string> genobjects::build(const geninputs& in, const genmaze&
     objectbuilder builder(in, m, route, out);
     for (int r : route.order)
     {
+        if (!rooms[r].composed())
+        {
+            continue;
+        }
         if (auto e = builder.room(r, rooms[r]))
         {
             return e;

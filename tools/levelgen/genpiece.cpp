@@ -25,8 +25,13 @@ std::pair<int, int> sidecell(int bx, int by, int side, int k)
     }
 }
 
-// How many cells the slot's figure covers, for placing it in a mirrored copy.
-std::pair<int, int> extent(const genslot& s)
+int swapped(int v, int a, int b)
+{
+    return v == a ? b : v == b ? a : v;
+}
+} // namespace
+
+std::pair<int, int> slotextent(const genslot& s)
 {
     switch (s.kind)
     {
@@ -51,12 +56,6 @@ std::pair<int, int> extent(const genslot& s)
         return {1, 1};
     }
 }
-
-int swapped(int v, int a, int b)
-{
-    return v == a ? b : v == b ? a : v;
-}
-} // namespace
 
 bool genpiece::open(int bx, int by, int side) const
 {
@@ -107,7 +106,7 @@ genpiece genpiece::mirrored(bool tb, bool lr) const
     }
     for (genslot& s : m.slots)
     {
-        const auto [w, h] = extent(s);
+        const auto [w, h] = slotextent(s);
         const bool moving = s.kind == SLOT_ENEMY || s.kind == SLOT_PLATFORM;
         if (tb)
         {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // Tiles a block has on a side, and the room's size in blocks.
@@ -57,6 +58,9 @@ struct genslot
     std::string text;
     int line = 0;
 };
+
+// How many cells (columns, rows) the slot's figure covers from its cell.
+std::pair<int, int> slotextent(const genslot& s);
 
 class genpiece
 {

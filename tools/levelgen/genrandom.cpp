@@ -10,11 +10,15 @@ uint64_t mix(uint64_t z)
 }
 } // namespace
 
-genrandom::genrandom(int seed, int level, int stage, int room)
+genrandom::genrandom(int seed, int level, int stage, int room, int attempt)
 {
     state = mix(uint64_t(uint32_t(seed)) + 0x9e3779b97f4a7c15ull);
     state = mix(state ^ (uint64_t(uint32_t(level)) << 8 | uint64_t(uint32_t(stage))));
     state = mix(state ^ (uint64_t(uint32_t(room)) + 0x632be59bd9b4e019ull));
+    if (attempt)
+    {
+        state = mix(state ^ (uint64_t(uint32_t(attempt)) * 0xd6e8feb86659fd93ull));
+    }
 }
 
 uint64_t genrandom::next()

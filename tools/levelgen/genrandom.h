@@ -19,7 +19,9 @@ enum
 class genrandom
 {
 public:
-    genrandom(int seed, int level, int stage, int room);
+    // A room's later candidates (attempt 1, 2, ...) draw numbers of their own; attempt 0 is the
+    // room's first.
+    genrandom(int seed, int level, int stage, int room, int attempt = 0);
 
     uint64_t next();
     // 0 to n - 1; n above 0.

@@ -1,36 +1,76 @@
-// qopple-levelgen BRIEF OUT.xml: composes a designed player level from its brief, pieces and
-// scripts. A fault in the inputs is one "file:line: what" line and exit code 2.
+// qopple-levelgen BRIEF [--lock FILE] OUT.xml [OUT.lock]: composes a designed player level from
+// its brief, pieces and scripts, and writes the lock that makes it again; with --lock, each room
+// takes the candidate the lock names. A fault in the inputs is one "file:line: what" line and
+// exit code 2.
 #include "levelgen/genlevel.h"
+#include "rooms/roomsource.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+
+namespace
+{
+int usage()
+{
+    std::fprintf(stderr, "usage: qopple-levelgen BRIEF [--lock FILE] OUT.xml [OUT.lock]\n");
+    return 2;
+}
+
+bool write(const std::string& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    out.close();
+    if (!out)
+    {
+        std::fprintf(stderr, "%s:0: cannot be written\n", path.c_str());
+    }
+    return bool(out);
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
+    std::vector<std::string> files;
+    std::string lockpath;
+    for (int i = 1; i < argc; i++)
     {
-        std::fprintf(stderr, "usage: qopple-levelgen BRIEF OUT.xml\n");
-        return 2;
+        if (std::strcmp(argv[i], "--lock") == 0 && i + 1 < argc && lockpath.empty())
+        {
+            lockpath = argv[++i];
+        }
+        else
+        {
+            files.push_back(argv[i]);
+        }
+    }
+    if (files.size() < 2 || files.size() > 3)
+    {
+        return usage();
     }
     geninputs in;
+    genlock lock;
     std::string document;
-    auto e = geninputs::load(argv[1], in);
+    std::vector<int> attempts;
+    auto e = geninputs::load(files[0], in);
+    std::string text;
+    if (!e && !lockpath.empty())
+    {
+        e = readtextfile(lockpath, text);
+        e = e ? e : genlock::read(lockpath, text, in.brief, lock);
+    }
     if (!e)
     {
-        e = genlevel::generate(in, document);
+        e = genlevel::generate(in, lockpath.empty() ? nullptr : &lock, genprover(), document,
+                               attempts);
     }
     if (e)
     {
         std::fprintf(stderr, "%s\n", e->c_str());
         return 2;
     }
-    std::ofstream out(argv[2], std::ios::binary);
-    out << document;
-    out.close();
-    if (!out)
-    {
-        std::fprintf(stderr, "%s:0: cannot be written\n", argv[2]);
-        return 1;
-    }
-    return 0;
+    const bool written = write(files[1], document) &&
+                         (files.size() < 3 || write(files[2], genlock::text(in.brief, attempts)));
+    return written ? 0 : 1;
 }

@@ -1,5 +1,6 @@
-// qopple-levelcheck FILE...: checks player-level documents; prints one "file:line: what" line
-// per failure and exits 1 when there is any.
+// qopple-levelcheck [--proofs DIR] FILE...: checks player-level documents, and with --proofs
+// the certificates of their proofs in DIR; prints one "file:line: what" line per failure and
+// exits 1 when there is any.
 #include "levels/levelchecker.h"
 
 #include <fstream>
@@ -8,13 +9,20 @@
 
 int main(int argc, char** argv)
 {
-    if (argc < 2)
+    levelcheckoptions options;
+    int first = 1;
+    if (argc > 1 && std::string(argv[1]) == "--proofs")
     {
-        std::cerr << "usage: qopple-levelcheck FILE...\n";
+        options.proofs = argc > 2 ? argv[2] : "";
+        first = 3;
+    }
+    if (first >= argc)
+    {
+        std::cerr << "usage: qopple-levelcheck [--proofs DIR] FILE...\n";
         return 2;
     }
     int failed = 0;
-    for (int i = 1; i < argc; i++)
+    for (int i = first; i < argc; i++)
     {
         std::ifstream in(argv[i], std::ios::binary);
         if (!in)
@@ -25,7 +33,8 @@ int main(int argc, char** argv)
         }
         std::ostringstream text;
         text << in.rdbuf();
-        for (const std::string& line : checklevel(argv[i], text.str(), levelindexof(argv[i])))
+        for (const std::string& line :
+             checklevel(argv[i], text.str(), levelindexof(argv[i]), options))
         {
             std::cout << line << "\n";
             failed++;

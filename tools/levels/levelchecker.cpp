@@ -1,6 +1,7 @@
 #include "levels/levelchecker.h"
 
 #include "host/hostxml.h"
+#include "levels/levelcertificate.h"
 #include "levels/levelcheckdesign.h"
 #include "levels/levelcheckreport.h"
 #include "levels/levelcheckscripts.h"
@@ -12,7 +13,9 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string_view>
 
 namespace
@@ -303,6 +306,41 @@ void checkdata(checker& c, const pugi::xml_node& data, int index)
     checkobjects(c, data.child("edEntities"), width, height);
     checkrooms(c, data.child("levelMetaData"));
 }
+// A certificate proves the document whose bytes hash to its `document` line.
+void checkcertificate(const std::string& path, const std::string& text, bool needed,
+                      levelcheckreport& r)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        if (needed)
+        {
+            r.fail(0, "a level made from a brief needs its proof's certificate " + path);
+        }
+        return;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::string certificatetext = bytes.str();
+    levelcertificate certificate;
+    if (auto error = levelcertificate::parse(certificatetext, path, certificate))
+    {
+        r.failures.push_back(*error);
+        return;
+    }
+    const std::string hash = levelcertificate::documenthash(text);
+    if (certificate.document != hash)
+    {
+        const size_t at = std::min(certificatetext.find("document " + certificate.document),
+                                   certificatetext.size());
+        const auto line =
+            std::count(certificatetext.begin(), certificatetext.begin() + ptrdiff_t(at), '\n');
+        r.failures.push_back(path + ":" + std::to_string(line + 1) +
+                             ": the certificate is stale: it proves the document " +
+                             certificate.document + ", and " + r.file + " hashes to " + hash);
+    }
+}
+
 std::string commentof(const pugi::xml_node& root)
 {
     for (pugi::xml_node n = root.first_child(); n; n = n.next_sibling())
@@ -316,7 +354,8 @@ std::string commentof(const pugi::xml_node& root)
 }
 } // namespace
 
-std::vector<std::string> checklevel(const std::string& file, const std::string& text, int index)
+std::vector<std::string> checklevel(const std::string& file, const std::string& text, int index,
+                                    const levelcheckoptions& options)
 {
     checker c(file, text);
     pugi::xml_document doc;
@@ -363,8 +402,20 @@ std::vector<std::string> checklevel(const std::string& file, const std::string& 
         {
             levelcheckdesign::check(l, c);
         }
+        if (!options.proofs.empty())
+        {
+            checkcertificate(certificatepath(options.proofs, file, index), text, l.designed, c);
+        }
     }
     return c.failures;
+}
+
+std::string certificatepath(const std::string& proofs, const std::string& file, int index)
+{
+    const std::string name = !levelslotof(index) ? std::filesystem::path(file).stem().string()
+                                                 : std::string("level_") + (index < 10 ? "0" : "") +
+                                                       std::to_string(index);
+    return (std::filesystem::path(proofs) / (name + ".proof")).string();
 }
 
 const levelslot* levelslotof(int index)

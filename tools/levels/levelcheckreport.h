@@ -12,6 +12,7 @@ class levelcheckreport
 public:
     levelcheckreport(const std::string& file, const std::string& text) : file(file), text(text) {}
 
+    const std::string& file;
     std::vector<std::string> failures;
 
     // A failure at the line that holds the byte at offset.
@@ -23,7 +24,6 @@ public:
     static int characters(std::string_view s);
 
 private:
-    const std::string& file;
     const std::string& text;
 
     int lineat(size_t offset) const;

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the level checker's fixtures: tests/data/playerlevels/designed.xml, a small level that
-keeps every rule, and tests/data/playerlevels/bad/, one document for each rule broken once.
+keeps every rule, with designed.proof, the certificate of its proof; and
+tests/data/playerlevels/bad/, one document for each rule broken once (stalecertificate.proof
+certifies designed.xml, not the document beside it).
 
 The good level is two rooms joined by a door: the start and a terminal on the left, a checkpoint,
 a trinket and the crewmate on the right. Its comment names the generator, so the design rules
@@ -81,6 +83,19 @@ def level(title="Two Rooms", width=2, grid=None, objects=None, script=None):
         ''])
 
 
+def documenthash(text):
+    """FNV-1a, 64 bits, over the bytes, as the certificates hold it."""
+    h = 14695981039346656037
+    for byte in text.encode():
+        h = ((h ^ byte) * 1099511628211) % (1 << 64)
+    return "%016x" % h
+
+
+def certificate(text):
+    return ("# The certificate of a checker fixture: the hash of the document it stands for.\n"
+            f"version 1\ndocument {documenthash(text)}\n")
+
+
 def main():
     trinkets = [f'<edentity x="{44 + n}" y="8" t="9" p1="0"{OBJECT}></edentity>'
                 for n in range(21)]
@@ -95,8 +110,11 @@ def main():
         "longtitle": level(title="Two Rooms And A Door!"),
         # The name ends in its slot: level 2 is 5 by 5 rooms.
         "wrongsize2": level(),
+        "stalecertificate": level(title="Two Rooms, Changed"),
     }
     (DATA / "designed.xml").write_text(level())
+    (DATA / "designed.proof").write_text(certificate(level()))
+    (DATA / "bad" / "stalecertificate.proof").write_text(certificate(level()))
     (DATA / "bad").mkdir(exist_ok=True)
     for name, text in documents.items():
         (DATA / "bad" / f"{name}.xml").write_text(text)

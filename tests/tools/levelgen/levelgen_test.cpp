@@ -1,10 +1,15 @@
 // The generator's stages on the small brief: the same inputs give the same bytes, the maze keeps
 // its invariants (edges agree, outer edges closed unless wrapped, set pieces fix theirs, every
 // room reachable), and the document passes the level checker as slot 2.
+#include "host/hostassets.h"
+#include "host/pngcodec.h"
+#include "levelgen/gencompose.h"
 #include "levelgen/genlevel.h"
 #include "levelgen/genmaze.h"
 #include "levelgen/genroute.h"
+#include "levelgen/genshape.h"
 #include "levels/levelchecker.h"
+#include "playerlevels/editor.h"
 
 #include <gtest/gtest.h>
 
@@ -129,5 +134,135 @@ TEST(Levelgen, ASetPieceOpeningOntoNoRoomIsRefused)
     ASSERT_TRUE(e);
     EXPECT_EQ(*e,
               brief + ":38: set piece \"crew\" in room (0,4): its left side opens onto no room");
+}
+// Whether cell k (0 to 9) of block b along a side of the room is open.
+bool edgeopen(const std::vector<std::string>& rows, int side, int b, int k)
+{
+    const int i = b * BLOCK_CELLS + k;
+    switch (side)
+    {
+    case SIDE_TOP:
+        return rows[0][i] != '#';
+    case SIDE_BOTTOM:
+        return rows[29][i] != '#';
+    case SIDE_LEFT:
+        return rows[i][0] != '#';
+    default:
+        return rows[i][39] != '#';
+    }
+}
+
+// Every composed room opens on its ports' spans and nowhere else along its edges, whatever the
+// pieces and the doors cut into them; the chamber of the fixtures gets its doors cut.
+TEST(Levelgen, EveryRoomOpensOnItsPortsAndNowhereElse)
+{
+    int doors = 0;
+    for (int seed = 0; seed < 6; seed++)
+    {
+        geninputs in = small();
+        in.brief.seed = seed;
+        genmaze m;
+        genroute route;
+        ASSERT_FALSE(genmaze::build(in, m));
+        ASSERT_FALSE(genroute::build(in, m, route));
+        gencompose compose(in, m, route);
+        for (int r : route.order)
+        {
+            genroom room;
+            const auto e = compose.room(r, 0, room);
+            ASSERT_FALSE(e) << *e;
+            compose.take(r, room);
+            for (int side = 0; side < 4; side++)
+            {
+                const int blocks = side == SIDE_TOP || side == SIDE_BOTTOM ? 4 : 3;
+                for (int k = 0; k < blocks * BLOCK_CELLS; k++)
+                {
+                    const bool port = m.ports[r][side] >> (k / BLOCK_CELLS) & 1;
+                    const bool span = k % BLOCK_CELLS >= PORT_FIRST && k % BLOCK_CELLS <= PORT_LAST;
+                    EXPECT_EQ(edgeopen(room.rows, side, k / BLOCK_CELLS, k % BLOCK_CELLS),
+                              port && span)
+                        << "seed " << seed << " room " << r << " side " << side << " cell " << k;
+                }
+            }
+            for (const genplacedpiece& p : room.pieces)
+            {
+                const genpiece& original = *in.find(p.variant.name);
+                const genpiece plain =
+                    original.mirrored(p.variant.mirror.find("tb") == 0,
+                                      p.variant.mirror.find("lr") != std::string::npos);
+                doors += p.variant.rows != plain.rows;
+            }
+        }
+    }
+    EXPECT_GT(doors, 0) << "no piece took a door";
+}
+
+// The colour of a picture's most saturated pixel in a cell of 8 by 8, as a hue in degrees.
+int hueof(const surface& s, int columns, int cell)
+{
+    int best = -1;
+    int hue = 0;
+    for (int y = 0; y < 8; y++)
+    {
+        for (int x = 0; x < 8; x++)
+        {
+            const uint32_t p = s.get((cell % columns) * 8 + x, (cell / columns) * 8 + y);
+            const int r = p >> 16 & 255;
+            const int g = p >> 8 & 255;
+            const int bl = p & 255;
+            const int hi = std::max({r, g, bl});
+            const int spread = hi - std::min({r, g, bl});
+            if ((p >> 24) == 0 || spread <= best)
+            {
+                continue;
+            }
+            best = spread;
+            const int h = hi == r   ? 60 * (g - bl) / spread
+                          : hi == g ? 120 + 60 * (bl - r) / spread
+                                    : 240 + 60 * (r - g) / spread;
+            hue = (h + 360) % 360;
+        }
+    }
+    return hue;
+}
+
+int huedistance(int a, int c)
+{
+    const int d = std::abs(a - c) % 360;
+    return std::min(d, 360 - d);
+}
+
+surface picture(const std::string& name)
+{
+    surface s;
+    EXPECT_TRUE(decodepng(findasset(name), s)) << name;
+    return s;
+}
+
+// Each style and colour's walls (and, on the world sheet, spikes) take the hue the game gives the
+// room's platforms and enemies: row getlevelcol + 1 of entcolours.png.
+TEST(Levelgen, TheThemeTakesTheHueOfTheRoomsPlatforms)
+{
+    const surface colours = picture("entcolours.png");
+    const surface sheets[2] = {picture("tiles.png"), picture("tiles2.png")};
+    for (int style = 0; style < 5; style++)
+    {
+        for (int tilecol = 0; tilecol < genshape::colours(style); tilecol++)
+        {
+            editor::level[0].tileset = style;
+            editor::level[0].tilecol = tilecol;
+            const int room = hueof(colours, 12, (editor::getlevelcol(0) + 1) * 12);
+            const gentheme t = genshape::theme(style, tilecol);
+            EXPECT_LE(huedistance(hueof(sheets[t.sheet], 40, t.wall), room), 25)
+                << "style " << style << " tilecol " << tilecol;
+            EXPECT_EQ(t.sheet == 0, t.spikes < 0);
+            if (t.spikes >= 0)
+            {
+                EXPECT_LE(huedistance(hueof(sheets[1], 40, 63 + 2 * t.spikes), room), 45)
+                    << "style " << style << " tilecol " << tilecol;
+            }
+        }
+    }
+    editor::level[0] = edlevelclass();
 }
 } // namespace

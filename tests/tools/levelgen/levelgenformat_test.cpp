@@ -43,7 +43,7 @@ TEST(LevelgenFormat, ReadsTheSmallBriefAndItsPieces)
     EXPECT_EQ(a.names.size(), 3u);
     EXPECT_EQ(b.start.piece, "dock");
     EXPECT_EQ(b.last, "crew");
-    ASSERT_EQ(in.pieces.size(), 11u);
+    ASSERT_EQ(in.pieces.size(), 12u);
     EXPECT_EQ(in.scriptnames, std::vector<std::string>{"hello"});
 
     const genpiece& corridor = *in.find("corridor");

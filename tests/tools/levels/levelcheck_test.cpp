@@ -1,5 +1,6 @@
 // The player-level checker: every shipped level passes, and each kind of bad document gives one
 // "file:line: what" line, naming the room and cell where there is one.
+#include "levels/levelcertificate.h"
 #include "levels/levelchecker.h"
 
 #include <gtest/gtest.h>
@@ -277,6 +278,34 @@ TEST(levelcheck, eachbaddocumentnamesthefileandtheplace)
         EXPECT_EQ(checklevel(file, readfile(file), levelindexof(file)),
                   std::vector<std::string>{file + ":" + line});
     }
+}
+
+// A level made from a brief ships with the certificate of its proof, and the certificate holds
+// the hash of the very bytes it proved.
+TEST(levelcheck, thecertificateisofthisdocument)
+{
+    const std::string designed = DATA + "designed.xml";
+    const std::string text = readfile(designed);
+    EXPECT_EQ(certificatepath(DATA, designed, -1), DATA + "designed.proof");
+    EXPECT_EQ(certificatepath("proofs", "content/playerlevels/playerlevel_2.xml", 2),
+              "proofs/level_02.proof");
+    EXPECT_EQ(checklevel(designed, text, -1, {DATA}), std::vector<std::string>());
+    const std::string stale = DATA + "bad/stalecertificate.xml";
+    EXPECT_EQ(checklevel(stale, readfile(stale), -1, {DATA + "bad"}),
+              std::vector<std::string>{DATA +
+                                       "bad/stalecertificate.proof:3: the certificate is "
+                                       "stale: it proves the document 42b6dc254cc174ca, "
+                                       "and " +
+                                       stale + " hashes to " +
+                                       levelcertificate::documenthash(readfile(stale))});
+    EXPECT_EQ(checklevel(designed, text, -1, {DATA + "none"}),
+              std::vector<std::string>{designed +
+                                       ":1: a level made from a brief needs its "
+                                       "proof's certificate " +
+                                       DATA + "none/designed.proof"});
+    // A hand-made level needs none.
+    const std::string byhand = replaced(text, "qopple-levelgen", "hand");
+    EXPECT_EQ(checklevel(designed, byhand, -1, {DATA + "none"}), std::vector<std::string>());
 }
 
 TEST(levelcheck, designedroomsmeetandtheirfiguresrest)

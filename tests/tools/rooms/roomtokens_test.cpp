@@ -26,31 +26,38 @@ std::ostream& operator<<(std::ostream& out, const tokencase& c)
     return out << "(" << c.x << "," << c.y << ")";
 }
 
+// The tokens of (101,111) lead on by their x; the first leads back into the room itself.
 const tokencase TOKENS[] = {
-    {105, 118, 224, 160, 101, 111, 272, 27},
-    {107, 101, 192, 104, 105, 119, 40, 187},
-    {108, 106, 96, 72, 119, 111, 32, 195},
+    {100, 111, 56, 32, 101, 111, 192, 27},    {101, 111, 40, 192, 101, 111, 96, 195},
+    {101, 111, 168, 136, 114, 117, 152, 107}, {101, 111, 224, 136, 119, 111, 248, 35},
+    {101, 111, 96, 80, 108, 108, 32, 195},    {105, 118, 224, 160, 101, 111, 272, 27},
+    {107, 101, 192, 104, 105, 119, 40, 187},  {108, 106, 96, 72, 119, 111, 32, 195},
 };
 
 class roomtoken : public testing::TestWithParam<tokencase>, public playsession
 {
+public:
+    // Into play somewhere, then into the token's room as a room change goes, up against the
+    // token with gravity up (so the landing has to turn it down), until the jump flashes.
+    void touch(const tokencase& c)
+    {
+        play(corridor(), 100, 193);
+        map.gotoroom(c.x, c.y, m.gxgfx, game, obj, m.music);
+        ASSERT_TRUE(game.roomx == c.x && game.roomy == c.y);
+        player().xp = c.tokenx;
+        player().yp = c.tokeny - 2;
+        game.gravitycontrol = 1;
+        for (int frame = 0; frame < 5 && game.flashlight == 0; frame++)
+        {
+            run.step();
+        }
+    }
 };
 
 TEST_P(roomtoken, touchingitlandstheplayerthereandflashes)
 {
     const tokencase& c = GetParam();
-    // Into play somewhere, then into the room as a room change goes.
-    play(corridor(), 100, 193);
-    map.gotoroom(c.x, c.y, m.gxgfx, game, obj, m.music);
-    ASSERT_TRUE(game.roomx == c.x && game.roomy == c.y);
-    // Up against the token with gravity up, so the landing has to turn it down.
-    player().xp = c.tokenx;
-    player().yp = c.tokeny - 2;
-    game.gravitycontrol = 1;
-    for (int frame = 0; frame < 5 && game.roomx == c.x && game.roomy == c.y; frame++)
-    {
-        run.step();
-    }
+    touch(c);
     EXPECT_EQ(game.roomx, c.tox);
     EXPECT_EQ(game.roomy, c.toy);
     EXPECT_DOUBLE_EQ(player().xp, c.landx);
@@ -62,9 +69,26 @@ TEST_P(roomtoken, touchingitlandstheplayerthereandflashes)
     EXPECT_EQ(game.screenshake, 24);
 }
 
+// The jump back into (101,111) loads the room anew: the token just touched is there again with
+// the other three.
+TEST_F(roomtoken, theentrytokenmakesthefourtokensofitsroomanew)
+{
+    touch(TOKENS[1]);
+    int tokens = 0;
+    for (int i = 0; i < obj.nentity; i++)
+    {
+        const entclass& e = obj.entities[i];
+        tokens += e.active && e.type == ETYPE_WARP_TOKEN;
+    }
+    EXPECT_EQ(tokens, 4);
+    EXPECT_DOUBLE_EQ(player().xp, 96);
+}
+
 INSTANTIATE_TEST_SUITE_P(world, roomtoken, testing::ValuesIn(TOKENS),
-                         [](const testing::TestParamInfo<tokencase>& info) {
+                         [](const testing::TestParamInfo<tokencase>& info)
+                         {
                              return std::to_string(info.param.x) + "_" +
-                                    std::to_string(info.param.y);
+                                    std::to_string(info.param.y) + "_" +
+                                    std::to_string(info.param.tokenx);
                          });
 } // namespace
