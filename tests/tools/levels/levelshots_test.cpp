@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -174,4 +176,34 @@ TEST(levelshots, thepreviewisaroomatafifthstoredastheartis)
     surface decoded;
     ASSERT_TRUE(decodepng({reinterpret_cast<const uint8_t*>(png.data()), png.size()}, decoded));
     EXPECT_EQ(decoded.pixels, preview.pixels);
+}
+
+// The tool as levels are shipped with it: the sheet always, the preview when asked, a bad
+// request refused with exit code 2 and nothing written.
+TEST(levelshots, thetoolwritesthesheetandthepreview)
+{
+    tempfolder folder;
+    const auto run = [&](const std::string& args)
+    {
+        const std::string command =
+            std::string(QOPPLE_LEVELSHOTS) + " " + args + " 2>" + folder.path + "/errors";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    const auto size = [](const std::string& path)
+    {
+        surface s;
+        const std::string png = readbytes(path);
+        decodepng({reinterpret_cast<const uint8_t*>(png.data()), png.size()}, s);
+        return std::make_pair(s.w, s.h);
+    };
+    ASSERT_EQ(run(DESIGNED + "@2 " + folder.path + " --preview 1,0"), 0);
+    EXPECT_EQ(size(folder.path + "/playerlevel_2_sheet.png"), std::make_pair(160, 60));
+    EXPECT_EQ(size(folder.path + "/playerlevel_2.png"), std::make_pair(64, 48));
+    EXPECT_EQ(run(DESIGNED + "@3 " + folder.path + " --preview 2,0"), 2);
+    EXPECT_EQ(readbytes(folder.path + "/errors"),
+              "qopple-levelshots: --preview room 2,0 lies outside the level\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.path + "/playerlevel_3_sheet.png"));
+    EXPECT_EQ(run(DESIGNED + "@17 " + folder.path), 2);
+    EXPECT_EQ(run(DESIGNED), 2);
 }
