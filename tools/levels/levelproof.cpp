@@ -1,6 +1,6 @@
 #include "levels/levelproof.h"
 
-#include "rooms/edgerun.h"
+#include "rooms/roomexits.h"
 
 #include <algorithm>
 
@@ -89,7 +89,8 @@ void levelproof::link(levelroomproof& rooms, size_t at)
             }
             continue;
         }
-        const auto [nx, ny] = edgerun::beyond(100 + x, 100 + y, e.side, rooms.width, rooms.height);
+        const auto [nx, ny] =
+            roomexits::beyond(100 + x, 100 + y, e.side, rooms.width, rooms.height);
         into(matrixof(rooms, nx - 100, ny - 100),
              [&](const roommatrix::entrance& w) { return leadsinto(e, w); });
     }

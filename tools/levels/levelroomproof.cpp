@@ -7,8 +7,8 @@
 #include "harness/playstart.h"
 #include "playerlevels/editor.h"
 #include "playerlevels/editorconstants.h"
-#include "rooms/edgerun.h"
 #include "rooms/reachsearch.h"
+#include "rooms/roomexits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -187,14 +187,14 @@ roommatrix levelroomproof::room(int x, int y, int limit)
     m.map.gotoroom(100 + x, 100 + y, m.gxgfx, *m.game, m.obj, m.music);
     const int rows = 29 + m.map.extrarow;
     std::vector<roommatrix::entrance> ways;
-    for (const edgerun& r : edgerun::of(m.map, rows))
+    for (const exitrun& r : roomexits::of(m.map, rows))
     {
-        if (r.slot())
+        if (roomexits::slot(r))
         {
-            out.slots.push_back(r.name());
+            out.slots.push_back(roomexits::name(r));
             continue;
         }
-        for (const roomstart& s : r.entrances(rows))
+        for (const roomstart& s : roomexits::entrances(r, rows))
         {
             roommatrix::entrance e;
             e.side = r.side;
@@ -309,10 +309,10 @@ levelroomproof::explore(int x, int y, const roommatrix::entrance& from, const st
     m.game->edteleportent = -1;
     const std::vector<int> before = taken(m);
     space& in = spaces[before];
-    std::vector<edgerun> runs;
-    for (const edgerun& r : edgerun::of(m.map, 29 + m.map.extrarow))
+    std::vector<exitrun> runs;
+    for (const exitrun& r : roomexits::of(m.map, 29 + m.map.extrarow))
     {
-        if (!r.slot())
+        if (!roomexits::slot(r))
         {
             runs.push_back(r);
         }
@@ -354,10 +354,12 @@ levelroomproof::explore(int x, int y, const roommatrix::entrance& from, const st
         }
         else if (!inroom(g) && g.game->gamestate == gamemodes::GAMEMODE)
         {
-            if (const edgerun* r = edgerun::leftby(g, 100 + x, 100 + y, runs, width, height))
+            if (const exitrun* r = roomexits::leftby(pl, 100 + x, 100 + y, g.game->roomx,
+                                                     g.game->roomy, runs, width, height))
             {
                 // A shaft is crossed one way only, so its gravity says nothing.
-                const int gravity = r->sideways() ? g.game->gravitycontrol : 0;
+                const bool sideways = r->side == 'L' || r->side == 'R';
+                const int gravity = sideways ? g.game->gravitycontrol : 0;
                 in.exits[at].insert({r->side, r->first, r->last, gravity, -1});
             }
         }

@@ -1,8 +1,8 @@
 #include "rooms/roomproof.h"
 
 #include "harness/playstart.h"
-#include "rooms/edgerun.h"
 #include "rooms/reachsearch.h"
+#include "rooms/roomexits.h"
 #include "world/tmap.h"
 
 #include <algorithm>
@@ -133,12 +133,12 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
     std::vector<std::string> report;
     // A run narrower than the player (two cells of a side, one of the top or bottom) is a slot:
     // no way in or out, so neither an entrance nor anything to reach.
-    std::vector<edgerun> runs;
-    for (const edgerun& r : edgerun::of(m.map, rows))
+    std::vector<exitrun> runs;
+    for (const exitrun& r : roomexits::of(m.map, rows))
     {
-        if (r.slot())
+        if (roomexits::slot(r))
         {
-            report.push_back(room + r.name() + " is a slot narrower than the player");
+            report.push_back(room + roomexits::name(r) + " is a slot narrower than the player");
         }
         else
         {
@@ -175,9 +175,9 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
     }
     // What is still to be proved; once nothing is, the other searches have nothing to add.
     std::set<std::string> unreached;
-    for (const edgerun& r : runs)
+    for (const exitrun& r : runs)
     {
-        unreached.insert(r.name());
+        unreached.insert(roomexits::name(r));
     }
     for (const target& t : targets)
     {
@@ -223,8 +223,9 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
         }
         if (g.game->roomx != x || g.game->roomy != y)
         {
-            const edgerun* by = edgerun::leftby(g, x, y, runs, 20, 20);
-            unreached.erase(by ? by->name() : "");
+            const exitrun* by = roomexits::leftby(g.obj.entities[g.obj.getplayer()], x, y,
+                                                  g.game->roomx, g.game->roomy, runs);
+            unreached.erase(by ? roomexits::name(*by) : "");
         }
         else
         {
@@ -252,18 +253,18 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
         searchfrom({s.x, s.y, s.gravity},
                    "the start (" + std::to_string(int(s.x)) + "," + std::to_string(int(s.y)) + ")");
     }
-    for (const edgerun& r : runs)
+    for (const exitrun& r : runs)
     {
-        for (const roomstart& e : r.entrances(rows))
+        for (const roomstart& e : roomexits::entrances(r, rows))
         {
-            searchfrom(e, r.name());
+            searchfrom(e, roomexits::name(r));
         }
     }
-    for (const edgerun& r : runs)
+    for (const exitrun& r : runs)
     {
-        if (unreached.count(r.name()))
+        if (unreached.count(roomexits::name(r)))
         {
-            report.push_back(room + r.name() + " is reached from no entrance");
+            report.push_back(room + roomexits::name(r) + " is reached from no entrance");
         }
     }
     for (const target& t : targets)
@@ -292,14 +293,14 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
     {
         report.push_back(
             room + "the room is allowed unreachable from the world outside it: " + facts.sealed);
-        for (const edgerun& r : runs)
+        for (const exitrun& r : runs)
         {
-            const auto next = edgerun::beyond(x, y, r.side, 20, 20);
+            const auto next = roomexits::beyond(x, y, r.side);
             if (std::find(facts.sealedrooms.begin(), facts.sealedrooms.end(), next) ==
                 facts.sealedrooms.end())
             {
-                report.push_back(room + r.name() + " leads into (" + std::to_string(next.first) +
-                                 "," + std::to_string(next.second) +
+                report.push_back(room + roomexits::name(r) + " leads into (" +
+                                 std::to_string(next.first) + "," + std::to_string(next.second) +
                                  "), which the reach file does not call sealed");
             }
         }
