@@ -11,8 +11,10 @@ namespace
 // Variants used this many route steps apart or nearer are avoided.
 const int REPEAT_DISTANCE = 5;
 const int BLOCKS = ROOM_BLOCKS_X * ROOM_BLOCKS_Y;
-// One room in this many joins a block more to its hub, a side room nothing needs.
-const int EXTRA_ONE_IN = 2;
+// What a side opened where the path does not ask costs a piece in the choice.
+const int EXTRA_COST = 3;
+// A room with one way in meets at least this many blocks from it.
+const int DEAD_END_REACH = 2;
 // The footer covers the last tile row of a named room.
 const int FOOTER_ROW = ROOM_BLOCKS_Y * BLOCK_CELLS - 1;
 
@@ -254,7 +256,7 @@ public:
     }
 
     // The block path: every block the room needs (those of its ports and the trinket's) joined
-    // to a hub block by a straight run and one turn, and now and then a side block as well.
+    // to a hub block by a straight run and one turn; a room with one way in reaches across.
     void path()
     {
         std::vector<int> needed;
@@ -276,13 +278,7 @@ public:
             trinketblock = random.below(BLOCKS);
             needed.push_back(trinketblock);
         }
-        if (random.below(EXTRA_ONE_IN) == 0)
-        {
-            needed.push_back(random.below(BLOCKS));
-        }
-        // Half the rooms meet in one of the two middle blocks, the rest anywhere.
-        const int hub =
-            random.below(2) == 0 ? blockof(1 + random.below(2), 1) : random.below(BLOCKS);
+        const int hub = needed.size() == 1 ? farblock(needed[0]) : middleblock();
         for (int block : needed)
         {
             join(block, hub, random.below(2) == 0);
@@ -313,6 +309,27 @@ public:
     }
 
 private:
+    // Half the rooms meet in one of the two middle blocks, the rest anywhere.
+    int middleblock()
+    {
+        return random.below(2) == 0 ? blockof(1 + random.below(2), 1) : random.below(BLOCKS);
+    }
+
+    int farblock(int from)
+    {
+        std::vector<int> far;
+        for (int i = 0; i < BLOCKS; i++)
+        {
+            const int d = std::abs(i % ROOM_BLOCKS_X - from % ROOM_BLOCKS_X) +
+                          std::abs(i / ROOM_BLOCKS_X - from / ROOM_BLOCKS_X);
+            if (d >= DEAD_END_REACH)
+            {
+                far.push_back(i);
+            }
+        }
+        return far[size_t(random.below(int(far.size())))];
+    }
+
     static std::string describe(const std::array<bool, 4>& s)
     {
         static const char* NAMES[] = {"top", "right", "bottom", "left"};
@@ -344,11 +361,78 @@ private:
         }
     }
 
-    bool fits(const genvariant& v, const std::vector<bool>& covered, int bx, int by) const
+    // How a variant's outline meets the room at a block: the doors to cut, the sides left open
+    // and how many of them open toward a block the path leaves closed.
+    struct fitting
+    {
+        std::vector<std::array<int, 3>> doors;
+        std::vector<std::pair<int, int>> opens;
+        int extras = 0;
+        bool entered = false;
+    };
+
+    // The block across a side of block i, -1 past the room's edge.
+    static int across(int i, int side)
+    {
+        const int x = i % ROOM_BLOCKS_X + (side == SIDE_RIGHT) - (side == SIDE_LEFT);
+        const int y = i / ROOM_BLOCKS_X + (side == SIDE_BOTTOM) - (side == SIDE_TOP);
+        return x < 0 || y < 0 || x >= ROOM_BLOCKS_X || y >= ROOM_BLOCKS_Y ? -1 : blockof(x, y);
+    }
+
+    // Each outline side must be what the room's port or a placed neighbour made of it; toward a
+    // block not covered yet it must open where the path does and may open where it does not
+    // (that block then opens too).
+    bool outline(const genvariant& v, const std::vector<bool>& covered, int bx, int by,
+                 fitting& f) const
+    {
+        const genpiece& p = v.piece;
+        for (int y = 0; y < p.height; y++)
+        {
+            for (int x = 0; x < p.width; x++)
+            {
+                const int i = blockof(bx + x, by + y);
+                if (covered[i])
+                {
+                    return false;
+                }
+                for (int side = 0; side < 4; side++)
+                {
+                    if (!onoutline(p, x, y, side))
+                    {
+                        continue;
+                    }
+                    const int j = across(i, side);
+                    const bool placed = j >= 0 && covered[j];
+                    const bool must = placed ? realized[j][oppositeside(side)] : sides[i][side];
+                    const bool free = j >= 0 && !placed && !must;
+                    const bool open = p.open(x, y, side);
+                    if ((open && !must && !free) ||
+                        (!open && must && !v.door[size_t(x + y * p.width)][side]))
+                    {
+                        return false;
+                    }
+                    if (!open && must)
+                    {
+                        f.doors.push_back({x, y, side});
+                    }
+                    if (open || must)
+                    {
+                        f.opens.push_back({i, side});
+                    }
+                    f.extras += open && free;
+                    f.entered = f.entered || must;
+                }
+            }
+        }
+        return true;
+    }
+
+    bool fits(const genvariant& v, const std::vector<bool>& covered, int bx, int by,
+              fitting& f) const
     {
         const genpiece& p = v.piece;
         if (bx + p.width > ROOM_BLOCKS_X || by + p.height > ROOM_BLOCKS_Y ||
-            p.rating > route.target[room])
+            p.rating > route.target[room] || !outline(v, covered, bx, by, f))
         {
             return false;
         }
@@ -361,39 +445,15 @@ private:
                 return false;
             }
         }
-        bool holdstrinket = false;
-        bool entered = false;
-        for (int y = 0; y < p.height; y++)
-        {
-            for (int x = 0; x < p.width; x++)
-            {
-                const int i = blockof(bx + x, by + y);
-                holdstrinket = holdstrinket || i == trinketblock;
-                if (covered[i])
-                {
-                    return false;
-                }
-                for (int side = 0; side < 4; side++)
-                {
-                    if (!onoutline(p, x, y, side))
-                    {
-                        continue;
-                    }
-                    const bool open = p.open(x, y, side);
-                    const bool want = sides[i][side];
-                    if (open ? !want : want && !v.door[size_t(x + y * p.width)][side])
-                    {
-                        return false;
-                    }
-                    entered = entered || want;
-                }
-            }
-        }
+        const bool holdstrinket = trinketblock >= 0 && trinketblock % ROOM_BLOCKS_X >= bx &&
+                                  trinketblock % ROOM_BLOCKS_X < bx + p.width &&
+                                  trinketblock / ROOM_BLOCKS_X >= by &&
+                                  trinketblock / ROOM_BLOCKS_X < by + p.height;
         // A hollow piece that nothing opens into would be a sealed pocket in the rock.
         const bool hollow = std::any_of(
             p.rows.begin(), p.rows.end(),
             [](const std::string& row) { return row.find_first_not_of('#') != std::string::npos; });
-        return (entered || !hollow) && (!holdstrinket || hasslot(p, SLOT_TRINKET));
+        return (f.entered || !hollow) && (!holdstrinket || hasslot(p, SLOT_TRINKET));
     }
 
     const genvariant* choose(const std::vector<genvariant>& pool,
@@ -405,7 +465,8 @@ private:
         int bestscore = -1;
         for (const genvariant& v : pool)
         {
-            if (!fits(v, covered, bx, by))
+            fitting f;
+            if (!fits(v, covered, bx, by, f))
             {
                 continue;
             }
@@ -414,8 +475,9 @@ private:
                 it == used.end() ||
                 std::none_of(it->second.begin(), it->second.end(),
                              [&](int r) { return near[r] >= 0 && near[r] <= REPEAT_DISTANCE; });
-            const int score =
-                (fresh ? 1000 : 0) + v.piece.width * v.piece.height * 10 + v.piece.rating;
+            // Larger first; of the same size, the one that opens least where nothing asks.
+            const int score = (fresh ? 1000 : 0) + v.piece.width * v.piece.height * 10 -
+                              EXTRA_COST * f.extras + v.piece.rating;
             if (score > bestscore)
             {
                 best.clear();
@@ -429,10 +491,26 @@ private:
         return best.empty() ? nullptr : best[random.below(int(best.size()))];
     }
 
-    // Puts the variant on the room with the doors its outline needs.
+    // Puts the variant on the room with the doors its outline needs; a side it opens toward a
+    // block not covered yet opens that block too.
     void place(const genvariant& v, int bx, int by, std::vector<bool>& covered, genroom& out)
     {
+        fitting f;
+        outline(v, covered, bx, by, f);
         genplacedpiece placed{v.piece, bx, by};
+        for (const auto& [x, y, side] : f.doors)
+        {
+            cutdoor(placed.variant, x, y, side);
+        }
+        for (const auto& [i, side] : f.opens)
+        {
+            realized[i][side] = true;
+            const int j = across(i, side);
+            if (j >= 0)
+            {
+                sides[j][oppositeside(side)] = true;
+            }
+        }
         for (int y = 0; y < v.piece.height; y++)
         {
             for (int x = 0; x < v.piece.width; x++)
@@ -440,14 +518,6 @@ private:
                 const int i = blockof(bx + x, by + y);
                 covered[i] = true;
                 out.trinketpiece = i == trinketblock ? int(out.pieces.size()) : out.trinketpiece;
-                for (int side = 0; side < 4; side++)
-                {
-                    if (onoutline(v.piece, x, y, side) && sides[i][side] &&
-                        !v.piece.open(x, y, side))
-                    {
-                        cutdoor(placed.variant, x, y, side);
-                    }
-                }
             }
         }
         out.pieces.push_back(placed);
@@ -459,6 +529,8 @@ private:
     int room;
     genrandom random;
     blocksides sides{};
+    // The sides of the placed pieces' outlines as they are open, doors included.
+    blocksides realized{};
     int trinketblock = -1;
 };
 } // namespace

@@ -140,36 +140,8 @@ private:
 
     genobject object(int rx, int ry, int c, int row, const genslot& s)
     {
-        genobject o;
-        o.x = rx * 40 + c;
-        o.y = ry * 30 + row;
-        o.t = CODES[s.kind];
-        o.p[0] = s.p1;
-        o.text = s.text;
-        switch (s.kind)
-        {
-        case SLOT_CREWMATE:
-            o.p[0] = s.p1 >= 0 ? s.p1 : 1 + crewturn++ % CREW_TURNS;
-            break;
-        case SLOT_START:
-            o.p[0] = 1 - s.p1;
-            break;
-        case SLOT_GRAVITYLINE:
-            o.p[1] = s.p1 == 0 ? c : row;
-            o.p[2] = s.w * 8;
-            break;
-        case SLOT_WARPLINE:
-            o.p[1] = s.p1 >= 2 ? c : row;
-            o.p[2] = s.w * 8;
-            break;
-        case SLOT_SCRIPTBOX:
-            o.p[0] = s.w;
-            o.p[1] = s.h;
-            break;
-        default:
-            break;
-        }
-        return o;
+        const bool turn = s.kind == SLOT_CREWMATE && s.p1 < 0;
+        return genobjects::slotobject(rx, ry, c, row, s, turn ? 1 + crewturn++ % CREW_TURNS : 0);
     }
 
     const genbrief& b;
@@ -180,6 +152,40 @@ private:
     int crewturn = 0;
 };
 } // namespace
+
+genobject genobjects::slotobject(int rx, int ry, int c, int row, const genslot& s, int crew)
+{
+    genobject o;
+    o.x = rx * 40 + c;
+    o.y = ry * 30 + row;
+    o.t = CODES[s.kind];
+    o.p[0] = s.p1;
+    o.text = s.text;
+    switch (s.kind)
+    {
+    case SLOT_CREWMATE:
+        o.p[0] = s.p1 >= 0 ? s.p1 : crew;
+        break;
+    case SLOT_START:
+        o.p[0] = 1 - s.p1;
+        break;
+    case SLOT_GRAVITYLINE:
+        o.p[1] = s.p1 == 0 ? c : row;
+        o.p[2] = s.w * 8;
+        break;
+    case SLOT_WARPLINE:
+        o.p[1] = s.p1 >= 2 ? c : row;
+        o.p[2] = s.w * 8;
+        break;
+    case SLOT_SCRIPTBOX:
+        o.p[0] = s.w;
+        o.p[1] = s.h;
+        break;
+    default:
+        break;
+    }
+    return o;
+}
 
 std::optional<std::string> genobjects::build(const geninputs& in, const genmaze& m,
                                              const genroute& route,

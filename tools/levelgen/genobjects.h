@@ -39,6 +39,10 @@ public:
     std::vector<genobject> objects;
     std::vector<genrecord> records;
 
+    // The document's object for a slot at cell (c, row) of room (rx, ry); a crewmate without a
+    // colour of its own takes colour `crew`.
+    static genobject slotobject(int rx, int ry, int c, int row, const genslot& s, int crew);
+
     static std::optional<std::string> build(const geninputs& in, const genmaze& m,
                                             const genroute& route,
                                             const std::vector<genroom>& rooms, genobjects& out);

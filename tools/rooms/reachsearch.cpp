@@ -137,10 +137,18 @@ bool reachsearch::breadthfirst(const std::function<bool(Main&)>& expand,
 
 bool reachsearch::search(const std::function<bool(Main&)>& goal, int limit, std::vector<step>& path)
 {
+    return search(
+        goal, [](Main&) { return true; }, limit, path);
+}
+
+bool reachsearch::search(const std::function<bool(Main&)>& goal,
+                         const std::function<bool(Main&)>& expand, int limit,
+                         std::vector<step>& path)
+{
     std::vector<node> nodes;
     size_t hit = 0;
     bool complete = false;
-    if (!breadthfirst([](Main&) { return true; }, goal, limit, nodes, hit, complete))
+    if (!breadthfirst(expand, goal, limit, nodes, hit, complete))
     {
         return false;
     }

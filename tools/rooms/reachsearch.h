@@ -33,6 +33,14 @@ public:
     // Searches from the game's present state for the first state where goal holds, trying
     // at most limit steps; the steps found are appended to path, and the game is left there.
     bool search(const std::function<bool(Main&)>& goal, int limit, std::vector<step>& path);
+    // The same, exploring further only from the states where expand holds (the rooms of a
+    // corridor, say); the others still count when they meet the goal.
+    bool search(const std::function<bool(Main&)>& goal, const std::function<bool(Main&)>& expand,
+                int limit, std::vector<step>& path);
+
+    // Lets go of the walk held at the end of the last path, before play goes on without the
+    // search.
+    void release() { hold(0); }
 
     // Visits every state reachable from the present one, at most limit of them; states where
     // expand is false (the player has left the room, say) are visited but not explored further,

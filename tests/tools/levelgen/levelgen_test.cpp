@@ -5,6 +5,7 @@
 #include "host/pngcodec.h"
 #include "levelgen/gencompose.h"
 #include "levelgen/genlevel.h"
+#include "levelgen/genlock.h"
 #include "levelgen/genmaze.h"
 #include "levelgen/genroute.h"
 #include "levelgen/genshape.h"
@@ -169,7 +170,11 @@ TEST(Levelgen, EveryRoomOpensOnItsPortsAndNowhereElse)
         for (int r : route.order)
         {
             genroom room;
-            const auto e = compose.room(r, 0, room);
+            auto e = compose.room(r, 0, room);
+            for (int attempt = 1; e && attempt < MAX_ATTEMPTS; attempt++)
+            {
+                e = compose.room(r, attempt, room);
+            }
             ASSERT_FALSE(e) << *e;
             compose.take(r, room);
             for (int side = 0; side < 4; side++)

@@ -146,7 +146,7 @@ TEST(LevelgenLock, ARoomNoPieceFitsIsOneLine)
     const auto e = genlevel::generate(in, doc);
     ASSERT_TRUE(e);
     EXPECT_EQ(*e, brief + ":20: room (1,0): none of its 24 candidates can be made; the last: no "
-                          "piece fits block (1,0), open right bottom");
+                          "piece fits block (3,0), open right bottom");
 }
 
 struct badlock

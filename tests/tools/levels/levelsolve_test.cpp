@@ -1,0 +1,174 @@
+// The whole-level solver on small levels: the rooms it plans over, a solve whose input replays
+// through the level to the list with the score recorded, a target it cannot reach, and the
+// rating's events.
+#include "harness/leveldump.h"
+#include "levels/levelmap.h"
+#include "levels/levelrating.h"
+#include "levels/levelreplay.h"
+#include "levels/levelsolver.h"
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+const std::string DATA = std::string(QOPPLE_TEST_DATA) + "/playerlevels/";
+const std::string REPLAYS = std::string(QOPPLE_TEST_REPLAYS) + "/playerlevels/";
+// A slot no other test plays.
+constexpr int SLOT = 7;
+
+std::string readfile(const std::string& path)
+{
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The checkpoint hall with its objects replaced by these lines.
+std::string hallwith(const tempfolder& folder, const std::string& objects)
+{
+    std::string doc = readfile(DATA + "checkpoint.xml");
+    const size_t from = doc.find("<edEntities>") + std::string("<edEntities>").size();
+    const size_t to = doc.find("</edEntities>");
+    doc.replace(from, to - from, "\n" + objects);
+    const std::string path = folder.path + "/hall.xml";
+    std::ofstream(path) << doc;
+    return path;
+}
+
+std::string object(int x, int y, int t, int p1)
+{
+    return "<edentity x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" t=\"" +
+           std::to_string(t) + "\" p1=\"" + std::to_string(p1) +
+           "\" p2=\"0\" p3=\"0\" p4=\"0\" p5=\"0\" p6=\"0\"></edentity>\n";
+}
+
+const std::string START = object(4, 25, 16, 0);
+} // namespace
+
+namespace
+{
+levelmap loaded(headlessgame& run, const std::string& file)
+{
+    EXPECT_EQ(replacelevel(file, SLOT), std::nullopt);
+    startplayerlevel(*run.game, SLOT, false);
+    return levelmap::ofloaded();
+}
+} // namespace
+
+TEST(levelsolve, theroomsopenintoeachotherwheretheirtilesmeet)
+{
+    {
+        // A wall down the whole of the shared edge (and the wrapped one) parts the two rooms.
+        headlessgame run("");
+        const levelmap level = loaded(run, DATA + "twostyles.xml");
+        ASSERT_EQ(level.width, 2);
+        EXPECT_TRUE(level.opens[0].empty());
+        EXPECT_TRUE(level.path(0, 1).empty());
+        EXPECT_TRUE(level.between(0, 1, 2).empty());
+        ASSERT_EQ(level.targets.size(), 1u);
+        EXPECT_EQ(level.targets[0].kind, levelmap::CREWMATE);
+        EXPECT_EQ(std::make_pair(level.targets[0].rx, level.targets[0].x), std::make_pair(1, 160));
+    }
+    // The generated 5 by 5 level of the replay: every room but the sealed middle one leads to
+    // every other, through open ports only.
+    headlessgame run("");
+    const levelmap level = loaded(run, REPLAYS + "fixture.xml");
+    const std::vector<int> d = level.distances(0);
+    for (int r = 0; r < 25; r++)
+    {
+        EXPECT_EQ(d[r] >= 0, r != level.room(2, 2)) << r;
+    }
+    const std::vector<int> way = level.path(0, level.room(4, 4));
+    ASSERT_EQ(int(way.size()), d[level.room(4, 4)] + 1);
+    for (size_t i = 1; i < way.size(); i++)
+    {
+        const auto& next = level.opens[way[i - 1]];
+        EXPECT_NE(std::find(next.begin(), next.end(), way[i]), next.end());
+    }
+    const std::vector<bool> near = level.between(0, level.room(4, 4), 0);
+    for (int r : way)
+    {
+        EXPECT_TRUE(near[r]) << r;
+    }
+    EXPECT_FALSE(near[level.room(2, 2)]);
+}
+
+TEST(levelsolve, theroutetakesthetrinketfirstanditsreplayendsonthelevellist)
+{
+    tempfolder folder;
+    // The trinket hangs under the ceiling: only a flip reaches it. The crewmate stands on the
+    // floor on the far side.
+    const std::string level = hallwith(folder, START + object(30, 25, 15, 3) + object(20, 2, 9, 0));
+    headlessgame run("");
+    ASSERT_EQ(replacelevel(level, SLOT), std::nullopt);
+    startplayerlevel(*run.game, SLOT, false);
+    levelsolver solver(run);
+    ASSERT_EQ(solver.solve(), std::nullopt);
+    ASSERT_EQ(solver.legs.size(), 2u);
+    EXPECT_EQ(solver.legs[0].rfind("trinket 0 in room (0,0)", 0), 0u) << solver.legs[0];
+    EXPECT_EQ(solver.legs[1].rfind("crewmate 0 in room (0,0)", 0), 0u) << solver.legs[1];
+    EXPECT_NE(solver.input.find("BUTTON_96 1"), std::string::npos);
+
+    const int frames = run.frame - 1;
+    levelreplay replay;
+    ASSERT_EQ(levelreplay::play(level, SLOT, solver.input, frames, replay), std::nullopt);
+    EXPECT_TRUE(replay.onlevellist);
+    EXPECT_EQ(replay.statsname, std::to_string(SLOT));
+    EXPECT_EQ(replay.statsscore, 3);
+    ASSERT_FALSE(replay.digests.empty());
+    EXPECT_EQ(replay.digests.back().frame, frames);
+    ASSERT_EQ(replay.stays.size(), 1u);
+    EXPECT_EQ(replay.stays[0].frames, frames);
+    EXPECT_FALSE(replay.samples.empty());
+}
+
+TEST(levelsolve, acrewmateinthewallisnamedasunreachable)
+{
+    tempfolder folder;
+    const std::string level = hallwith(folder, START + object(0, 10, 15, 3));
+    headlessgame run("");
+    ASSERT_EQ(replacelevel(level, SLOT), std::nullopt);
+    startplayerlevel(*run.game, SLOT, false);
+    levelsolver solver(run);
+    solver.limit = 20000;
+    const auto error = solver.solve();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->rfind("no way to crewmate 0 in room (0,0) from room (0,0)", 0), 0u) << *error;
+}
+
+TEST(levelrating, eachapproachflipwaitandsqueezecountsonce)
+{
+    auto at = [](int hazard, bool flipped, bool waiting, int clearance)
+    {
+        ratingsample s;
+        s.room = 0;
+        s.hazard = hazard;
+        s.flipped = flipped;
+        s.waiting = waiting;
+        s.clearance = clearance;
+        return s;
+    };
+    std::vector<ratingsample> run;
+    // Past a spike twice (4 pixels counts, 5 does not), flip and flip back, squeeze through one
+    // gap of 3 tiles, and stand 8 frames for a figure, then 7 more (no second wait).
+    for (int hazard : {20, 4, 3, 5, 20, 2, 9})
+    {
+        run.push_back(at(hazard, false, false, 6));
+    }
+    run.push_back(at(20, true, false, 6));
+    run.push_back(at(20, false, false, 3));
+    run.push_back(at(20, false, false, 2));
+    for (int n = 0; n < 15; n++)
+    {
+        run.push_back(at(20, false, n != 8, 6));
+    }
+    const levelrating::counts c = levelrating::count(run);
+    EXPECT_EQ(levelrating::describe(c), "passes 2 flips 2 waits 1 gaps 1");
+    EXPECT_EQ(c.frames, int(run.size()));
+}

@@ -1,0 +1,179 @@
+#include "levels/levelrating.h"
+
+#include "entities/entityconstants.h"
+#include "shell/main.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace
+{
+// As far as a gap is looked for, in tiles; more counts as open.
+constexpr int SCAN = 8;
+constexpr int TILE = 8;
+
+// Pixels between two boxes; 0 when they touch or overlap.
+int apart(int x, int y, int w, int h, int bx, int by, int bw, int bh)
+{
+    const int dx = std::max({0, bx - (x + w), x - (bx + bw)});
+    const int dy = std::max({0, by - (y + h), y - (by + bh)});
+    return std::max(dx, dy);
+}
+
+// The room's cells a wall fills or a hazard block covers.
+class blockers
+{
+public:
+    explicit blockers(Main& m) : map(m.map), hurts(COLUMNS * ROWS, false)
+    {
+        for (int i = 0; i < m.obj.nblocks; i++)
+        {
+            const blockclass& b = m.obj.blocks[i];
+            if (!b.active || b.type != DAMAGE)
+            {
+                continue;
+            }
+            for (int y = std::max(0, b.rect.y / TILE);
+                 y < std::min(ROWS, (b.rect.y + b.rect.h + TILE - 1) / TILE); y++)
+            {
+                for (int x = std::max(0, b.rect.x / TILE);
+                     x < std::min(COLUMNS, (b.rect.x + b.rect.w + TILE - 1) / TILE); x++)
+                {
+                    hurts[x + y * COLUMNS] = true;
+                }
+            }
+        }
+    }
+
+    bool blocked(int tx, int ty) const { return map.collide(tx, ty) || hurts[tx + ty * COLUMNS]; }
+
+    // Free tiles through (tx, ty) along one axis, up to SCAN each way; the room's bounds count
+    // as open.
+    int span(int tx, int ty, int dx, int dy) const
+    {
+        if (tx < 0 || tx >= COLUMNS || ty < 0 || ty >= ROWS || blocked(tx, ty))
+        {
+            return 0;
+        }
+        int free = 1;
+        for (int way : {-1, 1})
+        {
+            for (int k = 1; k <= SCAN; k++)
+            {
+                const int x = tx + way * dx * k;
+                const int y = ty + way * dy * k;
+                if (x < 0 || x >= COLUMNS || y < 0 || y >= ROWS)
+                {
+                    free += SCAN - k + 1;
+                    break;
+                }
+                if (blocked(x, y))
+                {
+                    break;
+                }
+                free++;
+            }
+        }
+        return free;
+    }
+
+private:
+    static constexpr int COLUMNS = 40;
+    static constexpr int ROWS = 30;
+    const mapclass& map;
+    std::vector<bool> hurts;
+};
+} // namespace
+
+ratingsample levelrating::sample(Main& m, int room)
+{
+    ratingsample s;
+    const int p = m.obj.getplayer();
+    if (p < 0)
+    {
+        return s;
+    }
+    const entclass& e = m.obj.entities[p];
+    s.room = room;
+    s.x = int(e.xp) + e.cx;
+    s.y = int(e.yp) + e.cy;
+    s.w = e.w;
+    s.h = e.h;
+    s.flipped = m.game->gravitycontrol != 0;
+    s.hazard = 1000;
+    bool moving = false;
+    for (int i = 0; i < m.obj.nblocks; i++)
+    {
+        const blockclass& b = m.obj.blocks[i];
+        if (b.active && b.type == DAMAGE)
+        {
+            s.hazard = std::min(s.hazard,
+                                apart(s.x, s.y, s.w, s.h, b.rect.x, b.rect.y, b.rect.w, b.rect.h));
+        }
+    }
+    for (int i = 0; i < m.obj.nentity; i++)
+    {
+        const entclass& h = m.obj.entities[i];
+        if (h.active && h.rule == RULE_HAZARD && h.harmful)
+        {
+            moving = moving || std::abs(h.vx) + std::abs(h.vy) > 0;
+            s.hazard = std::min(
+                s.hazard, apart(s.x, s.y, s.w, s.h, int(h.xp) + h.cx, int(h.yp) + h.cy, h.w, h.h));
+        }
+    }
+    const bool grounded = e.onground > 0 || e.onroof > 0;
+    s.waiting = moving && grounded && std::abs(e.vx) < 0.5;
+    const int tx = (s.x + s.w / 2) / TILE;
+    const int ty = (s.y + s.h / 2) / TILE;
+    const blockers cells(m);
+    s.clearance =
+        grounded || std::abs(e.vy) < 0.5 ? cells.span(tx, ty, 0, 1) : cells.span(tx, ty, 1, 0);
+    return s;
+}
+
+levelrating::counts levelrating::count(const std::vector<ratingsample>& samples)
+{
+    counts c;
+    int still = 0;
+    for (size_t i = 0; i < samples.size(); i++)
+    {
+        const ratingsample& s = samples[i];
+        const ratingsample* before = i > 0 ? &samples[i - 1] : nullptr;
+        c.frames++;
+        if (s.hazard <= NEAR && (!before || before->hazard > NEAR))
+        {
+            c.passes++;
+        }
+        if (before && s.flipped != before->flipped)
+        {
+            c.flips++;
+        }
+        if (s.clearance <= GAP && (!before || before->clearance > GAP))
+        {
+            c.gaps++;
+        }
+        still = s.waiting ? still + 1 : 0;
+        if (still == WAIT)
+        {
+            c.waits++;
+        }
+    }
+    return c;
+}
+
+int levelrating::rate(const counts& c)
+{
+    // Calibrated on the hand-rated pieces (qopple-levelrate): a close pass or a squeeze is a
+    // point, a wait a point and a half, each flip past the first two a quarter; a point and a
+    // half makes a step.
+    const double score = c.passes + c.gaps + 1.5 * c.waits + 0.25 * std::max(0, c.flips - 2);
+    return std::clamp(1 + int(std::floor(score / 1.5)), 1, 5);
+}
+
+std::string levelrating::describe(const counts& c)
+{
+    return "passes " + std::to_string(c.passes) + " flips " + std::to_string(c.flips) + " waits " +
+           std::to_string(c.waits) + " gaps " + std::to_string(c.gaps);
+}

@@ -1,0 +1,56 @@
+// How hard a stretch of play was, read from the way the solver played it: the passes within
+// 4 pixels of a hazard, the flips, the waits for a moving hazard, and the squeezes through gaps
+// of 3 tiles or less, weighed into a rating of 1 (a walk) to 5.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class Main;
+
+// What the rating reads of one frame of free play.
+struct ratingsample
+{
+    // The room (from 0) and the player's box in its pixels.
+    int room = -1;
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    bool flipped = false;
+    // Pixels between the player's box and the nearest hazard (spikes or a harmful figure).
+    int hazard = 0;
+    // Standing still while a harmful figure moves in the room.
+    bool waiting = false;
+    // Free tiles across the player's way: up and down while walking or standing, left and
+    // right while falling.
+    int clearance = 0;
+};
+
+class levelrating
+{
+public:
+    // A hazard passes within this many pixels; a gap is this many tiles or fewer.
+    static constexpr int NEAR = 4;
+    static constexpr int GAP = 3;
+    // Frames standing still that make a wait.
+    static constexpr int WAIT = 8;
+
+    struct counts
+    {
+        int passes = 0;
+        int flips = 0;
+        int waits = 0;
+        int gaps = 0;
+        int frames = 0;
+    };
+
+    // The present frame, the player in room `room`.
+    static ratingsample sample(Main& m, int room);
+    // The events of a run of samples, in frame order.
+    static counts count(const std::vector<ratingsample>& samples);
+    // 1 to 5.
+    static int rate(const counts& c);
+    // "passes 2 flips 3 waits 0 gaps 1".
+    static std::string describe(const counts& c);
+};

@@ -1,0 +1,90 @@
+#include "levels/levelreplay.h"
+
+#include "harness/headlessgame.h"
+#include "harness/leveldump.h"
+#include "harness/runneroptions.h"
+#include "levels/levelstate.h"
+
+#include <tuple>
+
+namespace
+{
+// Where the save point stands: it moves on when a checkpoint is touched.
+std::tuple<int, int, int, int, int> savepoint(const gameclass& g)
+{
+    return {g.savex, g.savey, g.saverx, g.savery, g.savegc};
+}
+
+// Notes one frame: the stay it belongs to, the stretch since the last checkpoint, the sample.
+void note(Main& m, int frame, levelreplay& out, std::tuple<int, int, int, int, int>& saved,
+          int& stretch, int& stretchstart)
+{
+    const gameclass& g = *m.game;
+    const int rx = g.roomx - 100;
+    const int ry = g.roomy - 100;
+    if (out.stays.empty() || out.stays.back().rx != rx || out.stays.back().ry != ry)
+    {
+        out.stays.push_back({frame, rx, ry, 0, false});
+    }
+    out.stays.back().frames++;
+    if (savepoint(g) != saved)
+    {
+        saved = savepoint(g);
+        out.stays.back().checkpoint = true;
+        stretch = 0;
+        stretchstart = frame;
+    }
+    if (!playerfree(m))
+    {
+        return;
+    }
+    out.samples.push_back(levelrating::sample(m, levelroom(m)));
+    if (++stretch > out.longeststretch)
+    {
+        out.longeststretch = stretch;
+        out.stretchfrom = stretchstart;
+    }
+}
+} // namespace
+
+std::optional<std::string> levelreplay::play(const std::string& file, int index,
+                                             const std::string& input, int frames, levelreplay& out)
+{
+    out = levelreplay();
+    std::vector<headlessgame::inputevent> events;
+    if (auto error = readinputtext(input, "the solver's input", events))
+    {
+        return error;
+    }
+    headlessgame run("");
+    if (auto error = replacelevel(file, index))
+    {
+        return error;
+    }
+    startplayerlevel(*run.game, index, false);
+    for (const auto& e : events)
+    {
+        run.schedule(e);
+    }
+    Main& m = *run.game;
+    digestrecorder digests(DIGEST_WINDOW, frames);
+    auto saved = savepoint(*m.game);
+    int stretch = 0;
+    int stretchstart = 1;
+    for (int n = 0; n < frames; n++)
+    {
+        const int frame = run.frame;
+        run.step();
+        digests.afterframe(m, frame);
+        note(m, frame, out, saved, stretch, stretchstart);
+    }
+    out.digests = digests.taken;
+    out.onlevellist = ::onlevellist(m);
+    const gameclass& g = *m.game;
+    if (const int k = g.customlevelstatsindex(g.customlevelfilename); k >= 0)
+    {
+        out.statsname = g.customlevelstats[k];
+        out.statsscore = g.customlevelscore[k];
+    }
+    return std::nullopt;
+}

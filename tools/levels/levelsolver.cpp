@@ -1,0 +1,257 @@
+#include "levels/levelsolver.h"
+
+#include "harness/textadvance.h"
+#include "levels/levelstate.h"
+#include "shell/statebundle.h"
+
+#include <algorithm>
+
+namespace
+{
+// The most frames a notice, a scene or the level's end may take before the player is free.
+constexpr int SETTLE_FRAMES = 3000;
+// Frames standing still after a leg that must pass without a death.
+constexpr int AFTERWARDS = 15;
+// The most times a leg stops for a scene or a box on its way.
+constexpr int INTERRUPTIONS = 20;
+// How far the rooms a leg explores may stray from the shortest ways to its target, by turns.
+constexpr int SLACKS[] = {0, 2, 1000};
+
+const char* WALK_CONTROL[] = {"BUTTON_21", "", "BUTTON_22"};
+
+// A scene or a box has begun: the reader takes over until it is done.
+bool interrupted(Main& m)
+{
+    return m.script.running || m.game->advancetext || m.game->state != 0;
+}
+
+std::string where(const levelmap::target& t)
+{
+    const std::string room = "room (" + std::to_string(t.rx) + "," + std::to_string(t.ry) + ")";
+    if (t.kind == levelmap::PLACE)
+    {
+        return "place " + std::to_string(t.x) + "," + std::to_string(t.y) + " " +
+               std::to_string(t.w) + "x" + std::to_string(t.h) + " of " + room;
+    }
+    return std::string(t.kind == levelmap::CREWMATE ? "crewmate " : "trinket ") +
+           std::to_string(t.index) + " in " + room;
+}
+} // namespace
+
+levelsolver::levelsolver(headlessgame& run) : level(levelmap::ofloaded()), run(run), search(run)
+{
+    startroom = std::max(0, currentroom());
+}
+
+int levelsolver::currentroom() const
+{
+    return levelroom(*run.game);
+}
+
+bool levelsolver::found(const levelmap::target& t) const
+{
+    const entityclass& obj = run.game->obj;
+    if (t.kind == levelmap::PLACE)
+    {
+        const int p = obj.getplayer();
+        if (p < 0 || currentroom() != level.room(t.rx, t.ry))
+        {
+            return false;
+        }
+        const entclass& e = obj.entities[p];
+        const double l = e.xp + e.cx;
+        const double top = e.yp + e.cy;
+        return l + e.w > t.x && l < t.x + t.w && top + e.h > t.y && top < t.y + t.h;
+    }
+    const std::vector<int>& taken = t.kind == levelmap::CREWMATE ? obj.customcollect : obj.collect;
+    return t.index >= 0 && t.index < int(taken.size()) && taken[t.index] == 1;
+}
+
+void levelsolver::record(int frame, const std::string& control, int value)
+{
+    input += std::to_string(frame) + " " + control + " " + std::to_string(value) + "\n";
+}
+
+int levelsolver::next(int last) const
+{
+    const std::vector<int> d = level.distances(std::max(0, currentroom()));
+    int best = -1;
+    auto away = [&](int i) { return d[level.room(level.targets[i].rx, level.targets[i].ry)]; };
+    // Trinkets and places first, then the crewmates; the last one only when it is all that is
+    // left.
+    for (int pass = 0; pass < 3 && best < 0; pass++)
+    {
+        for (int i = 0; i < int(level.targets.size()); i++)
+        {
+            const levelmap::target& t = level.targets[i];
+            const bool crew = t.kind == levelmap::CREWMATE;
+            const bool now = pass == 0 ? !crew : pass == 1 ? crew && i != last : i == last;
+            if (now && !done[i] && !found(t) &&
+                (best < 0 || (away(i) >= 0 && away(i) < away(best))))
+            {
+                best = i;
+            }
+        }
+    }
+    return best;
+}
+
+int levelsolver::lastcrewmate() const
+{
+    if (lastroom < 0)
+    {
+        // The crewmate farthest from the start.
+        const std::vector<int> d = level.distances(std::max(0, currentroom()));
+        int last = -1;
+        for (size_t i = 0; i < level.targets.size(); i++)
+        {
+            const levelmap::target& t = level.targets[i];
+            if (t.kind == levelmap::CREWMATE &&
+                (last < 0 || d[level.room(t.rx, t.ry)] >=
+                                 d[level.room(level.targets[last].rx, level.targets[last].ry)]))
+            {
+                last = int(i);
+            }
+        }
+        return last;
+    }
+    for (size_t i = 0; i < level.targets.size(); i++)
+    {
+        if (level.targets[i].kind == levelmap::CREWMATE &&
+            level.room(level.targets[i].rx, level.targets[i].ry) == lastroom)
+        {
+            return int(i);
+        }
+    }
+    return -1;
+}
+
+bool levelsolver::walk(const levelmap::target& t)
+{
+    const int to = level.room(t.rx, t.ry);
+    auto goal = [this, &t](Main& m) { return (found(t) || interrupted(m)) && survives(); };
+    for (int slack : SLACKS)
+    {
+        const std::vector<bool> rooms = level.between(std::max(0, currentroom()), to, slack);
+        if (rooms.empty())
+        {
+            return false;
+        }
+        auto inside = [this, &rooms](Main&)
+        {
+            const int r = currentroom();
+            return r >= 0 && rooms[r];
+        };
+        std::vector<reachsearch::step> path;
+        const int first = run.frame;
+        if (search.search(goal, inside, limit, path))
+        {
+            input += reachsearch::inputlines(path, first);
+            if (!path.empty() && path.back().walk != 0)
+            {
+                record(run.frame, WALK_CONTROL[path.back().walk + 1], 0);
+            }
+            search.release();
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<std::string> levelsolver::leg(const levelmap::target& t)
+{
+    for (int n = 0; n < INTERRUPTIONS && !found(t); n++)
+    {
+        if (!walk(t))
+        {
+            return "no way to " + where(t) + " from room (" +
+                   std::to_string(run.game->game->roomx - 100) + "," +
+                   std::to_string(run.game->game->roomy - 100) + ") at frame " +
+                   std::to_string(run.frame);
+        }
+        if (!settle())
+        {
+            return "play is held past " + std::to_string(SETTLE_FRAMES) + " frames on the way to " +
+                   where(t);
+        }
+    }
+    if (!found(t))
+    {
+        return "scenes keep stopping the way to " + where(t);
+    }
+    legs.push_back(where(t) + " at frame " + std::to_string(run.frame - 1));
+    return std::nullopt;
+}
+
+bool levelsolver::survives()
+{
+    Main& m = *run.game;
+    const statebundle saved(m);
+    const int frame = run.frame;
+    const int deaths = m.game->deathcounts;
+    run.press(WALK_CONTROL[0], 0);
+    run.press(WALK_CONTROL[2], 0);
+    bool alive = settle(false);
+    for (int n = 0; n < AFTERWARDS && alive; n++)
+    {
+        run.step();
+        alive = m.game->deathseq == -1;
+    }
+    alive = alive && m.game->deathcounts == deaths;
+    saved.restore(m);
+    run.frame = frame;
+    return alive;
+}
+
+bool levelsolver::settle(bool keep)
+{
+    Main& m = *run.game;
+    textadvance reader(readdelay);
+    for (int n = 0; n < SETTLE_FRAMES; n++)
+    {
+        if (reader.pressedat == 0 && (playerfree(m) || onlevellist(m)))
+        {
+            return true;
+        }
+        const int frame = run.frame;
+        const int before = reader.pressedat;
+        run.step();
+        reader.afterframe(run, frame);
+        if (keep && (before == 0) != (reader.pressedat == 0))
+        {
+            record(frame + 1, textadvance::BUTTON, reader.pressedat != 0 ? 1 : 0);
+        }
+    }
+    return false;
+}
+
+std::optional<std::string> levelsolver::solve()
+{
+    if (!settle())
+    {
+        return "the level's start holds play past " + std::to_string(SETTLE_FRAMES) + " frames";
+    }
+    const int last = lastcrewmate();
+    if (last < 0 && tolist)
+    {
+        return "the level has no crewmate to rescue last";
+    }
+    if (last >= 0)
+    {
+        lastroom = level.room(level.targets[last].rx, level.targets[last].ry);
+    }
+    done.assign(level.targets.size(), false);
+    for (int t = next(last); t >= 0; t = next(last))
+    {
+        if (auto error = leg(level.targets[t]))
+        {
+            return error;
+        }
+        done[t] = true;
+    }
+    if (tolist && !onlevellist(*run.game))
+    {
+        return "play did not end on the level list after the last crewmate";
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,70 @@
+// Plays a player level through on the real game in one run: every trinket, then the crewmates,
+// the last one last. Each leg is a reach search from the state the leg before left, over the
+// rooms between; notices and script boxes are pressed through as a reader presses them, and no
+// state the search keeps has the player dead. What it pressed is runner input for --play-level.
+#pragma once
+
+#include "harness/headlessgame.h"
+#include "levels/levelmap.h"
+#include "rooms/reachsearch.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class levelsolver
+{
+public:
+    // The game stands at the level's start (frame 1 about to run).
+    explicit levelsolver(headlessgame& run);
+
+    // The level's rooms and targets, as planned over.
+    levelmap level;
+    // The room (from 0) of the crewmate rescued last; -1: the crewmate farthest from the start
+    // (solve sets it to that room).
+    int lastroom = -1;
+    // The room play starts in.
+    int startroom = 0;
+    // The most states one leg's search visits.
+    int limit = 400000;
+    // Frames between a box or notice starting to wait and the press.
+    int readdelay = 10;
+    // Play ends on the level list once the last crewmate is rescued; false for a level played
+    // only to its targets (places, say), which may have no crewmate.
+    bool tolist = true;
+
+    // What was pressed, as runner input lines in frame order.
+    std::string input;
+    // One line per leg: what it found, where, and on which frame.
+    std::vector<std::string> legs;
+
+    // Plays to the level list; an error text when a leg finds no way or play does not end there.
+    std::optional<std::string> solve();
+
+private:
+    headlessgame& run;
+    reachsearch search;
+
+    // The targets reached so far, by number.
+    std::vector<bool> done;
+
+    // The number of the next leg's target: the nearest trinket or place left, then the nearest
+    // crewmate but the last (the target numbered `last`), then that one; -1 when none is left.
+    int next(int last) const;
+    int lastcrewmate() const;
+    bool found(const levelmap::target& t) const;
+    // The room the player is in (from 0), -1 outside the level.
+    int currentroom() const;
+    std::optional<std::string> leg(const levelmap::target& t);
+    // One search towards the target, over the rooms between and then wider; it stops at the
+    // target or at a scene or box on the way. False when none finds a way.
+    bool walk(const levelmap::target& t);
+    // Plays on, pressing through whatever waits for the button, until the player is free to
+    // move again (or, after the last crewmate, the level list is up); false when it never is.
+    // Records its presses when `keep`.
+    bool settle(bool keep = true);
+    // Whether play goes on from here without a death: through what holds play now, and a few
+    // frames standing after. The game is left as it was.
+    bool survives();
+    void record(int frame, const std::string& control, int value);
+};

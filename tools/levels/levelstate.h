@@ -1,0 +1,11 @@
+// What the level tools ask of the game's state while a player level is played.
+#pragma once
+
+class Main;
+
+// The player moves freely: no notice, scene or box holds play.
+bool playerfree(Main& m);
+// The level is over: the title's level list is up and its fade is done.
+bool onlevellist(Main& m);
+// The room the player is in, counted from 0 in the level; -1 outside it.
+int levelroom(Main& m);
