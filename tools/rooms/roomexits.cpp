@@ -2,9 +2,9 @@
 
 namespace
 {
-int wrapped(int v)
+int wrapped(int v, int size)
 {
-    return v > 119 ? 100 : v < 100 ? 119 : v;
+    return 100 + ((v - 100) % size + size) % size;
 }
 } // namespace
 
@@ -45,7 +45,38 @@ bool roomexits::slot(const exitrun& r)
     return r.last - r.first < (r.side == 'L' || r.side == 'R' ? 2 : 1);
 }
 
-std::pair<int, int> roomexits::beyond(int x, int y, char side)
+std::vector<roomstart> roomexits::entrances(const exitrun& r, int rows)
 {
-    return {wrapped(x + (side == 'R') - (side == 'L')), wrapped(y + (side == 'B') - (side == 'T'))};
+    const double x = r.side == 'L' ? -8 : r.side == 'R' ? 300 : 8 * (r.first + r.last) / 2 - 8;
+    if (r.side == 'L' || r.side == 'R')
+    {
+        return {{x, 8.0 * (r.last + 1) - 23, 0}, {x, 8.0 * r.first - 2, 1}};
+    }
+    return {{x, r.side == 'T' ? -1.0 : 8.0 * rows - 20, r.side == 'T' ? 0 : 1}};
+}
+
+std::pair<int, int> roomexits::beyond(int x, int y, char side, int width, int height)
+{
+    return {wrapped(x + (side == 'R') - (side == 'L'), width),
+            wrapped(y + (side == 'B') - (side == 'T'), height)};
+}
+
+const exitrun* roomexits::leftby(const entclass& player, int x, int y, int tox, int toy,
+                                 const std::vector<exitrun>& runs, int width, int height)
+{
+    char side = 0;
+    for (char s : {'L', 'R', 'T', 'B'})
+    {
+        side = beyond(x, y, s, width, height) == std::pair(tox, toy) ? s : side;
+    }
+    const int along = side == 'L' || side == 'R' ? int(player.yp + player.cy + player.h / 2) / 8
+                                                 : int(player.xp + player.cx + player.w / 2) / 8;
+    for (const exitrun& r : runs)
+    {
+        if (side && r.side == side && along >= r.first - 1 && along <= r.last + 1)
+        {
+            return &r;
+        }
+    }
+    return nullptr;
 }

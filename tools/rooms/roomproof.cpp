@@ -10,13 +10,6 @@
 
 namespace
 {
-struct entrance
-{
-    double x;
-    double y;
-    int gravity;
-};
-
 struct target
 {
     std::string name;
@@ -29,17 +22,6 @@ struct target
     int slot;
 };
 
-// Standing at the foot of a side run and hanging at its head; falling through a shaft.
-std::vector<entrance> entrancesof(const exitrun& r, int rows)
-{
-    const double x = r.side == 'L' ? -8 : r.side == 'R' ? 300 : 8 * (r.first + r.last) / 2 - 8;
-    if (r.side == 'L' || r.side == 'R')
-    {
-        return {{x, 8.0 * (r.last + 1) - 23, 0}, {x, 8.0 * r.first - 2, 1}};
-    }
-    return {{x, r.side == 'T' ? -1.0 : 8.0 * rows - 20, r.side == 'T' ? 0 : 1}};
-}
-
 bool meets(const entclass& p, const target& t)
 {
     const double l = p.xp + p.cx;
@@ -47,30 +29,8 @@ bool meets(const entclass& p, const target& t)
     return l + p.w > t.l && l < t.r && top + p.h > t.t && top < t.b;
 }
 
-// Which run of the room the player left through, from where it stands in the next room; none
-// when a warp token took the player somewhere that is no neighbour.
-std::string leftby(Main& m, int x, int y, const std::vector<exitrun>& runs)
-{
-    const entclass& p = m.obj.entities[m.obj.getplayer()];
-    char side = 0;
-    for (char s : {'L', 'R', 'T', 'B'})
-    {
-        side = roomexits::beyond(x, y, s) == std::pair(m.game->roomx, m.game->roomy) ? s : side;
-    }
-    const int along = side == 'L' || side == 'R' ? int(p.yp + p.cy + p.h / 2) / 8
-                                                 : int(p.xp + p.cx + p.w / 2) / 8;
-    for (const exitrun& r : runs)
-    {
-        if (side && r.side == side && along >= r.first - 1 && along <= r.last + 1)
-        {
-            return roomexits::name(r);
-        }
-    }
-    return "";
-}
-
 // The room's objects as the game builds them, its rows as given, the player put at e.
-void enter(headlessgame& game, int x, int y, const entrance& e,
+void enter(headlessgame& game, int x, int y, const roomstart& e,
            const std::vector<std::string>& rows)
 {
     Main& m = *game.game;
@@ -263,7 +223,9 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
         }
         if (g.game->roomx != x || g.game->roomy != y)
         {
-            unreached.erase(leftby(g, x, y, runs));
+            const exitrun* by = roomexits::leftby(g.obj.entities[g.obj.getplayer()], x, y,
+                                                  g.game->roomx, g.game->roomy, runs);
+            unreached.erase(by ? roomexits::name(*by) : "");
         }
         else
         {
@@ -273,7 +235,7 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
     };
     const auto inroom = [&](Main& g) { return g.game->roomx == x && g.game->roomy == y; };
     // Each search goes on from where the last one left off, until nothing is left to prove.
-    const auto searchfrom = [&](const entrance& e, const std::string& name)
+    const auto searchfrom = [&](const roomstart& e, const std::string& name)
     {
         if (!exhaustive && unreached.empty())
         {
@@ -293,7 +255,7 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
     }
     for (const exitrun& r : runs)
     {
-        for (const entrance& e : entrancesof(r, rows))
+        for (const roomstart& e : roomexits::entrances(r, rows))
         {
             searchfrom(e, roomexits::name(r));
         }
