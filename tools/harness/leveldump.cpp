@@ -19,11 +19,16 @@ std::optional<std::string> replacelevel(const std::string& file, int index)
     }
     std::ostringstream text;
     text << in.rdbuf();
-    const std::string bytes = text.str();
+    return replaceleveltext(text.str(), file, index);
+}
+
+std::optional<std::string> replaceleveltext(const std::string& bytes, const std::string& name,
+                                            int index)
+{
     xmldocument doc;
     if (!doc.parse({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}))
     {
-        return file + ":" + std::to_string(doc.errorline) + ":" + std::to_string(doc.errorcolumn) +
+        return name + ":" + std::to_string(doc.errorline) + ":" + std::to_string(doc.errorcolumn) +
                ": not a level document: " + doc.errorreason;
     }
     editor::playerlevel[index] = std::move(doc);

@@ -11,6 +11,9 @@ class Main;
 // Reads and parses FILE into shipped slot index for the rest of the run; an error text (with
 // the line and column of a parse error) when it cannot.
 std::optional<std::string> replacelevel(const std::string& file, int index);
+// The same for a document's bytes held in memory; name stands for the file in errors.
+std::optional<std::string> replaceleveltext(const std::string& bytes, const std::string& name,
+                                            int index);
 
 // What a level start does with the model: loads document index, finds the start point and
 // paints the minimap, and puts the map into player-level mode.

@@ -1,6 +1,7 @@
 #include "levels/levelcheckdesign.h"
 
 #include "playerlevels/editorconstants.h"
+#include "rooms/roomtiles.h"
 
 #include <map>
 #include <set>
@@ -75,6 +76,7 @@ void compare(const checkedlevel& l, const edge& a, const edge& b, levelcheckrepo
         return;
     }
 }
+
 // A standing figure's cells in its room, two columns wide from its own, and the row it rests on:
 // below its bottom row on a floor, above its top row under a ceiling.
 struct figure
@@ -168,6 +170,7 @@ void levelcheckdesign::check(const checkedlevel& l, levelcheckreport& r)
 {
     checkedges(l, r);
     checkfigures(l, r);
+    checkfooters(l, r);
     checkrepeats(l, r);
 }
 
@@ -222,6 +225,35 @@ void levelcheckdesign::checkfigures(const checkedlevel& l, levelcheckreport& r)
         {
             r.fail(o.offset, levelcheckreport::place(o.x / 40, o.y / 30, o.x % 40, o.y % 30) +
                                  ": " + f.name + " " + wrong);
+        }
+    }
+}
+
+// A named room shows its name over its last row of tiles, so no spike or object may lie there.
+void levelcheckdesign::checkfooters(const checkedlevel& l, levelcheckreport& r)
+{
+    const auto named = [&](int rx, int ry) { return !l.record(rx, ry).name.empty(); };
+    for (int ry = 0; ry < l.height; ry++)
+    {
+        for (int rx = 0; rx < l.width; rx++)
+        {
+            for (int i = 0; named(rx, ry) && i <= LAST_COLUMN; i++)
+            {
+                if (roomtiles::spike(l.sheet(rx, ry), l.tile(rx, ry, i, LAST_ROW)))
+                {
+                    r.fail(l.tileoffset(rx, ry, i, LAST_ROW),
+                           levelcheckreport::place(rx, ry, i, LAST_ROW) +
+                               ": the footer of the room's name covers a spike");
+                }
+            }
+        }
+    }
+    for (const checkedobject& o : l.objects)
+    {
+        if (l.inside(o) && o.y % 30 == LAST_ROW && named(o.x / 40, o.y / 30))
+        {
+            r.fail(o.offset, levelcheckreport::place(o.x / 40, o.y / 30, o.x % 40, LAST_ROW) +
+                                 ": the footer of the room's name covers an object");
         }
     }
 }

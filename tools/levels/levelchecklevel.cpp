@@ -62,7 +62,7 @@ checkedlevel checkedlevel::read(const pugi::xml_node& data, const std::string& c
     }
     for (const pugi::xml_node& r : data.child("levelMetaData").children("edLevelClass"))
     {
-        l.records.push_back({attribute(r, "tileset"), attribute(r, "warpdir"),
+        l.records.push_back({attribute(r, "tileset"), attribute(r, "warpdir"), r.text().get(),
                              size_t(std::max<ptrdiff_t>(r.offset_debug(), 0))});
     }
     const pugi::xml_node script = data.child("script");

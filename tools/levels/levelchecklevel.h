@@ -27,6 +27,7 @@ struct checkedrecord
 {
     int tileset = 0;
     int warpdir = 0;
+    std::string name;
     size_t offset = 0;
 };
 

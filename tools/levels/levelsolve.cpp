@@ -95,9 +95,14 @@ int main(int argc, char** argv)
     {
         solver.lastroom = lastx + lasty * solver.level.width;
     }
+    char name[32];
+    std::snprintf(name, sizeof name, "level_%02d", index);
+    const std::string base = outdir + "/" + name;
     if (auto error = solver.solve())
     {
-        return fail(*error, 1);
+        // What was played up to there, for the runner to show.
+        write(base + ".failed.input", solver.input);
+        return fail(*error + " (the play so far: " + base + ".failed.input)", 1);
     }
     const int frames = run.frame - 1;
     levelreplay replay;
@@ -111,9 +116,6 @@ int main(int argc, char** argv)
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    char name[32];
-    std::snprintf(name, sizeof name, "level_%02d", index);
-    const std::string base = outdir + "/" + name;
     std::string digests;
     for (const digestpoint& p : replay.digests)
     {

@@ -12,8 +12,8 @@ namespace
 constexpr int SETTLE_FRAMES = 3000;
 // Frames standing still after a leg that must pass without a death.
 constexpr int AFTERWARDS = 15;
-// The most times a leg stops for a scene or a box on its way.
-constexpr int INTERRUPTIONS = 20;
+// The most times a leg stops on its way: for a scene or a box, or a room nearer the target.
+constexpr int INTERRUPTIONS = 60;
 // How far the rooms a leg explores may stray from the shortest ways to its target, by turns.
 constexpr int SLACKS[] = {0, 2, 1000};
 
@@ -129,7 +129,9 @@ int levelsolver::lastcrewmate() const
 bool levelsolver::walk(const levelmap::target& t)
 {
     const int to = level.room(t.rx, t.ry);
-    auto goal = [this, &t](Main& m) { return (found(t) || interrupted(m)) && survives(); };
+    rescued = run.game->game->crewmates;
+    auto goal = [this, &t](Main& m)
+    { return (found(t) || interrupted(m)) && keeps(t, m) && survives(); };
     for (int slack : SLACKS)
     {
         const std::vector<bool> rooms = level.between(std::max(0, currentroom()), to, slack);
@@ -137,25 +139,48 @@ bool levelsolver::walk(const levelmap::target& t)
         {
             return false;
         }
-        auto inside = [this, &rooms](Main&)
+        if (go(goal, rooms))
         {
-            const int r = currentroom();
-            return r >= 0 && rooms[r];
-        };
-        std::vector<reachsearch::step> path;
-        const int first = run.frame;
-        if (search.search(goal, inside, limit, path))
-        {
-            input += reachsearch::inputlines(path, first);
-            if (!path.empty() && path.back().walk != 0)
-            {
-                record(run.frame, WALK_CONTROL[path.back().walk + 1], 0);
-            }
-            search.release();
             return true;
+        }
+        // A wide room can hold more ways than one breadth of the search keeps: one room nearer
+        // at a time, its exits are many and one of them is found.
+        const std::vector<int> way = level.path(std::max(0, currentroom()), to);
+        if (slack == SLACKS[0] && way.size() >= 2)
+        {
+            std::vector<bool> here(level.opens.size(), false);
+            here[way[0]] = true;
+            auto nearer = [this, &way, &t](Main& m)
+            { return (currentroom() == way[1] || interrupted(m)) && keeps(t, m) && survives(); };
+            if (go(nearer, here))
+            {
+                return true;
+            }
         }
     }
     return false;
+}
+
+bool levelsolver::go(const std::function<bool(Main&)>& goal, const std::vector<bool>& rooms)
+{
+    auto inside = [this, &rooms](Main& m)
+    {
+        const int r = currentroom();
+        return r >= 0 && rooms[r] && m.game->crewmates == rescued;
+    };
+    std::vector<reachsearch::step> path;
+    const int first = run.frame;
+    if (!search.search(goal, inside, limit, path))
+    {
+        return false;
+    }
+    input += reachsearch::inputlines(path, first);
+    if (!path.empty() && path.back().walk != 0)
+    {
+        record(run.frame, WALK_CONTROL[path.back().walk + 1], 0);
+    }
+    search.release();
+    return true;
 }
 
 std::optional<std::string> levelsolver::leg(const levelmap::target& t)
@@ -181,6 +206,12 @@ std::optional<std::string> levelsolver::leg(const levelmap::target& t)
     }
     legs.push_back(where(t) + " at frame " + std::to_string(run.frame - 1));
     return std::nullopt;
+}
+
+bool levelsolver::keeps(const levelmap::target& t, Main& m) const
+{
+    const bool target = t.kind == levelmap::CREWMATE && found(t);
+    return m.game->crewmates == rescued + (target ? 1 : 0);
 }
 
 bool levelsolver::survives()

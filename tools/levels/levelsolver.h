@@ -8,6 +8,7 @@
 #include "levels/levelmap.h"
 #include "rooms/reachsearch.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +48,8 @@ private:
 
     // The targets reached so far, by number.
     std::vector<bool> done;
+    // Crewmates rescued when the present walk began.
+    int rescued = 0;
 
     // The number of the next leg's target: the nearest trinket or place left, then the nearest
     // crewmate but the last (the target numbered `last`), then that one; -1 when none is left.
@@ -56,13 +59,19 @@ private:
     // The room the player is in (from 0), -1 outside the level.
     int currentroom() const;
     std::optional<std::string> leg(const levelmap::target& t);
-    // One search towards the target, over the rooms between and then wider; it stops at the
-    // target or at a scene or box on the way. False when none finds a way.
+    // One search towards the target, over the rooms between (or else into the next room on the
+    // way), then wider; it stops at the target or at a scene or box on the way. False when none
+    // finds a way.
     bool walk(const levelmap::target& t);
+    // A search for the goal, exploring the rooms of the mask; its steps go into the input.
+    bool go(const std::function<bool(Main&)>& goal, const std::vector<bool>& rooms);
     // Plays on, pressing through whatever waits for the button, until the player is free to
     // move again (or, after the last crewmate, the level list is up); false when it never is.
     // Records its presses when `keep`.
     bool settle(bool keep = true);
+    // No crewmate but the target has been rescued since the walk began: the search passes the
+    // others by, so the last is rescued last.
+    bool keeps(const levelmap::target& t, Main& m) const;
     // Whether play goes on from here without a death: through what holds play now, and a few
     // frames standing after. The game is left as it was.
     bool survives();

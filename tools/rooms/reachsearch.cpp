@@ -1,6 +1,7 @@
 #include "rooms/reachsearch.h"
 
-#include <unordered_set>
+#include <algorithm>
+#include <unordered_map>
 
 reachsearch::reachsearch(headlessgame& run) : run(run)
 {
@@ -81,8 +82,34 @@ bool reachsearch::breadthfirst(const std::function<bool(Main&)>& expand,
     Main& m = *run.game;
     const snapshot start(m, run.frame, held);
     std::vector<snapshot> breadth{start};
-    std::unordered_set<std::string> seen{key(m)};
+    // Each state's number: its place in this search's list, or across searches when known is set.
+    std::unordered_map<std::string, size_t> own;
+    std::unordered_map<std::string, size_t>& seen = known ? *known : own;
+    const auto [first, isnew] = seen.emplace(key(m), seen.size());
+    started = first->second;
+    std::vector<size_t> ids{started};
     nodes.assign(1, node{0, {}});
+    if (!isnew)
+    {
+        breadth.clear();
+    }
+    const auto note = [this](size_t from, size_t to, bool died)
+    {
+        if (recorded)
+        {
+            moves& r = *recorded;
+            const size_t size = std::max({r.next.size(), from + 1, to + 1});
+            r.next.resize(size);
+            r.dies.resize(size);
+            r.tried.resize(size);
+            r.tried[from] = true;
+            r.dies[from] = r.dies[from] || died;
+            if (from != to)
+            {
+                r.next[from].push_back(to);
+            }
+        }
+    };
     complete = true;
     const step steps[] = {{0, false}, {1, false}, {-1, false}, {0, true}, {1, true}, {-1, true}};
     while (!breadth.empty() && int(nodes.size()) < limit)
@@ -104,11 +131,20 @@ bool reachsearch::breadthfirst(const std::function<bool(Main&)>& expand,
                 }
                 play(s);
                 const int p = m.obj.getplayer();
-                if (p < 0 || m.game->deathseq != -1 || !seen.insert(key(m)).second)
+                if (p < 0 || m.game->deathseq != -1)
+                {
+                    note(ids[parent], ids[parent], true);
+                    continue;
+                }
+                const auto [at, fresh] = seen.emplace(key(m), seen.size());
+                note(ids[parent], at->second, false);
+                if (!fresh)
                 {
                     continue;
                 }
                 nodes.push_back(node{parent, s});
+                ids.push_back(at->second);
+                visiting = at->second;
                 if (found(m))
                 {
                     hit = nodes.size() - 1;
@@ -172,6 +208,9 @@ bool reachsearch::explore(const std::function<bool(Main&)>& expand,
     std::vector<node> nodes;
     size_t hit = 0;
     bool complete = false;
+    // The start's number: the one it already has, or the one it is about to get.
+    const std::string first = key(*run.game);
+    visiting = !known ? 0 : known->count(first) ? known->at(first) : known->size();
     return visit(*run.game) || breadthfirst(expand, visit, limit, nodes, hit, complete) || complete;
 }
 

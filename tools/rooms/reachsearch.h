@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class reachsearch
@@ -48,6 +49,25 @@ public:
     // Returns false when the limit cut the search short.
     bool explore(const std::function<bool(Main&)>& expand, const std::function<bool(Main&)>& visit,
                  int limit);
+
+    // The moves between the states of one exploration, for telling where the player is shut
+    // in: each state by its number in visiting order (0 the start), the states reached from it
+    // alive (new or seen before), whether a move from it kills the player, and whether its
+    // moves were tried at all (not for a state that was not expanded or that the limit left).
+    struct moves
+    {
+        std::vector<std::vector<size_t>> next;
+        std::vector<bool> dies;
+        std::vector<bool> tried;
+    };
+    // While set, explore records its moves here.
+    moves* recorded = nullptr;
+    // While set, explorations number their states across calls by key: a state an earlier call
+    // saw is not explored again, and the moves into it are recorded under its number.
+    std::unordered_map<std::string, size_t>* known = nullptr;
+    // The number of the state last handed to visit, and of the state the last search began at.
+    size_t visiting = 0;
+    size_t started = 0;
 
     // The steps as runner input lines "FRAME CONTROL VALUE", the first step on frame first.
     static std::string inputlines(const std::vector<step>& path, int first);

@@ -2,6 +2,7 @@
 
 #include "harness/playstart.h"
 #include "rooms/reachsearch.h"
+#include "rooms/roomexits.h"
 #include "world/tmap.h"
 
 #include <algorithm>
@@ -9,13 +10,6 @@
 
 namespace
 {
-struct entrance
-{
-    double x;
-    double y;
-    int gravity;
-};
-
 struct target
 {
     std::string name;
@@ -28,56 +22,6 @@ struct target
     int slot;
 };
 
-struct run
-{
-    char side;
-    int first;
-    int last;
-};
-
-std::vector<run> exitruns(const mapclass& map, int rows)
-{
-    std::vector<run> runs;
-    for (char side : {'L', 'R', 'T', 'B'})
-    {
-        const int count = side == 'L' || side == 'R' ? rows : 40;
-        int start = -1;
-        for (int k = 0; k <= count; k++)
-        {
-            const int i = side == 'L' ? 0 : side == 'R' ? 39 : k;
-            const int j = side == 'T' ? 0 : side == 'B' ? rows - 1 : k;
-            const bool open = k < count && !map.collide(i, j);
-            if (open && start < 0)
-            {
-                start = k;
-            }
-            if (!open && start >= 0)
-            {
-                runs.push_back({side, start, k - 1});
-                start = -1;
-            }
-        }
-    }
-    return runs;
-}
-
-std::string runname(const run& r)
-{
-    return std::string("exit ") + r.side + " " + std::to_string(r.first) + "-" +
-           std::to_string(r.last);
-}
-
-// Standing at the foot of a side run and hanging at its head; falling through a shaft.
-std::vector<entrance> entrancesof(const run& r, int rows)
-{
-    const double x = r.side == 'L' ? -8 : r.side == 'R' ? 300 : 8 * (r.first + r.last) / 2 - 8;
-    if (r.side == 'L' || r.side == 'R')
-    {
-        return {{x, 8.0 * (r.last + 1) - 23, 0}, {x, 8.0 * r.first - 2, 1}};
-    }
-    return {{x, r.side == 'T' ? -1.0 : 8.0 * rows - 20, r.side == 'T' ? 0 : 1}};
-}
-
 bool meets(const entclass& p, const target& t)
 {
     const double l = p.xp + p.cx;
@@ -85,41 +29,8 @@ bool meets(const entclass& p, const target& t)
     return l + p.w > t.l && l < t.r && top + p.h > t.t && top < t.b;
 }
 
-int wrapped(int v)
-{
-    return v > 119 ? 100 : v < 100 ? 119 : v;
-}
-
-// The room beyond an edge, in the world grid that wraps both ways.
-std::pair<int, int> beyond(int x, int y, char side)
-{
-    return {wrapped(x + (side == 'R') - (side == 'L')), wrapped(y + (side == 'B') - (side == 'T'))};
-}
-
-// Which run of the room the player left through, from where it stands in the next room; none
-// when a warp token took the player somewhere that is no neighbour.
-std::string leftby(Main& m, int x, int y, const std::vector<run>& runs)
-{
-    const entclass& p = m.obj.entities[m.obj.getplayer()];
-    char side = 0;
-    for (char s : {'L', 'R', 'T', 'B'})
-    {
-        side = beyond(x, y, s) == std::pair(m.game->roomx, m.game->roomy) ? s : side;
-    }
-    const int along = side == 'L' || side == 'R' ? int(p.yp + p.cy + p.h / 2) / 8
-                                                 : int(p.xp + p.cx + p.w / 2) / 8;
-    for (const run& r : runs)
-    {
-        if (side && r.side == side && along >= r.first - 1 && along <= r.last + 1)
-        {
-            return runname(r);
-        }
-    }
-    return "";
-}
-
 // The room's objects as the game builds them, its rows as given, the player put at e.
-void enter(headlessgame& game, int x, int y, const entrance& e,
+void enter(headlessgame& game, int x, int y, const roomstart& e,
            const std::vector<std::string>& rows)
 {
     Main& m = *game.game;
@@ -222,13 +133,12 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
     std::vector<std::string> report;
     // A run narrower than the player (two cells of a side, one of the top or bottom) is a slot:
     // no way in or out, so neither an entrance nor anything to reach.
-    std::vector<run> runs;
-    for (const run& r : exitruns(m.map, rows))
+    std::vector<exitrun> runs;
+    for (const exitrun& r : roomexits::of(m.map, rows))
     {
-        const bool slot = r.last - r.first < (r.side == 'L' || r.side == 'R' ? 2 : 1);
-        if (slot)
+        if (roomexits::slot(r))
         {
-            report.push_back(room + runname(r) + " is a slot narrower than the player");
+            report.push_back(room + roomexits::name(r) + " is a slot narrower than the player");
         }
         else
         {
@@ -265,9 +175,9 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
     }
     // What is still to be proved; once nothing is, the other searches have nothing to add.
     std::set<std::string> unreached;
-    for (const run& r : runs)
+    for (const exitrun& r : runs)
     {
-        unreached.insert(runname(r));
+        unreached.insert(roomexits::name(r));
     }
     for (const target& t : targets)
     {
@@ -313,7 +223,9 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
         }
         if (g.game->roomx != x || g.game->roomy != y)
         {
-            unreached.erase(leftby(g, x, y, runs));
+            const exitrun* by = roomexits::leftby(g.obj.entities[g.obj.getplayer()], x, y,
+                                                  g.game->roomx, g.game->roomy, runs);
+            unreached.erase(by ? roomexits::name(*by) : "");
         }
         else
         {
@@ -323,7 +235,7 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
     };
     const auto inroom = [&](Main& g) { return g.game->roomx == x && g.game->roomy == y; };
     // Each search goes on from where the last one left off, until nothing is left to prove.
-    const auto searchfrom = [&](const entrance& e, const std::string& name)
+    const auto searchfrom = [&](const roomstart& e, const std::string& name)
     {
         if (!exhaustive && unreached.empty())
         {
@@ -341,18 +253,18 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
         searchfrom({s.x, s.y, s.gravity},
                    "the start (" + std::to_string(int(s.x)) + "," + std::to_string(int(s.y)) + ")");
     }
-    for (const run& r : runs)
+    for (const exitrun& r : runs)
     {
-        for (const entrance& e : entrancesof(r, rows))
+        for (const roomstart& e : roomexits::entrances(r, rows))
         {
-            searchfrom(e, runname(r));
+            searchfrom(e, roomexits::name(r));
         }
     }
-    for (const run& r : runs)
+    for (const exitrun& r : runs)
     {
-        if (unreached.count(runname(r)))
+        if (unreached.count(roomexits::name(r)))
         {
-            report.push_back(room + runname(r) + " is reached from no entrance");
+            report.push_back(room + roomexits::name(r) + " is reached from no entrance");
         }
     }
     for (const target& t : targets)
@@ -381,14 +293,14 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
     {
         report.push_back(
             room + "the room is allowed unreachable from the world outside it: " + facts.sealed);
-        for (const run& r : runs)
+        for (const exitrun& r : runs)
         {
-            const auto next = beyond(x, y, r.side);
+            const auto next = roomexits::beyond(x, y, r.side);
             if (std::find(facts.sealedrooms.begin(), facts.sealedrooms.end(), next) ==
                 facts.sealedrooms.end())
             {
-                report.push_back(room + runname(r) + " leads into (" + std::to_string(next.first) +
-                                 "," + std::to_string(next.second) +
+                report.push_back(room + roomexits::name(r) + " leads into (" +
+                                 std::to_string(next.first) + "," + std::to_string(next.second) +
                                  "), which the reach file does not call sealed");
             }
         }

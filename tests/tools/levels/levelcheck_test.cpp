@@ -2,6 +2,7 @@
 // "file:line: what" line, naming the room and cell where there is one.
 #include "levels/levelcertificate.h"
 #include "levels/levelchecker.h"
+#include "script/scripttokens.h"
 
 #include <gtest/gtest.h>
 
@@ -127,10 +128,12 @@ TEST(levelcheck, eachfaultisonelinewithitsplace)
          "a.xml:7: <Title> has 21 characters, at most 20"},
         {replaced(good, "<Creator>Ana</Creator>", "<Creator>" + longtext + "</Creator>"), -1,
          "a.xml:6: <Creator> has 21 characters, at most 20"},
-        {replaced(good, "<Desc1>one</Desc1>", "<Desc1>" + std::string(41, 'y') + "</Desc1>"), -1,
-         "a.xml:11: <Desc1> has 41 characters, at most 40"},
-        {replaced(good, ">room</edLevelClass>", ">" + std::string(41, 'r') + "</edLevelClass>"), -1,
-         "a.xml:25: <edLevelClass> has 41 characters, at most 40"},
+        {replaced(good, "<Desc1>one</Desc1>",
+                  scriptjoin({"<Desc1>", std::string(41, 'y'), "</Desc1>"})),
+         -1, "a.xml:11: <Desc1> has 41 characters, at most 40"},
+        {replaced(good, ">room</edLevelClass>",
+                  scriptjoin({">", std::string(41, 'r'), "</edLevelClass>"})),
+         -1, "a.xml:25: <edLevelClass> has 41 characters, at most 40"},
         {replaced(good, "<mapwidth>1</mapwidth>", "<mapwidth>one</mapwidth>"), -1,
          "a.xml:16: <mapwidth> is not a whole number"},
         {replaced(good, "<mapwidth>1</mapwidth>", "<mapwidth>21</mapwidth>"), -1,
@@ -209,8 +212,9 @@ std::string withtile(const std::string& text, int x, int y, int value)
         at = text.find(',', at) + 1;
     }
     const size_t end = text.find_first_of(",<", at);
-    std::string out = text;
-    out.replace(at, end - at, std::to_string(value));
+    std::string out(text, 0, at);
+    out.append(std::to_string(value));
+    out.append(text, end, std::string::npos);
     return out;
 }
 
@@ -361,6 +365,19 @@ TEST(levelcheck, designedroomsmeetandtheirfiguresrest)
          replaced(replaced(good, crewmate, "x=\"70\" y=\"15\" t=\"15\""), "</edEntities>",
                   "<edentity x=\"68\" y=\"18\" t=\"2\" p1=\"5\" p2=\"0\" "
                   "p3=\"0\" p4=\"0\" p5=\"0\" p6=\"0\"></edentity></edEntities>"),
+         {}},
+        // The footer of a named room covers its last row.
+        {"trinket under the name",
+         replaced(good, "x=\"65\" y=\"10\" t=\"9\"", "x=\"65\" y=\"29\" t=\"9\""),
+         {"room (1,0) cell (25,29): the footer of the room's name covers an object"}},
+        {"spike under the name",
+         withblock(withtile(good, 20, 28, 0), 0, 20, 20, 29, 29, 6),
+         {"room (0,0) cell (20,29): the bottom edge is open where room (0,0) cell (20,0) is wall",
+          "room (0,0) cell (20,29): the footer of the room's name covers a spike"}},
+        {"unnamed room", replaced(good, ">Past the Door<", "><"), {}},
+        {"unnamed room's last row",
+         replaced(replaced(good, ">Past the Door<", "><"), "x=\"65\" y=\"10\" t=\"9\"",
+                  "x=\"65\" y=\"29\" t=\"9\""),
          {}},
         {"two rooms alike",
          withblock(withblock(withblock(good, 1, 10, 15, 27, 27, 0), 1, 0, 1, 12, 17, 480), 1, 38,

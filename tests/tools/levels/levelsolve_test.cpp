@@ -128,6 +128,24 @@ TEST(levelsolve, theroutetakesthetrinketfirstanditsreplayendsonthelevellist)
     EXPECT_FALSE(replay.samples.empty());
 }
 
+TEST(levelsolve, thewaytotheothercrewmatepassesthelastoneby)
+{
+    tempfolder folder;
+    // Both crewmates stand on the floor; the last (the later object, both in one room) stands
+    // between the start and the other, so only a walk along the ceiling keeps it for last.
+    const std::string level =
+        hallwith(folder, START + object(33, 25, 15, 2) + object(18, 25, 15, 3));
+    headlessgame run("");
+    ASSERT_EQ(replacelevel(level, SLOT), std::nullopt);
+    startplayerlevel(*run.game, SLOT, false);
+    levelsolver solver(run);
+    ASSERT_EQ(solver.solve(), std::nullopt);
+    ASSERT_EQ(solver.legs.size(), 2u);
+    EXPECT_EQ(solver.legs[0].rfind("crewmate 0 ", 0), 0u) << solver.legs[0];
+    EXPECT_EQ(solver.legs[1].rfind("crewmate 1 ", 0), 0u) << solver.legs[1];
+    EXPECT_EQ(run.game->game->deathcounts, 0);
+}
+
 TEST(levelsolve, acrewmateinthewallisnamedasunreachable)
 {
     tempfolder folder;

@@ -1,0 +1,215 @@
+// Every way out of the ship and of the rooms built around it (world columns 100 to 104) leads
+// into a built room or into a world cell that has no room, open air the player falls through.
+// Only the edges that wait for rooms of other areas lead nowhere yet: the left edges of column
+// 100 across the wrap toward column 119, and the right edge of (101,116) toward the laboratory.
+// Each exit is walked off, or fallen out of, in the real game, and the player must never be
+// thrown back and forth between two rooms from one frame to the next.
+#include "harness/headlessgame.h"
+#include "harness/playstart.h"
+#include "leveldata/roomrows.h"
+#include "rooms/roomexits.h"
+#include "rooms/roomexpect.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+// Long enough to cross from the edge, to fall through an open cell or two and to show a strobe.
+constexpr int FRAMES = 45;
+
+using roomkey = std::pair<int, int>;
+
+std::string named(const roomkey& r)
+{
+    std::string name = "(";
+    name += std::to_string(r.first);
+    name += ",";
+    name += std::to_string(r.second);
+    return name + ")";
+}
+
+bool built(const roomkey& r)
+{
+    for (int k = 0; k < roomrows::roomcount; k++)
+    {
+        if (roomrows::rooms[k].x == r.first && roomrows::rooms[k].y == r.second)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+const roomexpectfile& tables()
+{
+    static const roomexpectfile file = []
+    {
+        roomexpectfile f;
+        const auto error =
+            roomexpectfile::readall(std::string(QOPPLE_TEST_DATA) + "/rooms/expected.txt", f);
+        EXPECT_FALSE(error) << *error;
+        return f;
+    }();
+    return file;
+}
+
+// A world cell the tables say has no room: it loads empty, open on every side.
+bool openair(const roomkey& r)
+{
+    const roomexpect* e = tables().findany(r.first, r.second);
+    return e && e->empty;
+}
+
+bool waitsforanotherarea(const roomkey& from, char side)
+{
+    return (from.first == 100 && side == 'L') || (from == roomkey(101, 116) && side == 'R');
+}
+
+std::vector<roomkey> shiprooms()
+{
+    std::vector<roomkey> rooms;
+    for (int x = 100; x <= 104; x++)
+    {
+        for (int y = 100; y <= 119; y++)
+        {
+            if (built({x, y}))
+            {
+                rooms.push_back({x, y});
+            }
+        }
+    }
+    return rooms;
+}
+
+// Where the player starts to leave by a run, and the way it holds the pad: standing at the foot
+// of a side run and hanging at its head, where the run ends in a wall, and falling from its
+// middle; or in the middle of a shaft with gravity toward its opening.
+struct walkoff
+{
+    double x;
+    double y;
+    int gravity;
+    std::string control;
+};
+
+std::vector<walkoff> walkoffsof(const exitrun& r, int rows)
+{
+    if (r.side == 'T' || r.side == 'B')
+    {
+        const double x = 4.0 * (r.first + r.last + 1) - 12;
+        return {r.side == 'T' ? walkoff{x, 0, 1, ""} : walkoff{x, 8.0 * rows - 24, 0, ""}};
+    }
+    const double x = r.side == 'L' ? -8 : 300;
+    const std::string control = r.side == 'L' ? "BUTTON_21" : "BUTTON_22";
+    std::vector<walkoff> ways;
+    if (r.last < rows - 1)
+    {
+        ways.push_back({x, 8.0 * (r.last + 1) - 23, 0, control});
+    }
+    if (r.first > 0)
+    {
+        ways.push_back({x, 8.0 * r.first - 2, 1, control});
+    }
+    // In the air in its middle too: over spikes at the foot the way out is a fall.
+    ways.push_back({x, 4.0 * (r.first + r.last + 1) - 12, 0, control});
+    return ways;
+}
+
+// How one way of leaving went: whether the player left the room, and what went wrong, if
+// anything, in the rooms it came to.
+struct leaving
+{
+    bool left = false;
+    std::string fault;
+};
+
+leaving leave(const roomkey& room, const exitrun& r, const walkoff& w)
+{
+    headlessgame game("");
+    Main& m = *game.game;
+    m.game->nocutscenes = true;
+    enterworldroom(m, room.first, room.second, w.x, w.y, w.gravity);
+    if (!w.control.empty())
+    {
+        game.press(w.control, 1);
+    }
+    const std::string what = named(room) + " " + roomexits::name(r) + ": ";
+    roomkey now = room;
+    leaving out;
+    int changed = -2;
+    for (int frame = 1; frame <= FRAMES && out.fault.empty(); frame++)
+    {
+        game.step();
+        const roomkey next = {m.game->roomx, m.game->roomy};
+        if (next == now)
+        {
+            continue;
+        }
+        const bool first = !out.left;
+        if (changed == frame - 1)
+        {
+            out.fault = what + "thrown from " + named(now) + " to " + named(next) + " on frame " +
+                        std::to_string(frame) + ", the frame after it arrived";
+        }
+        else if (first && next != roomexits::beyond(room.first, room.second, r.side))
+        {
+            out.fault = what + "left into " + named(next) + ", which is not the room beyond";
+        }
+        else if (first && waitsforanotherarea(room, r.side) && !built(next))
+        {
+            // What lies beyond is the other area's to build.
+            out.left = true;
+            break;
+        }
+        else if (!built(next) && !openair(next))
+        {
+            out.fault = what + "led into " + named(next) + ", which is not built";
+        }
+        out.left = true;
+        changed = frame;
+        now = next;
+    }
+    return out;
+}
+
+class shipedges : public testing::TestWithParam<roomkey>
+{
+};
+
+TEST_P(shipedges, everyexitleadssomewherebuilt)
+{
+    const roomkey room = GetParam();
+    headlessgame game("");
+    Main& m = *game.game;
+    m.map.gotoroom(room.first, room.second, m.gxgfx, *m.game, m.obj, m.music);
+    const int rows = 29 + m.map.extrarow;
+    for (const exitrun& r : roomexits::of(m.map, rows))
+    {
+        // A room that wraps onto itself on an axis has no way out along it.
+        const bool wraps = r.side == 'L' || r.side == 'R' ? m.map.warpx : m.map.warpy;
+        if (roomexits::slot(r) || wraps)
+        {
+            continue;
+        }
+        bool left = false;
+        for (const walkoff& w : walkoffsof(r, rows))
+        {
+            const leaving l = leave(room, r, w);
+            EXPECT_EQ(l.fault, "");
+            left = left || l.left;
+        }
+        EXPECT_TRUE(left) << named(room) << " " << roomexits::name(r)
+                          << ": the player did not leave in " << FRAMES << " frames";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(rooms, shipedges, testing::ValuesIn(shiprooms()),
+                         [](const testing::TestParamInfo<roomkey>& info) {
+                             return std::to_string(info.param.first) + "_" +
+                                    std::to_string(info.param.second);
+                         });
+} // namespace

@@ -1,0 +1,359 @@
+#include "levels/levelproof.h"
+
+#include "rooms/roomexits.h"
+
+#include <algorithm>
+
+namespace
+{
+std::string roomname(int x, int y)
+{
+    return "room (" + std::to_string(x) + "," + std::to_string(y) + ")";
+}
+
+char opposite(char side)
+{
+    return side == 'L' ? 'R' : side == 'R' ? 'L' : side == 'T' ? 'B' : 'T';
+}
+
+// Whether coming out through exit e the player comes in through way in w of the room beyond.
+bool leadsinto(const roommatrix::exit& e, const roommatrix::entrance& w)
+{
+    const bool sideways = e.side == 'L' || e.side == 'R';
+    return w.kind == roommatrix::EDGE && w.side == opposite(e.side) && w.first <= e.last &&
+           w.last >= e.first && (!sideways || w.gravity == e.gravity);
+}
+
+const levelroomproof::target* findtarget(const levelroomproof& rooms, const std::string& name)
+{
+    for (const levelroomproof::target& t : rooms.targets)
+    {
+        if (t.name == name)
+        {
+            return &t;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+size_t levelproof::matrixof(levelroomproof& rooms, int x, int y)
+{
+    if (const auto known = byroom.find({x, y}); known != byroom.end())
+    {
+        return known->second;
+    }
+    const size_t at = matrices.size();
+    matrices.push_back(rooms.room(x, y));
+    if (progress)
+    {
+        progress(matrices.back());
+    }
+    firstnode.push_back(nodes.size());
+    for (size_t k = 0; k < matrices[at].rows.size(); k++)
+    {
+        nodes.push_back({at, k, {}});
+    }
+    byroom[{x, y}] = at;
+    return at;
+}
+
+void levelproof::link(levelroomproof& rooms, size_t at)
+{
+    const size_t mine = nodes[at].matrix;
+    const roommatrix::row row = matrices[mine].rows[nodes[at].row];
+    const int x = matrices[mine].x;
+    const int y = matrices[mine].y;
+    std::vector<size_t> next;
+    const auto into = [&](size_t matrix, auto&& fits)
+    {
+        for (size_t k = 0; k < matrices[matrix].rows.size(); k++)
+        {
+            if (fits(matrices[matrix].rows[k].from))
+            {
+                next.push_back(firstnode[matrix] + k);
+            }
+        }
+    };
+    for (const roommatrix::exit& e : row.exits)
+    {
+        if (e.token >= 0)
+        {
+            for (const levelroomproof::token& t : rooms.tokens)
+            {
+                if (t.object == e.token)
+                {
+                    into(matrixof(rooms, t.tox, t.toy), [&](const roommatrix::entrance& w)
+                         { return w.kind == roommatrix::LANDING && w.token == e.token; });
+                }
+            }
+            continue;
+        }
+        const auto [nx, ny] =
+            roomexits::beyond(100 + x, 100 + y, e.side, rooms.width, rooms.height);
+        into(matrixof(rooms, nx - 100, ny - 100),
+             [&](const roommatrix::entrance& w) { return leadsinto(e, w); });
+    }
+    for (const std::string& t : row.targets)
+    {
+        into(mine, [&](const roommatrix::entrance& w)
+             { return w.kind == roommatrix::AFTER && w.target == t; });
+    }
+    nodes[at].next = next;
+}
+
+std::vector<bool> levelproof::reach(size_t from) const
+{
+    std::vector<bool> seen(nodes.size(), false);
+    std::vector<size_t> todo{from};
+    seen[from] = true;
+    while (!todo.empty())
+    {
+        const size_t k = todo.back();
+        todo.pop_back();
+        for (size_t n : nodes[k].next)
+        {
+            if (!seen[n])
+            {
+                seen[n] = true;
+                todo.push_back(n);
+            }
+        }
+    }
+    return seen;
+}
+
+std::string levelproof::where(size_t at) const
+{
+    const roommatrix& m = matrices[nodes[at].matrix];
+    return roomname(m.x, m.y) + " from " + m.rows[nodes[at].row].from.name();
+}
+
+bool levelproof::takes(size_t at, const std::string& target) const
+{
+    return matrices[nodes[at].matrix].rows[nodes[at].row].targets.count(target) > 0;
+}
+
+levelproof levelproof::prove(levelroomproof& rooms, int lastx, int lasty,
+                             const std::function<void(const roommatrix&)>& progress)
+{
+    levelproof p;
+    p.progress = progress;
+    if (rooms.error)
+    {
+        p.failures.push_back(*rooms.error);
+        return p;
+    }
+    for (const levelroomproof::target& t : rooms.targets)
+    {
+        const bool here = lastx < 0 || (t.x == lastx && t.y == lasty);
+        if (t.name.rfind("crewmate", 0) == 0 && here)
+        {
+            p.last = t.name;
+            p.lastx = t.x;
+            p.lasty = t.y;
+        }
+    }
+    if (p.last.empty())
+    {
+        p.failures.push_back(lastx < 0 ? "the level has no crewmate"
+                                       : roomname(lastx, lasty) + " holds no crewmate");
+        return p;
+    }
+    rooms.last = p.last;
+    const size_t startroom = p.matrixof(rooms, rooms.startx, rooms.starty);
+    size_t start = p.nodes.size();
+    for (size_t k = 0; k < p.matrices[startroom].rows.size(); k++)
+    {
+        if (p.matrices[startroom].rows[k].from.kind == roommatrix::START)
+        {
+            start = p.firstnode[startroom] + k;
+        }
+    }
+    if (start == p.nodes.size())
+    {
+        p.failures.push_back(roomname(rooms.startx, rooms.starty) + ": the start is outside it");
+        return p;
+    }
+    // Out from the start, proving each room the first time the search comes to it.
+    std::vector<bool> reached{};
+    std::vector<size_t> todo{start};
+    while (!todo.empty())
+    {
+        const size_t k = todo.back();
+        todo.pop_back();
+        reached.resize(p.nodes.size(), false);
+        if (reached[k])
+        {
+            continue;
+        }
+        reached[k] = true;
+        p.link(rooms, k);
+        todo.insert(todo.end(), p.nodes[k].next.begin(), p.nodes[k].next.end());
+    }
+    reached.resize(p.nodes.size(), false);
+    bool all = true;
+    for (const levelroomproof::target& t : rooms.targets)
+    {
+        bool found = false;
+        for (size_t k = 0; k < p.nodes.size(); k++)
+        {
+            found = found || (reached[k] && p.takes(k, t.name));
+        }
+        if (!found)
+        {
+            p.failures.push_back(roomname(t.x, t.y) + ": " + t.name +
+                                 " is not reached from the start");
+        }
+        all = all && found;
+    }
+    if (all)
+    {
+        p.checkorder(rooms, reached);
+        p.checktraps(reached);
+    }
+    return p;
+}
+
+void levelproof::checkorder(const levelroomproof& rooms, const std::vector<bool>& reached)
+{
+    // Each target but the last crewmate, with what can still be reached once it is taken.
+    struct taken
+    {
+        std::string name;
+        std::vector<bool> then;
+        size_t count = 0;
+    };
+    std::vector<taken> order;
+    for (const levelroomproof::target& t : rooms.targets)
+    {
+        if (t.name == last)
+        {
+            continue;
+        }
+        const size_t m = byroom.at({t.x, t.y});
+        taken k{t.name, std::vector<bool>(nodes.size(), false), 0};
+        for (size_t r = 0; r < matrices[m].rows.size(); r++)
+        {
+            const roommatrix::entrance& w = matrices[m].rows[r].from;
+            if (w.kind == roommatrix::AFTER && w.target == t.name && reached[firstnode[m] + r])
+            {
+                k.then = reach(firstnode[m] + r);
+            }
+        }
+        k.count = size_t(std::count(k.then.begin(), k.then.end(), true));
+        order.push_back(k);
+    }
+    // Taking a target never opens a way, so if there is an order at all, each target leaves
+    // less to reach than the one before it: the order of what is left, most first.
+    std::stable_sort(order.begin(), order.end(),
+                     [](const taken& a, const taken& b) { return a.count > b.count; });
+    const auto canstill = [&](const taken& after, const std::string& target)
+    {
+        for (size_t n = 0; n < nodes.size(); n++)
+        {
+            if (after.then[n] && takes(n, target))
+            {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (size_t k = 0; k < order.size(); k++)
+    {
+        const std::string next = k + 1 < order.size() ? order[k + 1].name : last;
+        if (!canstill(order[k], next))
+        {
+            const levelroomproof::target* at = findtarget(rooms, order[k].name);
+            const levelroomproof::target* then = findtarget(rooms, next);
+            failures.push_back(roomname(at->x, at->y) + " after " + order[k].name + ": " + next +
+                               (next == last ? " (the last crewmate)" : "") + " in " +
+                               roomname(then->x, then->y) +
+                               " can no longer be reached, so no order takes every target "
+                               "before the last crewmate");
+            return;
+        }
+    }
+}
+
+void levelproof::checktraps(const std::vector<bool>& reached)
+{
+    // Where the last crewmate can still be reached from: back from every way it is taken.
+    std::vector<std::vector<size_t>> back(nodes.size());
+    std::vector<bool> alive(nodes.size(), false);
+    std::vector<size_t> todo;
+    for (size_t k = 0; k < nodes.size(); k++)
+    {
+        for (size_t n : nodes[k].next)
+        {
+            back[n].push_back(k);
+        }
+        if (reached[k] && takes(k, last))
+        {
+            alive[k] = true;
+            todo.push_back(k);
+        }
+    }
+    while (!todo.empty())
+    {
+        const size_t k = todo.back();
+        todo.pop_back();
+        for (size_t from : back[k])
+        {
+            if (!alive[from])
+            {
+                alive[from] = true;
+                todo.push_back(from);
+            }
+        }
+    }
+    for (size_t k = 0; k < nodes.size(); k++)
+    {
+        const roommatrix::row& row = matrices[nodes[k].matrix].rows[nodes[k].row];
+        if (!reached[k])
+        {
+            continue;
+        }
+        if (!row.trap.empty())
+        {
+            failures.push_back(where(k) + ": a trap: the player can be shut in at " + row.trap);
+        }
+        else if (!alive[k])
+        {
+            failures.push_back(where(k) + ": a trap: the last crewmate can no longer be reached");
+        }
+    }
+}
+
+std::vector<std::string> levelproof::lines(const levelroomproof& rooms) const
+{
+    int trinkets = 0;
+    for (const levelroomproof::target& t : rooms.targets)
+    {
+        trinkets += t.name[0] == 't';
+    }
+    size_t ways = 0;
+    std::vector<const roommatrix*> sorted;
+    for (const roommatrix& m : matrices)
+    {
+        ways += m.rows.size();
+        sorted.push_back(&m);
+    }
+    std::sort(sorted.begin(), sorted.end(),
+              [](const roommatrix* a, const roommatrix* b)
+              { return std::pair(a->y, a->x) < std::pair(b->y, b->x); });
+    std::vector<std::string> out = {
+        "level " + std::to_string(rooms.width) + "x" + std::to_string(rooms.height) +
+            ", start in room " + std::to_string(rooms.startx) + "," + std::to_string(rooms.starty) +
+            " at " + std::to_string(int(rooms.startpx)) + "," + std::to_string(int(rooms.startpy)),
+        "last " + last + " in room " + std::to_string(lastx) + "," + std::to_string(lasty),
+        "targets " + std::to_string(trinkets) + " trinkets, " +
+            std::to_string(rooms.targets.size() - trinkets) + " crewmates; rooms proved " +
+            std::to_string(matrices.size()) + ", ways in " + std::to_string(ways)};
+    for (const roommatrix* m : sorted)
+    {
+        const std::vector<std::string> l = m->lines();
+        out.insert(out.end(), l.begin(), l.end());
+    }
+    return out;
+}

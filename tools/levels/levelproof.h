@@ -1,0 +1,56 @@
+// The proof that a player level can be finished, over the matrices of its rooms: from the
+// level's start every trinket and crewmate can be reached, the last crewmate after all the
+// others, and nowhere the player can get to shuts it in for good.
+#pragma once
+
+#include "levels/levelroomproof.h"
+#include "levels/roommatrix.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class levelproof
+{
+public:
+    // The rooms' matrices, in the order the search first came to them.
+    std::vector<roommatrix> matrices;
+    // One line per failure, naming the room and the way in; empty when the level proves.
+    std::vector<std::string> failures;
+    // The crewmate rescued last ("crewmate N") and its room.
+    std::string last;
+    int lastx = 0;
+    int lasty = 0;
+
+    // lastroom: the room of the crewmate to be rescued last, or (-1, -1) for the last crewmate
+    // of the document's list.
+    // progress, when given, hears of each room once it is proved.
+    static levelproof prove(levelroomproof& rooms, int lastx = -1, int lasty = -1,
+                            const std::function<void(const roommatrix&)>& progress = nullptr);
+
+    // What the certificate holds: the level's figures, then every room's matrix.
+    std::vector<std::string> lines(const levelroomproof& rooms) const;
+
+private:
+    struct node
+    {
+        size_t matrix = 0;
+        size_t row = 0;
+        std::vector<size_t> next;
+    };
+    std::vector<node> nodes;
+    // Each matrix's first node; its rows' nodes follow in order.
+    std::vector<size_t> firstnode;
+    std::map<std::pair<int, int>, size_t> byroom;
+
+    std::function<void(const roommatrix&)> progress;
+
+    size_t matrixof(levelroomproof& rooms, int x, int y);
+    void link(levelroomproof& rooms, size_t at);
+    std::vector<bool> reach(size_t from) const;
+    std::string where(size_t at) const;
+    bool takes(size_t at, const std::string& target) const;
+    void checkorder(const levelroomproof& rooms, const std::vector<bool>& reached);
+    void checktraps(const std::vector<bool>& reached);
+};

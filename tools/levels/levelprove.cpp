@@ -1,0 +1,157 @@
+// qopple-levelprove LEVEL.xml [--last X,Y] [--certificate OUT.proof] [--check CERT.proof]:
+// proves on the real game that the level can be finished: every trinket and crewmate reached
+// from the start, the last crewmate (the one in room X,Y, from 0; else the document's last)
+// after all the others, and no place the player can be shut in. Prints one line per failure,
+// naming the room and the way in, and exits 1 when there is any; on success writes the
+// certificate. --progress prints each room as it is proved, on the error output. --check holds the
+// document to a certificate: its hash must be the document's, its last crewmate is taken, and the
+// level must prove again.
+#include "levels/levelcertificate.h"
+#include "levels/levelproof.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace
+{
+int usage()
+{
+    std::cerr << "usage: qopple-levelprove LEVEL.xml [--last X,Y] [--certificate OUT.proof] "
+                 "[--check CERT.proof] [--progress]\n";
+    return 2;
+}
+
+// The room a certificate names for its last crewmate: "last crewmate N in room X,Y".
+bool lastroom(const levelcertificate& c, int& x, int& y)
+{
+    for (const std::string& line : c.lines)
+    {
+        int n = 0;
+        char tail = 0;
+        if (std::sscanf(line.c_str(), "last crewmate %d in room %d,%d%c", &n, &x, &y, &tail) == 3)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string document;
+    std::string certificate;
+    std::string check;
+    int lastx = -1;
+    int lasty = -1;
+    bool progress = false;
+    for (int a = 1; a < argc; a++)
+    {
+        const std::string arg = argv[a];
+        char tail = 0;
+        if (arg == "--last" && a + 1 < argc)
+        {
+            if (std::sscanf(argv[++a], "%d,%d%c", &lastx, &lasty, &tail) != 2 || lastx < 0 ||
+                lasty < 0)
+            {
+                std::cerr << "bad room '" << argv[a] << "' for --last\n";
+                return 2;
+            }
+        }
+        else if (arg == "--certificate" && a + 1 < argc)
+        {
+            certificate = argv[++a];
+        }
+        else if (arg == "--progress")
+        {
+            progress = true;
+        }
+        else if (arg == "--check" && a + 1 < argc)
+        {
+            check = argv[++a];
+        }
+        else if (document.empty() && arg.rfind("--", 0) != 0)
+        {
+            document = arg;
+        }
+        else
+        {
+            return usage();
+        }
+    }
+    if (document.empty())
+    {
+        return usage();
+    }
+    std::ifstream in(document, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in)
+    {
+        std::cerr << "cannot read level file '" << document << "'\n";
+        return 2;
+    }
+    const std::string hash = levelcertificate::documenthash(bytes.str());
+    if (!check.empty())
+    {
+        levelcertificate held;
+        if (auto error = levelcertificate::read(check, held))
+        {
+            std::cerr << *error << "\n";
+            return 2;
+        }
+        if (held.document != hash)
+        {
+            std::cout << check << ": stale: it proves the document " << held.document << ", "
+                      << document << " hashes to " << hash << "\n";
+            return 1;
+        }
+        if (lastx < 0 && !lastroom(held, lastx, lasty))
+        {
+            lastx = lasty = -1;
+        }
+    }
+    const auto began = std::chrono::steady_clock::now();
+    auto last = began;
+    // Each room as it is proved, on the error output, with --progress.
+    const auto heard = [&](const roommatrix& m)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        std::fprintf(stderr, "room %d,%d: %zu ways in, %zu states, %.1f s\n", m.x, m.y,
+                     m.rows.size(), m.states, std::chrono::duration<double>(now - last).count());
+        last = now;
+    };
+    levelroomproof rooms(bytes.str(), document);
+    const levelproof proof = levelproof::prove(
+        rooms, lastx, lasty, progress ? std::function<void(const roommatrix&)>(heard) : nullptr);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    for (const std::string& failure : proof.failures)
+    {
+        std::cout << failure << "\n";
+    }
+    char figures[160];
+    std::snprintf(figures, sizeof figures, "%s: %s in %.1f s, %zu rooms searched\n",
+                  document.c_str(), proof.failures.empty() ? "proved" : "not proved", seconds,
+                  proof.matrices.size());
+    std::cout << figures;
+    if (!proof.failures.empty())
+    {
+        return 1;
+    }
+    if (!certificate.empty())
+    {
+        levelcertificate out;
+        out.document = hash;
+        out.lines = proof.lines(rooms);
+        if (auto error = out.write(certificate))
+        {
+            std::cerr << *error << "\n";
+            return 2;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,81 @@
+// What one room of a player level lets the player do, found with the game's own physics: from
+// each way in, the ways out and the targets (trinkets and crewmates) the player reaches alive.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+class roommatrix
+{
+public:
+    // The kinds of ways in.
+    static constexpr int EDGE = 0;    // through an open run of an edge
+    static constexpr int START = 1;   // the level's start
+    static constexpr int LANDING = 2; // where a warp token sets the player down
+    static constexpr int AFTER = 3;   // where the player stood when it took a target
+
+    struct entrance
+    {
+        int kind = EDGE;
+        // EDGE: the side ('L', 'R', 'T', 'B'), its first and last open cell, and the gravity the
+        // player comes in with (0 down, 1 up).
+        char side = 0;
+        int first = 0;
+        int last = 0;
+        int gravity = 0;
+        // LANDING: the token's object in the document; AFTER: the target, "trinket N" or
+        // "crewmate N".
+        int token = -1;
+        std::string target;
+        // Where the search starts, in the room's pixels (EDGE, START and LANDING).
+        double x = 0;
+        double y = 0;
+
+        // "L 12-17 down", "T 18-21", "start", "landing of token 7", "after trinket 2".
+        std::string name() const;
+    };
+
+    // A way out: an edge run left with a gravity, or a warp token (its object) touched.
+    struct exit
+    {
+        char side = 0;
+        int first = 0;
+        int last = 0;
+        int gravity = 0;
+        int token = -1;
+
+        // "R 12-17 up", "B 4-9", "token 7".
+        std::string name() const;
+        bool operator<(const exit& o) const { return name() < o.name(); }
+    };
+
+    struct row
+    {
+        entrance from;
+        std::set<exit> exits;
+        std::set<std::string> targets;
+        // The search stopped at its limit: it may reach more than it says.
+        bool cut = false;
+        // Where the player can get to but never away from again, alive, without dying: "152,96
+        // down"; empty when there is no such place.
+        std::string trap;
+    };
+
+    // The room, from (0, 0) at the level's top left.
+    int x = 0;
+    int y = 0;
+    std::vector<row> rows;
+    // The runs narrower than the player, which are no way in or out.
+    std::vector<std::string> slots;
+    // How many states the room's searches visited.
+    size_t states = 0;
+
+    // Whether coming in through the run of fromside that holds cell fromcell, with either
+    // gravity, the player can leave through the run of toside that holds tocell, also by way of
+    // the targets taken on the way.
+    bool reaches(char fromside, int fromcell, char toside, int tocell) const;
+
+    // One line per row: "room X,Y from ENTRANCE: EXIT, ..., TARGET, ..." (or "nothing").
+    std::vector<std::string> lines() const;
+};

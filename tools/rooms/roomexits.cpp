@@ -1,0 +1,82 @@
+#include "rooms/roomexits.h"
+
+namespace
+{
+int wrapped(int v, int size)
+{
+    return 100 + ((v - 100) % size + size) % size;
+}
+} // namespace
+
+std::vector<exitrun> roomexits::of(const mapclass& map, int rows)
+{
+    std::vector<exitrun> runs;
+    for (char side : {'L', 'R', 'T', 'B'})
+    {
+        const int count = side == 'L' || side == 'R' ? rows : 40;
+        int start = -1;
+        for (int k = 0; k <= count; k++)
+        {
+            const int i = side == 'L' ? 0 : side == 'R' ? 39 : k;
+            const int j = side == 'T' ? 0 : side == 'B' ? rows - 1 : k;
+            const bool open = k < count && !map.collide(i, j);
+            if (open && start < 0)
+            {
+                start = k;
+            }
+            if (!open && start >= 0)
+            {
+                runs.push_back({side, start, k - 1});
+                start = -1;
+            }
+        }
+    }
+    return runs;
+}
+
+std::string roomexits::name(const exitrun& r)
+{
+    return std::string("exit ") + r.side + " " + std::to_string(r.first) + "-" +
+           std::to_string(r.last);
+}
+
+bool roomexits::slot(const exitrun& r)
+{
+    return r.last - r.first < (r.side == 'L' || r.side == 'R' ? 2 : 1);
+}
+
+std::vector<roomstart> roomexits::entrances(const exitrun& r, int rows)
+{
+    const double x = r.side == 'L' ? -8 : r.side == 'R' ? 300 : 8 * (r.first + r.last) / 2 - 8;
+    if (r.side == 'L' || r.side == 'R')
+    {
+        return {{x, 8.0 * (r.last + 1) - 23, 0}, {x, 8.0 * r.first - 2, 1}};
+    }
+    return {{x, r.side == 'T' ? -1.0 : 8.0 * rows - 20, r.side == 'T' ? 0 : 1}};
+}
+
+std::pair<int, int> roomexits::beyond(int x, int y, char side, int width, int height)
+{
+    return {wrapped(x + (side == 'R') - (side == 'L'), width),
+            wrapped(y + (side == 'B') - (side == 'T'), height)};
+}
+
+const exitrun* roomexits::leftby(const entclass& player, int x, int y, int tox, int toy,
+                                 const std::vector<exitrun>& runs, int width, int height)
+{
+    char side = 0;
+    for (char s : {'L', 'R', 'T', 'B'})
+    {
+        side = beyond(x, y, s, width, height) == std::pair(tox, toy) ? s : side;
+    }
+    const int along = side == 'L' || side == 'R' ? int(player.yp + player.cy + player.h / 2) / 8
+                                                 : int(player.xp + player.cx + player.w / 2) / 8;
+    for (const exitrun& r : runs)
+    {
+        if (side && r.side == side && along >= r.first - 1 && along <= r.last + 1)
+        {
+            return &r;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,41 @@
+// The ways out of a room as the game sees them: the open runs of the edges of its loaded map,
+// and the room beyond each edge in a grid that wraps both ways (the world's, or a player
+// level's).
+#pragma once
+
+#include "entities/entclass.h"
+#include "rooms/reachfacts.h"
+#include "world/mapclass.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// One open run of an edge: cells first to last of side L, R, T or B.
+struct exitrun
+{
+    char side;
+    int first;
+    int last;
+};
+
+class roomexits
+{
+public:
+    // The open runs of the left, right, top and bottom edges of the map's first rows.
+    static std::vector<exitrun> of(const mapclass& map, int rows);
+    // "exit L 3-9".
+    static std::string name(const exitrun& r);
+    // Narrower than the player (two cells of a side, one of the top or bottom): no way through.
+    static bool slot(const exitrun& r);
+    // Standing at the foot of a side run with gravity down and hanging at its head with gravity
+    // up; falling in through a top run, rising in through a bottom one.
+    static std::vector<roomstart> entrances(const exitrun& r, int rows);
+    // The room beyond an edge of room (x, y), in a grid of rooms from (100, 100) that wraps at
+    // its width and height.
+    static std::pair<int, int> beyond(int x, int y, char side, int width = 20, int height = 20);
+    // The run of room (x, y) the player left through, from where it stands in room (tox, toy);
+    // none when a warp token took it somewhere that is no neighbour.
+    static const exitrun* leftby(const entclass& player, int x, int y, int tox, int toy,
+                                 const std::vector<exitrun>& runs, int width = 20, int height = 20);
+};
