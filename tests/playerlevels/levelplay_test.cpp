@@ -96,7 +96,8 @@ TEST(levelplay, rescuingtheplaceholderscrewmatefinishesthelevel)
 {
     headlessgame run("");
     Main& m = *run.game;
-    startplayerlevel(m, 0, false);
+    // Slot 3 is still a placeholder: walking right reaches its crewmate.
+    startplayerlevel(m, 3, false);
     run.run(20);
     const gameclass& game = *m.game;
     ASSERT_TRUE(holduntil(run, "BUTTON_22", 200, [&] { return game.state == 1010; }));
@@ -109,5 +110,5 @@ TEST(levelplay, rescuingtheplaceholderscrewmatefinishesthelevel)
     }
     EXPECT_EQ(game.gamestate, gamemodes::TITLEMODE);
     EXPECT_EQ(game.currentmenuname, "levellist");
-    EXPECT_EQ(game.customlevelscoreof("0"), 3);
+    EXPECT_EQ(game.customlevelscoreof("3"), 3);
 }

@@ -3,9 +3,9 @@
 // from the start, the last crewmate (the one in room X,Y, from 0; else the document's last)
 // after all the others, and no place the player can be shut in. Prints one line per failure,
 // naming the room and the way in, and exits 1 when there is any; on success writes the
-// certificate. --progress prints each room as it is proved, on the error output. --check holds the
-// document to a certificate: its hash must be the document's, its last crewmate is taken, and the
-// level must prove again.
+// certificate. --room X,Y prints that room's matrix alone. --progress prints each room as it is
+// proved, on the error output. --check holds the document to a certificate: its hash must be the
+// document's, its last crewmate is taken, and the level must prove again.
 #include "levels/levelcertificate.h"
 #include "levels/levelproof.h"
 
@@ -20,7 +20,7 @@ namespace
 int usage()
 {
     std::cerr << "usage: qopple-levelprove LEVEL.xml [--last X,Y] [--certificate OUT.proof] "
-                 "[--check CERT.proof] [--progress]\n";
+                 "[--check CERT.proof] [--progress] [--room X,Y]\n";
     return 2;
 }
 
@@ -48,6 +48,8 @@ int main(int argc, char** argv)
     int lastx = -1;
     int lasty = -1;
     bool progress = false;
+    int roomx = -1;
+    int roomy = -1;
     for (int a = 1; a < argc; a++)
     {
         const std::string arg = argv[a];
@@ -64,6 +66,15 @@ int main(int argc, char** argv)
         else if (arg == "--certificate" && a + 1 < argc)
         {
             certificate = argv[++a];
+        }
+        else if (arg == "--room" && a + 1 < argc)
+        {
+            if (std::sscanf(argv[++a], "%d,%d%c", &roomx, &roomy, &tail) != 2 || roomx < 0 ||
+                roomy < 0)
+            {
+                std::cerr << "bad room '" << argv[a] << "' for --room\n";
+                return 2;
+            }
         }
         else if (arg == "--progress")
         {
@@ -125,6 +136,14 @@ int main(int argc, char** argv)
         last = now;
     };
     levelroomproof rooms(bytes.str(), document);
+    if (roomx >= 0)
+    {
+        for (const std::string& line : rooms.room(roomx, roomy).lines())
+        {
+            std::cout << line << "\n";
+        }
+        return rooms.error ? 2 : 0;
+    }
     const levelproof proof = levelproof::prove(
         rooms, lastx, lasty, progress ? std::function<void(const roommatrix&)>(heard) : nullptr);
     const double seconds =
