@@ -1,8 +1,10 @@
 // qopple-levelgen BRIEF [--lock FILE] OUT.xml [OUT.lock]: composes a designed player level from
-// its brief, pieces and scripts, and writes the lock that makes it again; with --lock, each room
-// takes the candidate the lock names. A fault in the inputs is one "file:line: what" line and
+// its brief, pieces and scripts, each generated room the first of its candidates that the game's
+// own search proves, and writes the lock that makes it again; with --lock, each room takes the
+// candidate the lock names, unproved. A fault in the inputs is one "file:line: what" line and
 // exit code 2.
 #include "levelgen/genlevel.h"
+#include "levelgen/genproof.h"
 #include "rooms/roomsource.h"
 
 #include <cstdio>
@@ -62,7 +64,10 @@ int main(int argc, char** argv)
     }
     if (!e)
     {
-        e = genlevel::generate(in, lockpath.empty() ? nullptr : &lock, genprover(), document,
+        // With a lock nothing is proved: the lock says which candidates passed.
+        const bool locked = !lockpath.empty();
+        e = genlevel::generate(in, locked ? &lock : nullptr,
+                               locked ? genprover() : genproof::prover(in.brief.index), document,
                                attempts);
     }
     if (e)

@@ -1,0 +1,146 @@
+// Stage 6's proof: a room's matrix held to the route's needs (a table of small matrices), and
+// the real game's search over a room of the small level, which passes what the room opens and
+// fails a way on it does not have.
+#include "levelgen/genmaze.h"
+#include "levelgen/genproof.h"
+#include "levelgen/genroute.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+roommatrix::row edge(char side, int first, int last, std::set<roommatrix::exit> exits,
+                     std::set<std::string> targets = {})
+{
+    roommatrix::row r;
+    r.from.side = side;
+    r.from.first = first;
+    r.from.last = last;
+    r.exits = std::move(exits);
+    r.targets = std::move(targets);
+    return r;
+}
+
+roommatrix::exit out(char side, int first, int last)
+{
+    roommatrix::exit e;
+    e.side = side;
+    e.first = first;
+    e.last = last;
+    return e;
+}
+
+// A room on the route, in from the left on block 1 and on to the right on block 1, with a
+// dead-end port on top of block 0.
+genneeds corridor(bool trinket)
+{
+    genneeds n;
+    n.ports = {{SIDE_TOP, 0}, {SIDE_RIGHT, 1}, {SIDE_LEFT, 1}};
+    n.entry = 2;
+    n.onward = {1};
+    n.trinket = trinket;
+    return n;
+}
+
+struct proofcase
+{
+    const char* what;
+    bool trinket;
+    std::vector<roommatrix::row> rows;
+    const char* fails;
+};
+
+class LevelgenProof : public testing::TestWithParam<proofcase>
+{
+};
+
+TEST_P(LevelgenProof, HoldsTheMatrixToTheRoutesNeeds)
+{
+    const proofcase& c = GetParam();
+    roommatrix m;
+    m.rows = c.rows;
+    const auto e = genproof::check(m, corridor(c.trinket));
+    if (c.fails[0] == 0)
+    {
+        EXPECT_FALSE(e) << c.what << ": " << *e;
+    }
+    else
+    {
+        ASSERT_TRUE(e) << c.what;
+        EXPECT_EQ(*e, c.fails) << c.what;
+    }
+}
+
+const roommatrix::row LEFT = edge('L', 12, 17, {out('R', 12, 17), out('T', 2, 7)}, {"trinket 0"});
+const roommatrix::row RIGHT = edge('R', 12, 17, {out('L', 12, 17)});
+const roommatrix::row TOP = edge('T', 2, 7, {out('T', 2, 7)});
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelgenProof,
+    testing::Values(proofcase{"all ways", true, {LEFT, RIGHT, TOP}, ""},
+                    proofcase{"no way on",
+                              false,
+                              {edge('L', 12, 17, {out('T', 2, 7)}), RIGHT, TOP},
+                              "no way from L 12-17 on to R 12-17"},
+                    proofcase{"no way back",
+                              false,
+                              {LEFT, edge('R', 12, 17, {out('R', 12, 17)}), TOP},
+                              "no way back from R 12-17 to L 12-17"},
+                    proofcase{"no trinket",
+                              true,
+                              {edge('L', 12, 17, {out('R', 12, 17)}), RIGHT, TOP},
+                              "the trinket cannot be reached from L 12-17"},
+                    proofcase{"a dead end that lets no one out",
+                              false,
+                              {LEFT, RIGHT, edge('T', 2, 7, {})},
+                              "no way out from T 2-7"},
+                    proofcase{"a trap",
+                              false,
+                              {LEFT, RIGHT,
+                               []
+                               {
+                                   roommatrix::row r = TOP;
+                                   r.trap = "152,96 down";
+                                   return r;
+                               }()},
+                              "from T 2-7 the player can be shut in at 152,96 down"}));
+
+// The game's own search over room (1,0) of the small level: what the maze opens there passes,
+// and a way on through a side the room keeps closed fails.
+TEST(LevelgenProofGame, TheGameProvesARoomOfTheSmallLevel)
+{
+    geninputs in;
+    ASSERT_FALSE(geninputs::load(std::string(QOPPLE_TEST_DATA) + "/levelgen/small.brief", in));
+    const genprover game = genproof::prover(in.brief.index);
+    std::optional<std::string> proved;
+    std::optional<std::string> refused;
+    const genprover one = [&](const std::string& doc,
+                              const genneeds& n) -> std::optional<std::string>
+    {
+        if (n.x != 1 || n.y != 0)
+        {
+            return std::nullopt;
+        }
+        proved = game(doc, n).value_or("");
+        genneeds closed = n;
+        closed.ports.push_back({SIDE_BOTTOM, 3});
+        closed.onward.push_back(int(closed.ports.size()) - 1);
+        closed.entry = closed.entry < 0 ? 0 : closed.entry;
+        refused = game(doc, closed);
+        return std::nullopt;
+    };
+    genmaze m;
+    ASSERT_FALSE(genmaze::build(in, m));
+    ASSERT_EQ(m.ports[1][SIDE_BOTTOM] >> 3 & 1, 0)
+        << "the fixture's room (1,0) keeps block 3 of its floor closed";
+    std::string doc;
+    std::vector<int> attempts;
+    ASSERT_FALSE(genlevel::generate(in, nullptr, one, doc, attempts));
+    ASSERT_TRUE(proved);
+    EXPECT_EQ(*proved, "");
+    ASSERT_TRUE(refused);
+    EXPECT_NE(refused->find("B 32-37"), std::string::npos) << *refused;
+}
+} // namespace

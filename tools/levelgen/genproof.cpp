@@ -1,0 +1,99 @@
+#include "levelgen/genproof.h"
+
+#include "levels/levelroomproof.h"
+
+#include <algorithm>
+
+namespace
+{
+const char SIDES[] = {'T', 'R', 'B', 'L'};
+
+// The middle of a port's span, along its side.
+int cellof(const genport& p)
+{
+    return p.block * BLOCK_CELLS + (PORT_FIRST + PORT_LAST) / 2;
+}
+
+bool reaches(const roommatrix& m, const genport& from, const genport& to)
+{
+    return m.reaches(SIDES[from.side], cellof(from), SIDES[to.side], cellof(to));
+}
+
+std::string portname(const genport& p)
+{
+    return std::string(1, SIDES[p.side]) + " " +
+           std::to_string(p.block * BLOCK_CELLS + PORT_FIRST) + "-" +
+           std::to_string(p.block * BLOCK_CELLS + PORT_LAST);
+}
+
+bool holds(const roommatrix::entrance& e, const genport& p)
+{
+    return e.kind == roommatrix::EDGE && e.side == SIDES[p.side] && e.first <= cellof(p) &&
+           cellof(p) <= e.last;
+}
+
+bool takestrinket(const roommatrix& m, const genport& from)
+{
+    return std::any_of(m.rows.begin(), m.rows.end(),
+                       [&](const roommatrix::row& r)
+                       {
+                           return holds(r.from, from) &&
+                                  std::any_of(r.targets.begin(), r.targets.end(),
+                                              [](const std::string& t)
+                                              { return t.rfind("trinket ", 0) == 0; });
+                       });
+}
+} // namespace
+
+std::optional<std::string> genproof::check(const roommatrix& m, const genneeds& n)
+{
+    if (n.entry >= 0)
+    {
+        const genport& in = n.ports[size_t(n.entry)];
+        for (int k : n.onward)
+        {
+            const genport& on = n.ports[size_t(k)];
+            if (!reaches(m, in, on))
+            {
+                return "no way from " + portname(in) + " on to " + portname(on);
+            }
+            if (!reaches(m, on, in))
+            {
+                return "no way back from " + portname(on) + " to " + portname(in);
+            }
+        }
+        if (n.trinket && !takestrinket(m, in))
+        {
+            return "the trinket cannot be reached from " + portname(in);
+        }
+    }
+    for (const genport& p : n.ports)
+    {
+        if (std::none_of(n.ports.begin(), n.ports.end(),
+                         [&](const genport& q) { return reaches(m, p, q); }))
+        {
+            return "no way out from " + portname(p);
+        }
+    }
+    for (const roommatrix::row& r : m.rows)
+    {
+        if (!r.trap.empty())
+        {
+            return "from " + r.from.name() + " the player can be shut in at " + r.trap;
+        }
+    }
+    return std::nullopt;
+}
+
+genprover genproof::prover(int index)
+{
+    return [index](const std::string& document, const genneeds& n) -> std::optional<std::string>
+    {
+        levelroomproof proof(document, "playerlevel_" + std::to_string(index) + ".xml", index);
+        if (proof.error)
+        {
+            return proof.error;
+        }
+        return check(proof.room(n.x, n.y), n);
+    };
+}
