@@ -9,6 +9,7 @@
 #include "levelgen/genmaze.h"
 #include "levelgen/genroute.h"
 #include "levelgen/genshape.h"
+#include "levelgentestsupport.h"
 #include "levels/levelchecker.h"
 #include "playerlevels/editor.h"
 
@@ -18,15 +19,6 @@
 
 namespace
 {
-const std::string DATA = std::string(QOPPLE_TEST_DATA) + "/levelgen/";
-
-geninputs small()
-{
-    geninputs in;
-    const auto e = geninputs::load(DATA + "small.brief", in);
-    EXPECT_FALSE(e) << *e;
-    return in;
-}
 
 std::string generated(const geninputs& in)
 {
@@ -38,16 +30,16 @@ std::string generated(const geninputs& in)
 
 TEST(Levelgen, SameInputsGiveTheSameBytesAndTheSeedMatters)
 {
-    geninputs in = small();
+    geninputs in = smallbrief();
     const std::string first = generated(in);
-    EXPECT_EQ(generated(small()), first);
+    EXPECT_EQ(generated(smallbrief()), first);
     in.brief.seed += 1;
     EXPECT_NE(generated(in), first);
 }
 
 TEST(Levelgen, TheDocumentPassesTheLevelChecker)
 {
-    const std::string doc = generated(small());
+    const std::string doc = generated(smallbrief());
     EXPECT_EQ(checklevel("playerlevel_2.xml", doc, 2), std::vector<std::string>{});
     // One tile row of the whole level per line: 150 rows of 200 values.
     const size_t open = doc.find("<contents>");
@@ -98,7 +90,7 @@ TEST(Levelgen, TheMazeKeepsItsInvariants)
 {
     for (int seed = 0; seed < 8; seed++)
     {
-        geninputs in = small();
+        geninputs in = smallbrief();
         in.brief.seed = seed;
         bool wrapped = false;
         expectmaze(in, wrapped);
@@ -107,7 +99,7 @@ TEST(Levelgen, TheMazeKeepsItsInvariants)
     bool wrapped = false;
     for (int seed = 0; seed < 8; seed++)
     {
-        geninputs in = small();
+        geninputs in = smallbrief();
         in.brief.seed = seed;
         in.brief.wrapx = in.brief.wrapy = true;
         expectmaze(in, wrapped);
@@ -128,7 +120,7 @@ TEST(Levelgen, TheLaboratoryBriefMakesALevelTheCheckerPasses)
 TEST(Levelgen, ASetPieceOpeningOntoNoRoomIsRefused)
 {
     geninputs in;
-    const std::string brief = DATA + "bad/conflict.brief";
+    const std::string brief = LEVELGEN_DATA + "bad/conflict.brief";
     ASSERT_FALSE(geninputs::load(brief, in));
     std::string doc;
     const auto e = genlevel::generate(in, doc);
@@ -160,7 +152,7 @@ TEST(Levelgen, EveryRoomOpensOnItsPortsAndNowhereElse)
     int doors = 0;
     for (int seed = 0; seed < 6; seed++)
     {
-        geninputs in = small();
+        geninputs in = smallbrief();
         in.brief.seed = seed;
         genmaze m;
         genroute route;

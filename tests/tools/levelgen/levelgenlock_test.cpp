@@ -4,6 +4,7 @@
 #include "levelgen/genlevel.h"
 #include "levelgen/genmaze.h"
 #include "levelgen/genroute.h"
+#include "levelgentestsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,6 @@
 
 namespace
 {
-const std::string DATA = std::string(QOPPLE_TEST_DATA) + "/levelgen/";
-
-geninputs small()
-{
-    geninputs in;
-    const auto e = geninputs::load(DATA + "small.brief", in);
-    EXPECT_FALSE(e) << *e;
-    return in;
-}
 
 int roomof(const genbrief& b, int x, int y)
 {
@@ -29,7 +21,7 @@ int roomof(const genbrief& b, int x, int y)
 
 TEST(LevelgenLock, ARetriedRoomIsLockedAndTheLockMakesTheSameBytes)
 {
-    const geninputs in = small();
+    const geninputs in = smallbrief();
     const genbrief& b = in.brief;
     // Room (1,0) fails its proof twice, room (3,2) once.
     std::map<std::pair<int, int>, int> refusals = {{{1, 0}, 2}, {{3, 2}, 1}};
@@ -66,7 +58,7 @@ TEST(LevelgenLock, ARetriedRoomIsLockedAndTheLockMakesTheSameBytes)
 // ports, the route's way in and its ways on.
 TEST(LevelgenLock, TheProverHearsWhatTheRouteNeedsOfEachRoom)
 {
-    const geninputs in = small();
+    const geninputs in = smallbrief();
     const genbrief& b = in.brief;
     genmaze m;
     genroute route;
@@ -123,7 +115,7 @@ TEST(LevelgenLock, TheProverHearsWhatTheRouteNeedsOfEachRoom)
 
 TEST(LevelgenLock, ARoomNoCandidatePassesIsOneLine)
 {
-    const geninputs in = small();
+    const geninputs in = smallbrief();
     const genprover never = [](const std::string&, const genneeds& n) -> std::optional<std::string>
     {
         return n.x == 1 && n.y == 0 ? std::optional<std::string>("the way on is cut")
@@ -133,14 +125,15 @@ TEST(LevelgenLock, ARoomNoCandidatePassesIsOneLine)
     std::vector<int> attempts;
     const auto e = genlevel::generate(in, nullptr, never, doc, attempts);
     ASSERT_TRUE(e);
-    EXPECT_EQ(*e, DATA + "small.brief:20: room (1,0): none of its 24 candidates can be made; the "
-                         "last: the way on is cut");
+    EXPECT_EQ(*e, LEVELGEN_DATA +
+                      "small.brief:20: room (1,0): none of its 24 candidates can be made; the "
+                      "last: the way on is cut");
 }
 
 TEST(LevelgenLock, ARoomNoPieceFitsIsOneLine)
 {
     geninputs in;
-    const std::string brief = DATA + "bad/nopiece.brief";
+    const std::string brief = LEVELGEN_DATA + "bad/nopiece.brief";
     ASSERT_FALSE(geninputs::load(brief, in));
     std::string doc;
     const auto e = genlevel::generate(in, doc);
@@ -162,7 +155,7 @@ class LevelgenBadLock : public testing::TestWithParam<badlock>
 // Every room line of the small level's first candidates but the one a case changes.
 std::string firstlock()
 {
-    const geninputs in = small();
+    const geninputs in = smallbrief();
     std::string doc;
     std::vector<int> attempts;
     EXPECT_FALSE(genlevel::generate(in, nullptr, genprover(), doc, attempts));
@@ -171,7 +164,7 @@ std::string firstlock()
 
 TEST_P(LevelgenBadLock, StopsWithOneLineNamingTheLockLine)
 {
-    const geninputs in = small();
+    const geninputs in = smallbrief();
     std::string text = GetParam().text;
     const std::string all = firstlock();
     const size_t mark = text.find("ALL\n");

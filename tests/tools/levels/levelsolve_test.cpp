@@ -53,10 +53,16 @@ const std::string START = object(4, 25, 16, 0);
 
 namespace
 {
+// The level file in the test's slot, and its play started.
+void started(headlessgame& run, const std::string& file)
+{
+    ASSERT_EQ(replacelevel(file, SLOT), std::nullopt);
+    startplayerlevel(*run.game, SLOT, false);
+}
+
 levelmap loaded(headlessgame& run, const std::string& file)
 {
-    EXPECT_EQ(replacelevel(file, SLOT), std::nullopt);
-    startplayerlevel(*run.game, SLOT, false);
+    started(run, file);
     return levelmap::ofloaded();
 }
 } // namespace
@@ -106,8 +112,7 @@ TEST(levelsolve, theroutetakesthetrinketfirstanditsreplayendsonthelevellist)
     // floor on the far side.
     const std::string level = hallwith(folder, START + object(30, 25, 15, 3) + object(20, 2, 9, 0));
     headlessgame run("");
-    ASSERT_EQ(replacelevel(level, SLOT), std::nullopt);
-    startplayerlevel(*run.game, SLOT, false);
+    started(run, level);
     levelsolver solver(run);
     ASSERT_EQ(solver.solve(), std::nullopt);
     ASSERT_EQ(solver.legs.size(), 2u);
@@ -136,8 +141,7 @@ TEST(levelsolve, thewaytotheothercrewmatepassesthelastoneby)
     const std::string level =
         hallwith(folder, START + object(33, 25, 15, 2) + object(18, 25, 15, 3));
     headlessgame run("");
-    ASSERT_EQ(replacelevel(level, SLOT), std::nullopt);
-    startplayerlevel(*run.game, SLOT, false);
+    started(run, level);
     levelsolver solver(run);
     ASSERT_EQ(solver.solve(), std::nullopt);
     ASSERT_EQ(solver.legs.size(), 2u);
@@ -151,8 +155,7 @@ TEST(levelsolve, acrewmateinthewallisnamedasunreachable)
     tempfolder folder;
     const std::string level = hallwith(folder, START + object(0, 10, 15, 3));
     headlessgame run("");
-    ASSERT_EQ(replacelevel(level, SLOT), std::nullopt);
-    startplayerlevel(*run.game, SLOT, false);
+    started(run, level);
     levelsolver solver(run);
     solver.limit = 20000;
     const auto error = solver.solve();
