@@ -147,3 +147,13 @@ void dumplevel(Main& m, int index, std::ostream& out)
     rooms(out);
     out << "}\n";
 }
+
+std::optional<std::string> playlevelfile(Main& m, const std::string& file, int index)
+{
+    if (auto error = replacelevel(file, index))
+    {
+        return error;
+    }
+    startplayerlevel(m, index, false);
+    return std::nullopt;
+}

@@ -23,6 +23,10 @@ void preparelevel(Main& m, int index);
 // (mode 22) or from its save (mode 23) at once, without the title's fade.
 void startplayerlevel(Main& m, int index, bool continuing);
 
+// Reads the level file into slot index and starts its play from the level's start, as
+// `--play-level FILE@N` does; an error text when the file cannot be read or is no document.
+std::optional<std::string> playlevelfile(Main& m, const std::string& file, int index);
+
 // The loaded level: texts, size, song, difficulty, counts, start point, minimap fields, script
 // heads, a hash of the tiles and every room's settings.
 void dumplevel(Main& m, int index, std::ostream& out);

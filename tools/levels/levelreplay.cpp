@@ -57,11 +57,10 @@ std::optional<std::string> levelreplay::play(const std::string& file, int index,
         return error;
     }
     headlessgame run("");
-    if (auto error = replacelevel(file, index))
+    if (auto error = playlevelfile(*run.game, file, index))
     {
         return error;
     }
-    startplayerlevel(*run.game, index, false);
     for (const auto& e : events)
     {
         run.schedule(e);

@@ -3,6 +3,7 @@
 // size on the level's grid; with --preview, also OUT_DIR/playerlevel_N.png, room (X,Y) (from 0)
 // at a fifth, the level card's preview, stored as the art is.
 #include "harness/headlessgame.h"
+#include "harness/leveldump.h"
 #include "host/hosttrace.h"
 #include "host/pngcodec.h"
 #include "levels/levelshotsheet.h"
@@ -76,7 +77,7 @@ int main(int argc, char** argv)
     }
     sethosttracesink([](const std::string&) {});
     headlessgame run("");
-    if (auto error = levelshotsheet::start(*run.game, o.file, o.index))
+    if (auto error = playlevelfile(*run.game, o.file, o.index))
     {
         return fail(*error);
     }

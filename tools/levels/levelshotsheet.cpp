@@ -5,16 +5,6 @@
 #include "playerlevels/editor.h"
 #include "shell/main.h"
 
-std::optional<std::string> levelshotsheet::start(Main& m, const std::string& file, int index)
-{
-    if (auto error = replacelevel(file, index))
-    {
-        return error;
-    }
-    startplayerlevel(m, index, false);
-    return std::nullopt;
-}
-
 surface levelshotsheet::room(Main& m, int x, int y, bool named)
 {
     enterworldroom(m, 100 + x, 100 + y, DEFAULT_PLAYERX, DEFAULT_PLAYERY, 0);

@@ -16,10 +16,6 @@ public:
     static constexpr int SHEET_SCALE = 4;
     static constexpr int PREVIEW_SCALE = 5;
 
-    // Reads the document into slot index and starts the level as its card does; an error text
-    // when the file cannot be read or is not XML.
-    static std::optional<std::string> start(Main& m, const std::string& file, int index);
-
     // Room (x, y) of the started level (from 0), entered as a room change enters it and drawn
     // by the game's render phase, with the player hidden; unnamed, without the footer of its
     // name, which is only a smudge on a preview.

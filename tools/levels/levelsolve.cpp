@@ -85,11 +85,10 @@ int main(int argc, char** argv)
     }
     const auto began = std::chrono::steady_clock::now();
     headlessgame run("");
-    if (auto error = replacelevel(file, index))
+    if (auto error = playlevelfile(*run.game, file, index))
     {
         return fail(*error);
     }
-    startplayerlevel(*run.game, index, false);
     levelsolver solver(run);
     if (lastx >= 0)
     {

@@ -238,12 +238,11 @@ piecerating piecerating::rate(const genpiece& p, const std::string& scratch)
     const std::string file = scratch + "/" + p.name + ".xml";
     std::ofstream(file) << xml;
     headlessgame run("");
-    if (auto error = replacelevel(file, 0))
+    if (auto error = playlevelfile(*run.game, file, 0))
     {
         out.error = error;
         return out;
     }
-    startplayerlevel(*run.game, 0, false);
     levelsolver solver(run);
     solver.tolist = false;
     for (size_t i = 0; i < room.ports.size(); i++)

@@ -2,6 +2,7 @@
 // quarter at its place on the grid, and the card's preview is a room at a fifth, stored as the
 // art is.
 #include "harness/headlessgame.h"
+#include "harness/leveldump.h"
 #include "host/pngcodec.h"
 #include "levels/levelshotsheet.h"
 #include "shell/main.h"
@@ -92,7 +93,7 @@ TEST(levelshots, thesheetholdseveryroomataquarteronthelevelsgrid)
 {
     headlessgame run("");
     Main& m = *run.game;
-    ASSERT_EQ(levelshotsheet::start(m, DESIGNED, 2), std::nullopt);
+    ASSERT_EQ(playlevelfile(m, DESIGNED, 2), std::nullopt);
     const std::vector<surface> rooms = levelshotsheet::rooms(m);
     ASSERT_EQ(rooms.size(), 2u);
     const surface sheet = levelshotsheet::sheet(rooms, 2);
@@ -122,7 +123,7 @@ TEST(levelshots, thesheetholdseveryroomataquarteronthelevelsgrid)
         cells.insert(cell);
     }
     EXPECT_EQ(cells.size(), 2u);
-    EXPECT_EQ(levelshotsheet::start(m, DESIGNED + ".missing", 2),
+    EXPECT_EQ(playlevelfile(m, DESIGNED + ".missing", 2),
               "cannot read level file '" + DESIGNED + ".missing'");
 }
 
@@ -130,7 +131,7 @@ TEST(levelshots, thepreviewisaroomatafifthstoredastheartis)
 {
     headlessgame run("");
     Main& m = *run.game;
-    ASSERT_EQ(levelshotsheet::start(m, DESIGNED, 2), std::nullopt);
+    ASSERT_EQ(playlevelfile(m, DESIGNED, 2), std::nullopt);
     // The card shows the room without the footer of its name, which covers its last row.
     const surface& wall = m.gxgfx.tiles2[WALL];
     EXPECT_FALSE(showstile(levelshotsheet::room(m, 1, 0, true), 20, 29, wall));

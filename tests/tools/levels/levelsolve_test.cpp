@@ -56,8 +56,7 @@ namespace
 // The level file in the test's slot, and its play started.
 void started(headlessgame& run, const std::string& file)
 {
-    ASSERT_EQ(replacelevel(file, SLOT), std::nullopt);
-    startplayerlevel(*run.game, SLOT, false);
+    ASSERT_EQ(playlevelfile(*run.game, file, SLOT), std::nullopt);
 }
 
 levelmap loaded(headlessgame& run, const std::string& file)
