@@ -10,3 +10,19 @@ std::string genbrief::failat(int line, const std::string& what) const
 {
     return path + ":" + std::to_string(line) + ": " + what;
 }
+
+const genplacement* genbrief::placement(const std::string& piece) const
+{
+    if (start.piece == piece)
+    {
+        return &start;
+    }
+    for (const genplacement& p : setpieces)
+    {
+        if (p.piece == piece)
+        {
+            return &p;
+        }
+    }
+    return nullptr;
+}

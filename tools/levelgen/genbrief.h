@@ -59,7 +59,8 @@ public:
     std::vector<genplacement> setpieces;
     // The set piece whose crewmate is rescued last.
     std::string last;
-    int lastline = 0;
+    // The set piece whose room is the landmark the level's card shows.
+    std::string preview;
     // Paths as the brief gives them, from the brief's own folder.
     std::vector<std::string> piecefiles;
     std::vector<std::string> scriptfiles;
@@ -68,6 +69,8 @@ public:
 
     char regionat(int x, int y) const { return map[y][x]; }
     bool sealed(int x, int y) const { return map[y][x] == SEALED_ROOM; }
+    // The placement of a set piece, or nullptr when the brief does not place it.
+    const genplacement* placement(const std::string& piece) const;
     const genregion& region(int x, int y) const { return regions.at(regionat(x, y)); }
     // The region whose looks a room takes: its own, or for sealed rock the first region's.
     const genregion& lookof(int x, int y) const

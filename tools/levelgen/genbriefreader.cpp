@@ -146,10 +146,9 @@ private:
         {
             return placement(w);
         }
-        if (k == "last" && n == 2)
+        if ((k == "last" || k == "preview") && n == 2)
         {
-            b.last = w[1];
-            b.lastline = src.at;
+            (k == "last" ? b.last : b.preview) = w[1];
             return std::nullopt;
         }
         return src.fail(gensource::unknown(w));
@@ -268,7 +267,8 @@ private:
 
     std::optional<std::string> finish()
     {
-        for (const char* k : {"index", "title", "size", "levmusic", "seed", "map", "start", "last"})
+        for (const char* k :
+             {"index", "title", "size", "levmusic", "seed", "map", "start", "last", "preview"})
         {
             if (!b.lines.count(k))
             {
@@ -401,7 +401,6 @@ private:
         std::vector<genplacement> all = b.setpieces;
         all.insert(all.begin(), b.start);
         std::set<std::pair<int, int>> rooms;
-        bool lastplaced = false;
         for (const genplacement& p : all)
         {
             if (p.x >= b.width || p.y >= b.height || b.sealed(p.x, p.y))
@@ -414,12 +413,14 @@ private:
                 return b.failat(p.line, "two set pieces in room (" + std::to_string(p.x) + "," +
                                             std::to_string(p.y) + ")");
             }
-            lastplaced = lastplaced || p.piece == b.last;
         }
-        if (!lastplaced)
+        if (!b.placement(b.last))
         {
-            return b.failat(b.lastline,
-                            "the last crewmate's set piece \"" + b.last + "\" is not placed");
+            return b.fail("last", "the last crewmate's set piece \"" + b.last + "\" is not placed");
+        }
+        if (!b.placement(b.preview))
+        {
+            return b.fail("preview", "the preview's set piece \"" + b.preview + "\" is not placed");
         }
         return std::nullopt;
     }

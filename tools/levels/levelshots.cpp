@@ -1,13 +1,16 @@
-// qopple-levelshots LEVEL.xml[@N] OUT_DIR [--preview X,Y]: draws a player level through the
-// game's own room drawing and writes OUT_DIR/playerlevel_N_sheet.png, every room at a quarter
-// size on the level's grid; with --preview, also OUT_DIR/playerlevel_N.png, room (X,Y) (from 0)
-// at a fifth, the level card's preview, stored as the art is.
+// qopple-levelshots LEVEL.xml[@N] OUT_DIR [--preview X,Y | --brief NN.brief]: draws a player
+// level through the game's own room drawing and writes OUT_DIR/playerlevel_N_sheet.png, every
+// room at a quarter size on the level's grid; with --preview, also OUT_DIR/playerlevel_N.png,
+// room (X,Y) (from 0) at a fifth, the level card's preview, stored as the art is. With --brief,
+// the preview is of the landmark the level's brief names.
 #include "harness/headlessgame.h"
 #include "harness/leveldump.h"
 #include "host/hosttrace.h"
 #include "host/pngcodec.h"
+#include "levelgen/genbriefreader.h"
 #include "levels/levelshotsheet.h"
 #include "playerlevels/editor.h"
+#include "rooms/roomsource.h"
 
 #include <charconv>
 #include <iostream>
@@ -36,11 +39,36 @@ struct shotoptions
     std::optional<std::pair<int, int>> preview;
 };
 
+// The room of the landmark set piece the brief of level `index` names.
+std::optional<std::string> briefpreview(const std::string& path, int index,
+                                        std::pair<int, int>& out)
+{
+    std::string text;
+    genbrief brief;
+    if (auto e = readtextfile(path, text))
+    {
+        return e;
+    }
+    if (auto e = genbriefreader::read(path, text, brief))
+    {
+        return e;
+    }
+    if (brief.index != index)
+    {
+        return path + " is the brief of level " + std::to_string(brief.index) + ", not " +
+               std::to_string(index);
+    }
+    const genplacement& landmark = *brief.placement(brief.preview);
+    out = {landmark.x, landmark.y};
+    return std::nullopt;
+}
+
 std::optional<std::string> parse(int argc, char** argv, shotoptions& o)
 {
-    if (argc != 3 && !(argc == 5 && std::string(argv[3]) == "--preview"))
+    const std::string option = argc == 5 ? argv[3] : "";
+    if (argc != 3 && option != "--preview" && option != "--brief")
     {
-        return "usage: qopple-levelshots LEVEL.xml[@N] OUT_DIR [--preview X,Y]";
+        return "usage: qopple-levelshots LEVEL.xml[@N] OUT_DIR [--preview X,Y | --brief NN.brief]";
     }
     const std::string level = argv[1];
     const size_t at = level.rfind('@');
@@ -51,7 +79,12 @@ std::optional<std::string> parse(int argc, char** argv, shotoptions& o)
         return "the slot after @ must be 0 to 16: " + level;
     }
     o.outdir = argv[2];
-    if (argc == 5)
+    if (option == "--brief")
+    {
+        auto& room = o.preview.emplace();
+        return briefpreview(argv[4], o.index, room);
+    }
+    if (option == "--preview")
     {
         const std::string room = argv[4];
         const size_t comma = room.find(',');

@@ -43,6 +43,7 @@ TEST(LevelgenFormat, ReadsTheSmallBriefAndItsPieces)
     EXPECT_EQ(a.names.size(), 3u);
     EXPECT_EQ(b.start.piece, "dock");
     EXPECT_EQ(b.last, "crew");
+    EXPECT_EQ(b.preview, "dock");
     ASSERT_EQ(in.pieces.size(), 12u);
     EXPECT_EQ(in.scriptnames, std::vector<std::string>{"hello"});
 
@@ -167,6 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         badcase{"sealed.brief", 20, "5 rooms of sealed rock, at most 10% of 25"},
         badcase{"region.brief", 20, "room (2,0) is in region B, which the brief does not describe"},
         badcase{"crew.brief", 27, "region A has 2 crewmates, but its set pieces hold 1"},
+        badcase{"preview.brief", 40, "the preview's set piece \"vault\" is not placed"},
         badcase{"onecell.pieces", 12, "wall cell (4,5) of \"p\" is thinner than two cells"},
         badcase{
             "side.pieces", 10,
