@@ -450,10 +450,14 @@ private:
                                   trinketblock / ROOM_BLOCKS_X >= by &&
                                   trinketblock / ROOM_BLOCKS_X < by + p.height;
         // A hollow piece that nothing opens into would be a sealed pocket in the rock.
-        const bool hollow = std::any_of(
-            p.rows.begin(), p.rows.end(),
-            [](const std::string& row) { return row.find_first_not_of('#') != std::string::npos; });
-        return (f.entered || !hollow) && (!holdstrinket || hasslot(p, SLOT_TRINKET));
+        return (f.entered || !hollow(p)) && (!holdstrinket || hasslot(p, SLOT_TRINKET));
+    }
+
+    static bool hollow(const genpiece& p)
+    {
+        return std::any_of(p.rows.begin(), p.rows.end(),
+                           [](const std::string& row)
+                           { return row.find_first_not_of('#') != std::string::npos; });
     }
 
     const genvariant* choose(const std::vector<genvariant>& pool,
@@ -470,9 +474,10 @@ private:
             {
                 continue;
             }
+            // Solid rock is no variant a player could tell again.
             const auto it = used.find(v.piece.label());
             const bool fresh =
-                it == used.end() ||
+                !hollow(v.piece) || it == used.end() ||
                 std::none_of(it->second.begin(), it->second.end(),
                              [&](int r) { return near[r] >= 0 && near[r] <= REPEAT_DISTANCE; });
             // Larger first; of the same size, the one that opens least where nothing asks.
