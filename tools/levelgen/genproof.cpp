@@ -32,6 +32,16 @@ bool holds(const roommatrix::entrance& e, const genport& p)
            cellof(p) <= e.last;
 }
 
+// The row leaves the room through the port's run.
+bool leaves(const roommatrix::row& r, const genport& p)
+{
+    return std::any_of(r.exits.begin(), r.exits.end(),
+                       [&](const roommatrix::exit& e) {
+                           return e.token < 0 && e.side == SIDES[p.side] && e.first <= cellof(p) &&
+                                  cellof(p) <= e.last;
+                       });
+}
+
 bool takestrinket(const roommatrix& m, const genport& from)
 {
     return std::any_of(m.rows.begin(), m.rows.end(),
@@ -80,6 +90,13 @@ std::optional<std::string> genproof::check(const roommatrix& m, const genneeds& 
         if (!r.trap.empty())
         {
             return "from " + r.from.name() + " the player can be shut in at " + r.trap;
+        }
+        // Where a target is taken, the player must still get out of the room.
+        if (r.from.kind == roommatrix::AFTER &&
+            std::none_of(n.ports.begin(), n.ports.end(),
+                         [&](const genport& p) { return leaves(r, p); }))
+        {
+            return "no way out " + r.from.name();
         }
     }
     return std::nullopt;

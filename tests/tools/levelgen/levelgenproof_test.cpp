@@ -105,7 +105,18 @@ INSTANTIATE_TEST_SUITE_P(
                                    r.trap = "152,96 down";
                                    return r;
                                }()},
-                              "from T 2-7 the player can be shut in at 152,96 down"}));
+                              "from T 2-7 the player can be shut in at 152,96 down"},
+                    proofcase{"a trinket the player cannot get away from",
+                              true,
+                              {LEFT, RIGHT, TOP,
+                               []
+                               {
+                                   roommatrix::row r;
+                                   r.from.kind = roommatrix::AFTER;
+                                   r.from.target = "trinket 0";
+                                   return r;
+                               }()},
+                              "no way out after trinket 0"}));
 
 // The game's own search over room (1,0) of the small level: what the maze opens there passes,
 // and a way on through a side the room keeps closed fails.
