@@ -205,6 +205,11 @@ TEST(levelshots, thetoolwritesthesheetandthepreview)
     EXPECT_EQ(readbytes(folder.path + "/errors"),
               "qopple-levelshots: --preview room 2,0 lies outside the level\n");
     EXPECT_FALSE(std::filesystem::exists(folder.path + "/playerlevel_3_sheet.png"));
+    // The preview a brief names is its own level's: level 0's brief does not draw slot 2.
+    const std::string brief = std::string(QOPPLE_CONTENT) + "/playerlevels/briefs/00.brief";
+    EXPECT_EQ(run(DESIGNED + "@2 " + folder.path + " --brief " + brief), 2);
+    EXPECT_EQ(readbytes(folder.path + "/errors"),
+              "qopple-levelshots: " + brief + " is the brief of level 0, not 2\n");
     EXPECT_EQ(run(DESIGNED + "@17 " + folder.path), 2);
     EXPECT_EQ(run(DESIGNED), 2);
 }
