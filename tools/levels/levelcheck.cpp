@@ -2,10 +2,9 @@
 // the certificates of their proofs in DIR; prints one "file:line: what" line per failure and
 // exits 1 when there is any.
 #include "levels/levelchecker.h"
+#include "rooms/roomsource.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 int main(int argc, char** argv)
 {
@@ -24,17 +23,14 @@ int main(int argc, char** argv)
     int failed = 0;
     for (int i = first; i < argc; i++)
     {
-        std::ifstream in(argv[i], std::ios::binary);
-        if (!in)
+        std::string text;
+        if (readtextfile(argv[i], text))
         {
             std::cout << argv[i] << ":0: cannot be read\n";
             failed++;
             continue;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
-        for (const std::string& line :
-             checklevel(argv[i], text.str(), levelindexof(argv[i]), options))
+        for (const std::string& line : checklevel(argv[i], text, levelindexof(argv[i]), options))
         {
             std::cout << line << "\n";
             failed++;

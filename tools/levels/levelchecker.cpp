@@ -6,6 +6,7 @@
 #include "levels/levelcheckreport.h"
 #include "levels/levelcheckscripts.h"
 #include "playerlevels/editorconstants.h"
+#include "rooms/roomsource.h"
 
 #include <pugixml.hpp>
 
@@ -13,9 +14,7 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string_view>
 
 namespace
@@ -310,8 +309,8 @@ void checkdata(checker& c, const pugi::xml_node& data, int index)
 void checkcertificate(const std::string& path, const std::string& text, bool needed,
                       levelcheckreport& r)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::string certificatetext;
+    if (readtextfile(path, certificatetext))
     {
         if (needed)
         {
@@ -319,9 +318,6 @@ void checkcertificate(const std::string& path, const std::string& text, bool nee
         }
         return;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    const std::string certificatetext = bytes.str();
     levelcertificate certificate;
     if (auto error = levelcertificate::parse(certificatetext, path, certificate))
     {

@@ -8,12 +8,11 @@
 // document's, its last crewmate is taken, and the level must prove again.
 #include "levels/levelcertificate.h"
 #include "levels/levelproof.h"
+#include "rooms/roomsource.h"
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace
 {
@@ -97,15 +96,13 @@ int main(int argc, char** argv)
     {
         return usage();
     }
-    std::ifstream in(document, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in)
+    std::string bytes;
+    if (readtextfile(document, bytes))
     {
         std::cerr << "cannot read level file '" << document << "'\n";
         return 2;
     }
-    const std::string hash = levelcertificate::documenthash(bytes.str());
+    const std::string hash = levelcertificate::documenthash(bytes);
     if (!check.empty())
     {
         levelcertificate held;
@@ -135,7 +132,7 @@ int main(int argc, char** argv)
                      m.rows.size(), m.states, std::chrono::duration<double>(now - last).count());
         last = now;
     };
-    levelroomproof rooms(bytes.str(), document);
+    levelroomproof rooms(bytes, document);
     if (roomx >= 0)
     {
         for (const std::string& line : rooms.room(roomx, roomy).lines())

@@ -6,13 +6,12 @@
 // SCRATCHDIR (made when missing) takes each piece's room as a level document.
 #include "levelgen/genpiecereader.h"
 #include "levels/piecerating.h"
+#include "rooms/roomsource.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace
 {
@@ -32,15 +31,13 @@ int main(int argc, char** argv)
     std::vector<genpiece> pieces;
     for (int a = 2; a < argc; a++)
     {
-        std::ifstream in(argv[a]);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in)
+        std::string text;
+        if (readtextfile(argv[a], text))
         {
             std::cerr << "qopple-levelrate: cannot read " << argv[a] << "\n";
             return 2;
         }
-        if (auto error = genpiecereader::read(argv[a], text.str(), pieces))
+        if (auto error = genpiecereader::read(argv[a], text, pieces))
         {
             std::cerr << *error << "\n";
             return 2;
