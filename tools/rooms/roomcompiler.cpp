@@ -63,7 +63,7 @@ public:
 // floor 63 + 2c, ceiling 64 + 2c. Its colour 6 cycles through every hue and has no spike.
 bool labspike(int role, int colour, int& t)
 {
-    const int c = std::max(colour, 0);
+    const int c = colour;
     t = role == ROLE_SPIKE_ONLEFTWALL    ? 51 + 2 * c
         : role == ROLE_SPIKE_ONRIGHTWALL ? 52 + 2 * c
         : role == ROLE_SPIKE_FLOOR       ? 63 + 2 * c
@@ -73,7 +73,8 @@ bool labspike(int role, int colour, int& t)
 
 bool spiketile(const gridview& g, int i, int j, int role, int& t)
 {
-    if (roomobjects::area(g.room.x, g.room.y) == roomobjects::LAB)
+    // A laboratory room says its colour; a room made by other tools on these keys has none.
+    if (g.room.rcol >= 0 && roomobjects::area(g.room.x, g.room.y) == roomobjects::LAB)
     {
         return labspike(role, g.room.rcol, t);
     }
