@@ -1,5 +1,6 @@
 // qopple-synth: renders one effect or song source to Ogg Vorbis for the game, or to WAV to
 // listen to.
+#include "common/toolargs.h"
 #include "synth/oggwriter.h"
 #include "synth/renderer.h"
 #include "synth/wavwriter.h"
@@ -13,11 +14,13 @@
 
 namespace
 {
+const char* const USAGE = "usage: qopple-synth ogg <source> <out.ogg>\n"
+                          "       qopple-synth wav <source> <out.wav>\n"
+                          "a source is an effect (.sfx) or a song (.song)";
+
 int usage()
 {
-    std::cerr << "usage: qopple-synth ogg <source> <out.ogg>\n"
-                 "       qopple-synth wav <source> <out.wav>\n"
-                 "a source is an effect (.sfx) or a song (.song)\n";
+    std::cerr << USAGE << "\n";
     return 2;
 }
 
@@ -43,6 +46,10 @@ void save(const std::string& path, const std::vector<uint8_t>& bytes)
 
 int main(int argc, char** argv)
 {
+    if (auto code = answertoolargs(argc, argv, USAGE, {}))
+    {
+        return *code;
+    }
     if (argc != 4)
     {
         return usage();
