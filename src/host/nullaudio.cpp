@@ -5,6 +5,7 @@
 #include "host/hosttrace.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 namespace
@@ -24,6 +25,20 @@ std::string offsettext(double ms)
     std::snprintf(text, sizeof text, "%.10g", ms + 0.0);
     return text;
 }
+// The build writes each sound's length beside it, read off its pages as below; walking every
+// page of every song at start-up would cost more than the rest of the start together. A sound
+// that comes without one is read the long way.
+double lengthms(const std::string& assetname, std::span<const uint8_t> data)
+{
+    const std::span<const uint8_t> text = findasset(assetname + ".length");
+    const char* begin = reinterpret_cast<const char*>(text.data());
+    double ms = 0;
+    if (!text.empty() && std::from_chars(begin, begin + text.size(), ms).ec == std::errc())
+    {
+        return ms;
+    }
+    return ogglengthms(data.data(), data.size());
+}
 } // namespace
 
 int nullaudio::loadsound(const std::string& assetname, bool song)
@@ -35,7 +50,7 @@ int nullaudio::loadsound(const std::string& assetname, bool song)
         hosttrace("audio: no sound asset named " + assetname);
         return -1;
     }
-    sounds.push_back({assetname, song, ogglengthms(data.data(), data.size())});
+    sounds.push_back({assetname, song, lengthms(assetname, data)});
     return int(sounds.size()) - 1;
 }
 

@@ -2,7 +2,10 @@
 // order sounds end, and a log of every request.
 #include "host/headless/headlesshost.h"
 
+#include "host/hostassets.h"
+#include "host/ogglength.h"
 #include "hosttestsupport.h"
+#include "platform/soundconstants.h"
 
 #include <gtest/gtest.h>
 #include <vorbis/vorbisenc.h>
@@ -146,6 +149,25 @@ TEST(ogglength, junkgivesnolengthandnocrash)
     damaged[lastpage(ogg) + 8] ^= 0x40; // inside the granule position
     EXPECT_LT(lengthof(damaged), full);
     EXPECT_GE(lengthof(damaged), 0);
+}
+
+// The length the build writes beside each sound is the one its pages give, to the last bit, so
+// every sound the game registers keeps the time it kept when the pages were read at start-up.
+TEST(nullaudio, eachsoundcomeswiththelengthitspagesgive)
+{
+    std::vector<std::string> names(std::begin(SONG_ASSETS), std::end(SONG_ASSETS));
+    names.insert(names.end(), std::begin(SFX_ASSETS), std::end(SFX_ASSETS));
+    nullaudio audio;
+    for (const std::string& name : names)
+    {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(findasset(name + ".length").empty());
+        const std::span<const uint8_t> ogg = findasset(name);
+        const int sound = audio.loadsound(name, false);
+        ASSERT_GE(sound, 0);
+        EXPECT_GT(audio.sounds[sound].lengthms, 0);
+        EXPECT_EQ(audio.sounds[sound].lengthms, ogglengthms(ogg.data(), ogg.size()));
+    }
 }
 
 TEST(nullaudio, channelsendintheorderoftheirends)
