@@ -8,9 +8,10 @@
 // document's, every witness must reach its fact on the game and the search over its rows must
 // prove the level, taking its last crewmate; with --full the level is proved again as well, and
 // the proof must write the certificate's lines.
+#include "common/toolargs.h"
+#include "common/toolfile.h"
 #include "levels/levelcertificate.h"
 #include "levels/levelproof.h"
-#include "rooms/roomsource.h"
 
 #include <chrono>
 #include <cstdio>
@@ -19,10 +20,13 @@
 
 namespace
 {
+const char* const USAGE =
+    "usage: qopple-levelprove LEVEL.xml [--last X,Y] [--certificate OUT.proof] "
+    "[--check CERT.proof [--full]] [--progress] [--room X,Y]";
+
 int usage()
 {
-    std::cerr << "usage: qopple-levelprove LEVEL.xml [--last X,Y] [--certificate OUT.proof] "
-                 "[--check CERT.proof [--full]] [--progress] [--room X,Y]\n";
+    std::cerr << USAGE << "\n";
     return 2;
 }
 
@@ -44,6 +48,12 @@ bool lastroom(const levelcertificate& c, int& x, int& y)
 
 int main(int argc, char** argv)
 {
+    if (auto code = answertoolargs(
+            argc, argv, USAGE,
+            {"--last", "--certificate", "--room", "--progress", "--check", "--full"}))
+    {
+        return *code;
+    }
     std::string document;
     std::string certificate;
     std::string check;
@@ -105,9 +115,9 @@ int main(int argc, char** argv)
         return usage();
     }
     std::string bytes;
-    if (readtextfile(document, bytes))
+    if (auto error = readtextfile(document, bytes))
     {
-        std::cerr << "cannot read level file '" << document << "'\n";
+        std::cerr << "cannot read level file: " << *error << "\n";
         return 2;
     }
     const std::string hash = levelcertificate::documenthash(bytes);
