@@ -382,6 +382,20 @@ void blit(surface& dst, const surface& src, const rect& r, int factor, int dx, i
     }
 }
 
+// Only a source drawn over what it lands on can leave the fill showing.
+template <rowmode mode> void coverrows(surface& dst, const surface& src, uint32_t under)
+{
+    for (int y = 0; y < dst.h; y++)
+    {
+        uint32_t* d = dst.pixels.data() + size_t(y) * dst.w;
+        if constexpr (mode == rowmode::over)
+        {
+            std::fill_n(d, dst.w, under);
+        }
+        copyrow<mode>(d, src.pixels.data() + size_t(y) * src.w, dst.w);
+    }
+}
+
 // A rectangle cut down to the surface.
 area clip(const surface& s, const rect& r)
 {
@@ -467,6 +481,28 @@ void surface::copyfrom(const surface& src, const rect& srcrect, int dx, int dy, 
 void surface::copyfrom(const surface& src, int dx, int dy, bool blend)
 {
     blit(*this, src, {0, 0, src.w, src.h}, 1, dx, dy, false, blend);
+}
+
+void surface::coverwith(const surface& src, uint32_t under)
+{
+    if (src.w != w || src.h != h || &src == this)
+    {
+        fillall(under);
+        copyfrom(src, 0, 0);
+        return;
+    }
+    switch (modefor(*this, src, false))
+    {
+    case rowmode::over:
+        coverrows<rowmode::over>(*this, src, under | HOST_ALPHAMASK);
+        break;
+    case rowmode::opaquesource:
+        coverrows<rowmode::opaquesource>(*this, src, under);
+        break;
+    default: // a transparent source over a transparent surface replaces every pixel
+        coverrows<rowmode::replace>(*this, src, under);
+        break;
+    }
 }
 
 void surface::copyflipped(const surface& src, const rect& srcrect, int dx, int dy, bool blend)

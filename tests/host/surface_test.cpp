@@ -326,6 +326,43 @@ TEST(surface, opaquecopyisexact)
     EXPECT_EQ(dst.get(319, 239), src.get(319, 236));
 }
 
+// Covering is a fill and a whole copy in one pass: the same pixels for every pairing of opaque
+// and transparent surfaces, for a source of another size, and for a surface covered with itself.
+TEST(surface, coveringisafillandawholecopy)
+{
+    std::mt19937 rng(11);
+    struct pairing
+    {
+        bool dsttransparent;
+        bool srctransparent;
+        int srcw;
+        int srch;
+    };
+    const pairing pairings[] = {{false, true, 37, 9}, {false, false, 37, 9}, {true, true, 37, 9},
+                                {true, false, 37, 9}, {false, true, 20, 12}, {true, true, 40, 4}};
+    for (const pairing& p : pairings)
+    {
+        const surface src = randomsurface(rng, p.srcw, p.srch, p.srctransparent);
+        const surface start = randomsurface(rng, 37, 9, p.dsttransparent);
+        for (uint32_t under : {0u, 0x80123456u})
+        {
+            surface want = start;
+            want.fillall(under);
+            want.copyfrom(src, 0, 0);
+            surface got = start;
+            got.coverwith(src, under);
+            EXPECT_EQ(got.pixels, want.pixels) << p.dsttransparent << p.srctransparent << " "
+                                               << p.srcw << "x" << p.srch << " under " << under;
+        }
+    }
+    surface self = randomsurface(rng, 16, 16, true);
+    surface want = self;
+    want.fillall(7);
+    want.copyfrom(surface(want), 0, 0);
+    self.coverwith(self, 7);
+    EXPECT_EQ(self.pixels, want.pixels);
+}
+
 TEST(surface, copyontoitselfreadstheoldpixels)
 {
     surface s = numbered(6, 6, true);
