@@ -197,6 +197,8 @@ static void roomframe(benchmark::State& state)
     // A named room with the footer, as the station's rooms have.
     run.game->map.extrarow = 0;
     run.game->map.roomname = "The Room With Everything In It";
+    // Steady frames: a death would name the room where most deaths came, a new text each time.
+    run.game->map.invincibility = true;
     measure(state, run);
 }
 BENCHMARK(roomframe)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
