@@ -139,18 +139,28 @@ void movefields(Main& m, fieldmover mover)
     stateparts(walker);
 }
 
-// The map without its tower, which stays with the game.
-mapclass withouttower(mapclass& map)
+// A copy of a record without one of its members, which stays with the game: the member is
+// moved aside for the copy and back.
+template <class C, class M> C without(C& record, M C::*member)
 {
-    towerclass tower = std::move(map.tower);
-    mapclass copy = map;
-    map.tower = std::move(tower);
+    M kept = std::move(record.*member);
+    C copy = record;
+    record.*member = std::move(kept);
     return copy;
+}
+
+// Puts a record back from the bundle's copy, keeping the game's own member.
+template <class C, class M, class from> void restorewithout(C& record, from&& copy, M C::*member)
+{
+    M kept = std::move(record.*member);
+    record = std::forward<from>(copy);
+    record.*member = std::move(kept);
 }
 } // namespace
 
 statebundle::statebundle(Main& m)
-    : obj(m.obj), game(*m.game), map(withouttower(m.map)), script(m.script), help(m.help),
+    : obj(m.obj), game(*m.game), map(without(m.map, &mapclass::tower)),
+      script(without(m.script, &scriptclass::library)), help(m.help),
       textboxes(m.gxgfx.textbox.begin(), m.gxgfx.textbox.begin() + m.gxgfx.ntextbox)
 {
     // The lists of the parts not held whole come to a few hundred plain values.
@@ -162,10 +172,8 @@ template <class bundle> void statebundle::restorefrom(bundle&& b, Main& m)
 {
     m.obj = std::forward<bundle>(b).obj;
     *m.game = std::forward<bundle>(b).game;
-    towerclass tower = std::move(m.map.tower);
-    m.map = std::forward<bundle>(b).map;
-    m.map.tower = std::move(tower);
-    m.script = std::forward<bundle>(b).script;
+    restorewithout(m.map, std::forward<bundle>(b).map, &mapclass::tower);
+    restorewithout(m.script, std::forward<bundle>(b).script, &scriptclass::library);
     m.help = std::forward<bundle>(b).help;
     std::copy(b.textboxes.begin(), b.textboxes.end(), m.gxgfx.textbox.begin());
     movefields(m, fieldmover(std::as_const(b.fields)));

@@ -4,8 +4,9 @@
 // of statics) the fields of their field lists. A bundle restored puts the game back in the
 // state it was saved in, digest for digest.
 //
-// The tower's grids are the game's tables, loaded as a room is entered and never written by play,
-// so a bundle leaves them where they are.
+// The tower's grids are the game's tables, loaded as a room is entered, and the script library is
+// the embedded scripts read once: play never writes either, so a bundle leaves them where they
+// are.
 #pragma once
 
 #include "shell/main.h"

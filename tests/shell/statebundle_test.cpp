@@ -30,6 +30,9 @@ TEST(statebundle, restoringgivesbackthesavedstateandthesameframesafter)
     Main& m = *run.game;
     const uint64_t saved = statedigest(m);
     const statebundle bundle(m);
+    // Play never writes the script library, so the bundle leaves it with the game.
+    EXPECT_TRUE(bundle.script.library.names().empty());
+    EXPECT_FALSE(m.script.library.names().empty());
 
     run.run(30);
     const uint64_t later = statedigest(m);
@@ -47,6 +50,7 @@ TEST(statebundle, restoringgivesbackthesavedstateandthesameframesafter)
     EXPECT_EQ(m.gxgfx.textbox[0].line[0], "kept");
     EXPECT_EQ(device::xres, 1920);
     EXPECT_EQ(editor::level[3].warpdir, 0);
+    EXPECT_NE(m.script.library.find("intro"), nullptr);
     run.run(30);
     EXPECT_EQ(statedigest(m), later) << "the same 30 frames again";
 

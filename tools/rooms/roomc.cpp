@@ -125,11 +125,10 @@ std::string conditionarray(std::ostringstream& s, const std::string& name,
 std::string objectcall(const roomobject& o)
 {
     static const std::map<std::string, std::string> CALLS = {
-        {"entity", "ROOMOBJ_ENTITY"},
-        {"block", "ROOMOBJ_BLOCK"},
-        {"setflag", "ROOMOBJ_SETFLAG"},
-        {"teleportscript", "ROOMOBJ_TELEPORTSCRIPT"},
-        {"fatal", "ROOMOBJ_FATAL"}};
+        {"entity", "ROOMOBJ_ENTITY"},   {"block", "ROOMOBJ_BLOCK"},
+        {"setflag", "ROOMOBJ_SETFLAG"}, {"teleportscript", "ROOMOBJ_TELEPORTSCRIPT"},
+        {"fatal", "ROOMOBJ_FATAL"},     {"nearelephant", "ROOMOBJ_NEARELEPHANT"},
+        {"swnmode", "ROOMOBJ_SWNMODE"}};
     return CALLS.at(o.call);
 }
 

@@ -6,6 +6,7 @@
 #include "world/worldconstants.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <sstream>
 
@@ -33,6 +34,36 @@ std::vector<bool> edge(int sheet, const grid& t, char side)
         const int i = side == 'L' ? 0 : side == 'R' ? 39 : k;
         const int j = side == 'T' ? 0 : side == 'B' ? rows - 1 : k;
         open.push_back(!solidat(sheet, t, i, j));
+    }
+    return open;
+}
+
+// A side edge as a room of more rows meets it: the game's collision repeats a room's last row
+// below it, so a 29-row room's row 28 faces row 29 of a 30-row neighbour.
+std::vector<bool> lengthened(std::vector<bool> open, size_t cells)
+{
+    while (!open.empty() && open.size() < cells)
+    {
+        open.push_back(open.back());
+    }
+    return open;
+}
+
+// The cells a table line's runs open ("3-9, 12" or "-"), over count cells.
+std::vector<bool> runcells(const std::string& runs, int count)
+{
+    std::vector<bool> open(count, false);
+    std::istringstream parts(runs);
+    std::string part;
+    while (std::getline(parts, part, ','))
+    {
+        int first = 0;
+        int last = 0;
+        const int n = std::sscanf(part.c_str(), " %d-%d", &first, &last);
+        for (int k = std::max(0, first); n >= 1 && k <= (n == 2 ? last : first) && k < count; k++)
+        {
+            open[k] = true;
+        }
     }
     return open;
 }
@@ -66,6 +97,21 @@ bool inlattice(int t, const std::vector<int>& groups)
 {
     return t >= 680 && t < 720 &&
            std::find(groups.begin(), groups.end(), (t - 680) / 3) != groups.end();
+}
+
+// The rows of room (x, y): its main map's where it is drawn, else a station room's 29, else as
+// many as the room that looks at it.
+int rowsof(const std::vector<checkedmap>& maps, const std::vector<grid>& tiles, int x, int y,
+           int otherwise)
+{
+    for (size_t k = 0; k < maps.size(); k++)
+    {
+        if (maps[k].room->x == x && maps[k].room->y == y && maps[k].map->name.empty())
+        {
+            return int(tiles[k].size());
+        }
+    }
+    return roomobjects::area(x, y) == roomobjects::STATION ? 29 : otherwise;
 }
 
 // The open runs one side of a table line gives, as the tables write them.
@@ -471,13 +517,17 @@ void roomchecker::checkneighbours(const std::vector<checkedmap>& maps,
             const roomsource& rb = *maps[b].room;
             const bool right = rb.x == (ra.x == 119 ? 100 : ra.x + 1) && rb.y == ra.y;
             const bool below = rb.y == (ra.y == 119 ? 100 : ra.y + 1) && rb.x == ra.x;
-            if ((!right && !below) || ra.sheet != rb.sheet || !maps[a].map->name.empty() ||
-                !maps[b].map->name.empty() || expect.allows(ra.x, ra.y, right ? 'R' : 'B'))
+            if ((!right && !below) || !maps[a].map->name.empty() || !maps[b].map->name.empty() ||
+                expect.allows(ra.x, ra.y, right ? 'R' : 'B'))
             {
                 continue;
             }
-            const std::vector<bool> ea = edge(ra.sheet, tiles[a], right ? 'R' : 'B');
-            const std::vector<bool> eb = edge(rb.sheet, tiles[b], right ? 'L' : 'T');
+            // Each edge is open or closed by its own sheet, the shorter room's last row repeated.
+            const size_t cells = right ? std::max(tiles[a].size(), tiles[b].size()) : 40;
+            const std::vector<bool> ea =
+                lengthened(edge(ra.sheet, tiles[a], right ? 'R' : 'B'), cells);
+            const std::vector<bool> eb =
+                lengthened(edge(rb.sheet, tiles[b], right ? 'L' : 'T'), cells);
             std::vector<bool> differ(ea.size());
             for (size_t k = 0; k < ea.size() && k < eb.size(); k++)
             {
@@ -529,9 +579,14 @@ void roomchecker::checkneighbourrows(const std::vector<checkedmap>& maps,
             {
                 continue;
             }
-            const std::string mine = edgeruns(edge(r.sheet, tiles[m], s.name));
-            const std::string theirs = n ? sideof(*n, s.facing, int(tiles[m].size())) : "-";
-            if (mine == theirs)
+            const std::vector<bool> edgecells = edge(r.sheet, tiles[m], s.name);
+            const std::string mine = edgeruns(edgecells);
+            const int theirrows = rowsof(maps, tiles, nx, ny, int(tiles[m].size()));
+            const std::string theirs = n ? sideof(*n, s.facing, theirrows) : "-";
+            const bool across = s.name == 'L' || s.name == 'R';
+            const size_t cells = across ? std::max<size_t>(edgecells.size(), theirrows) : 40;
+            if (mine == theirs || lengthened(edgecells, cells) ==
+                                      lengthened(runcells(theirs, across ? theirrows : 40), cells))
             {
                 continue;
             }
@@ -676,29 +731,93 @@ std::string floatsfree(int sheet, const grid& t, const roomobject& o)
     return "";
 }
 
-// The rows as the room plays them: the cells under each conveyor are solid (4 cells, 8 for a
-// wide one, from the cell of its top left), so a figure may stand on a belt or hang under one.
+// The cells of the room a conveyor turns solid when the room loads: 4, or 8 for a wide one, from
+// the cell of its top left (a platform moving as a conveyor is a narrow one).
+std::vector<std::pair<int, int>> beltcells(const roomobject& o, int rows)
+{
+    std::vector<std::pair<int, int>> cells;
+    const bool belt = o.kind == "conveyor" ||
+                      (o.kind == "platform" && o.text.find(" conveyor_") != std::string::npos);
+    if (!belt)
+    {
+        return cells;
+    }
+    const int count = o.text.find("wide") != std::string::npos ? 8 : 4;
+    const int j = o.y / 8;
+    for (int i = o.x / 8; i < o.x / 8 + count; i++)
+    {
+        if (i >= 0 && i < 40 && j >= 0 && j < rows)
+        {
+            cells.push_back({i, j});
+        }
+    }
+    return cells;
+}
+
+// The rows as the room plays them: the cells under each conveyor are solid, so a figure may stand
+// on a belt or hang under one.
 grid withbelts(const roomsource& room, grid t)
 {
     for (const roomobject& o : room.objects)
     {
-        if (o.kind != "conveyor")
+        for (const auto& [i, j] : beltcells(o, int(t.size())))
         {
-            continue;
-        }
-        const int cells = o.text.find("wide") != std::string::npos ? 8 : 4;
-        const int j = o.y / 8;
-        for (int i = o.x / 8; i < o.x / 8 + cells; i++)
-        {
-            if (i >= 0 && i < 40 && j >= 0 && j < int(t.size()))
-            {
-                t[j][i] = 1;
-            }
+            t[j][i] = 1;
         }
     }
     return t;
 }
 } // namespace
+
+void roomchecker::checkbelts(const checkedmap& m, const grid& t)
+{
+    for (const roomobject& o : m.room->objects)
+    {
+        for (const auto& [i, j] : beltcells(o, int(t.size())))
+        {
+            const int tile = t[j][i];
+            if (roomtiles::solid(m.room->sheet, tile) || roomtiles::spike(m.room->sheet, tile))
+            {
+                failures.push_back(m.room->path + ":" + std::to_string(o.line) + ": " +
+                                   roomcompiler::mapname(*m.room, *m.map) + ": " + o.kind + " at " +
+                                   std::to_string(o.x) + "," + std::to_string(o.y) +
+                                   " covers cell " + cell(i, j) + ", which holds tile " +
+                                   std::to_string(tile) + ": a belt lies over open cells only");
+            }
+        }
+    }
+}
+
+void roomchecker::checkplates(const checkedmap& m, const grid& t)
+{
+    const int sheet = m.room->sheet;
+    const int rows = int(t.size());
+    for (int j = 0; j < rows; j++)
+    {
+        for (int i = 0; i < 40; i++)
+        {
+            const int tile = t[j][i];
+            if (sheet != 0 || tile < 1120 || tile > 1125)
+            {
+                continue;
+            }
+            // A plate stands for one spike of its run: beside a spike of its kind, on the
+            // wall that spike would stand on (or hang from).
+            const bool floor = tile <= 1122;
+            auto kind = floor ? roomtiles::floorspike : roomtiles::ceilingspike;
+            const bool beside =
+                (i > 0 && kind(sheet, t[j][i - 1])) || (i < 39 && kind(sheet, t[j][i + 1]));
+            const int bj = floor ? j + 1 : j - 1;
+            const bool backed = bj >= 0 && bj < rows && roomtiles::solid(sheet, t[bj][i]);
+            if (!beside || !backed)
+            {
+                fail(m, "plate " + std::to_string(tile) + " at " + cell(i, j) + " is not in a " +
+                            (floor ? "floor" : "ceiling") + " spike run, where the sheet's " +
+                            (floor ? "1120-1122" : "1123-1125") + " stand");
+            }
+        }
+    }
+}
 
 void roomchecker::checkfigures(const roomsource& room, const grid& rows)
 {
@@ -748,7 +867,8 @@ void roomchecker::checkranges(const checkedmap& m, const grid& t, const roomexpe
     check("backdrop", e.backdroplo >= 0, e.backdroplo, e.backdrophi, roomtiles::backdrop);
 }
 
-void roomchecker::checkbounds(const checkedmap& m, const grid& t, const roomexpectfile& expect)
+void roomchecker::checkbounds(const checkedmap& m, const grid& t, const roomexpectfile& expect,
+                              const std::vector<int>& single)
 {
     for (const roombound& b : expect.bounds)
     {
@@ -764,7 +884,8 @@ void roomchecker::checkbounds(const checkedmap& m, const grid& t, const roomexpe
                 const bool wall = roomtiles::solid(m.room->sheet, tile);
                 const int lo = wall ? b.tilelo : b.backdroplo;
                 const int hi = wall ? b.tilehi : b.backdrophi;
-                const bool counts = wall || roomtiles::backdrop(m.room->sheet, tile);
+                const bool listed = std::find(single.begin(), single.end(), tile) != single.end();
+                const bool counts = !listed && (wall || roomtiles::backdrop(m.room->sheet, tile));
                 if (counts && lo >= 0 && (tile < lo || tile > hi))
                 {
                     fail(m, std::string(wall ? "wall" : "backdrop") + " tile " +
@@ -814,12 +935,14 @@ void roomchecker::checkall(const std::vector<roomsource>& rooms, const roomexpec
             {
                 checkagainst(m, t, *e);
                 checkranges(m, t, *e);
-                checkbounds(m, t, expect);
+                checkbounds(m, t, expect, e->extratiles);
             }
             if (&map == &room.mainmap())
             {
                 checkfigures(room, t);
             }
+            checkbelts(m, t);
+            checkplates(m, t);
             maps.push_back(m);
             grids.push_back(t);
         }

@@ -57,13 +57,19 @@ public:
     // Every standing figure of the room's objects rests on a floor or hangs under a ceiling as
     // its kind says, in the room's main map.
     void checkfigures(const roomsource& room, const std::vector<std::vector<int>>& tiles);
+    // Every cell a conveyor turns solid is open in the rows: a belt never lies in a wall.
+    void checkbelts(const checkedmap& m, const std::vector<std::vector<int>>& tiles);
+    // The harmless plates stand in spike runs of their kind: 1120-1122 in floor runs, 1123-1125
+    // in ceiling runs.
+    void checkplates(const checkedmap& m, const std::vector<std::vector<int>>& tiles);
     // The least and greatest wall and backdrop tile, where the tables state them.
     void checkranges(const checkedmap& m, const std::vector<std::vector<int>>& tiles,
                      const roomexpect& e);
 
-    // Every wall and backdrop tile within the bounds the tables give the room's block.
+    // Every wall and backdrop tile within the bounds the tables give the room's block, but the
+    // single tiles its line lists (the station's plates).
     void checkbounds(const checkedmap& m, const std::vector<std::vector<int>>& tiles,
-                     const roomexpectfile& expect);
+                     const roomexpectfile& expect, const std::vector<int>& single);
 
 private:
     void fail(const checkedmap& m, const std::string& what);

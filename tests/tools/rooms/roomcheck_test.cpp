@@ -71,7 +71,18 @@ INSTANTIATE_TEST_SUITE_P(
                 {"(113,105): right edge and left edge of (114,105) disagree at rows 14-19",
                  "(114,105): left edge opens 13, 20-22, the tables say 13-22"}},
         badroom{{"floatingterminal.room"},
-                {"floatingterminal.room:45: (113,105): terminal at 160,96 stands in the air"}}));
+                {"floatingterminal.room:45: (113,105): terminal at 160,96 stands in the air"}},
+        // The cells a conveyor turns solid must be open in the rows.
+        badroom{{"beltoverwall.room"},
+                {"beltoverwall.room:43: (113,105): conveyor at 0,120 covers cell (0,15), which "
+                 "holds tile 86: a belt lies over open cells only",
+                 "cell (3,15), which holds tile 167"}},
+        badroom{{"swappedplate.room"},
+                {"(113,107): plate 1123 at (22,22) is not in a ceiling spike run, where the "
+                 "sheet's 1123-1125 stand"}},
+        badroom{{"backdroppastbound.room"},
+                {"(112,106): backdrop tile 861 at (20,12) lies outside 680-860, the bound of the "
+                 "tables"}}));
 
 // Sources the reader refuses before any check: each names its file, line and room.
 TEST(roomcheck, objectsthegamedoesnotknow)
