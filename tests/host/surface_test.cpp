@@ -451,6 +451,39 @@ TEST(surface, visibleareaboundseverypixelthatisnotclear)
     EXPECT_EQ(cell.visible.y, 7);
     EXPECT_EQ(cell.visible.w, 18);
     EXPECT_EQ(cell.visible.h, 24);
+
+    // Sparse pictures of every shape against the rule taken pixel by pixel.
+    std::mt19937 rng(5);
+    for (int n = 0; n < 200; n++)
+    {
+        surface s(1 + int(rng() % 40), 1 + int(rng() % 40), true);
+        for (int k = int(rng() % 4); k > 0; k--)
+        {
+            s.set(int(rng() % s.w), int(rng() % s.h), uint32_t(1 + rng() % 255) << 24);
+        }
+        rect want{0, 0, 0, 0};
+        int x1 = 0;
+        int y1 = 0;
+        for (int y = 0; y < s.h; y++)
+        {
+            for (int x = 0; x < s.w; x++)
+            {
+                if (s.get(x, y) >> 24)
+                {
+                    want.x = want.w ? std::min(want.x, x) : x;
+                    want.y = want.w ? want.y : y;
+                    x1 = std::max(x1, x + 1);
+                    y1 = y + 1;
+                    want.w = x1 - want.x;
+                }
+            }
+        }
+        want.h = want.w ? y1 - want.y : 0;
+        s.findvisible();
+        EXPECT_EQ(std::vector<int>({s.visible.x, s.visible.y, s.visible.w, s.visible.h}),
+                  std::vector<int>({want.x, want.y, want.w, want.h}))
+            << s.w << "x" << s.h;
+    }
 }
 
 TEST(surface, scrollmovesandkeepstheuncoveredstrip)
