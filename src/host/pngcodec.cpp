@@ -5,6 +5,7 @@
 #include "host/hostconstants.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <png.h>
@@ -36,14 +37,16 @@ void quieterror(png_structp png, png_const_charp)
 }
 void quietwarning(png_structp, png_const_charp) {}
 
+// libpng writes blue, green, red, alpha: on a little-endian machine those bytes are the 32-bit
+// pixel 0xAARRGGBB itself, so the rows go straight into the surface.
+static_assert(std::endian::native == std::endian::little);
+
 // Everything a read changes lives here, outside the frame that libpng may longjmp back to.
 struct pngread
 {
     memoryreader reader;
-    std::vector<uint8_t> rgba; // 4 bytes a pixel
+    surface decoded;
     std::vector<png_bytep> rows;
-    png_uint_32 width = 0;
-    png_uint_32 height = 0;
 };
 
 bool readrgba(png_structp png, png_infop info, pngread& r)
@@ -55,8 +58,8 @@ bool readrgba(png_structp png, png_infop info, pngread& r)
     png_set_read_fn(png, &r.reader, readfrommemory);
     png_set_user_limits(png, HOST_PICTUREMAXSIDE, HOST_PICTUREMAXSIDE);
     png_read_info(png, info);
-    r.width = png_get_image_width(png, info);
-    r.height = png_get_image_height(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
     const int colourtype = png_get_color_type(png, info);
     png_set_expand(png);
     png_set_scale_16(png);
@@ -65,17 +68,18 @@ bool readrgba(png_structp png, png_infop info, pngread& r)
         png_set_gray_to_rgb(png);
     }
     png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_bgr(png);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != size_t(r.width) * 4)
+    if (png_get_rowbytes(png, info) != size_t(width) * 4)
     {
         return false;
     }
-    r.rgba.resize(size_t(r.width) * r.height * 4);
-    r.rows.resize(r.height);
-    for (png_uint_32 y = 0; y < r.height; y++)
+    r.decoded = surface(int(width), int(height), true);
+    r.rows.resize(height);
+    for (png_uint_32 y = 0; y < height; y++)
     {
-        r.rows[y] = r.rgba.data() + size_t(y) * r.width * 4;
+        r.rows[y] = reinterpret_cast<png_bytep>(r.decoded.pixels.data() + size_t(y) * width);
     }
     png_read_image(png, r.rows.data());
     png_read_end(png, nullptr);
@@ -219,14 +223,7 @@ bool decodepng(std::span<const uint8_t> data, surface& out)
     {
         return false;
     }
-    surface decoded(int(r.width), int(r.height), true);
-    for (size_t i = 0; i < decoded.pixels.size(); i++)
-    {
-        const uint8_t* p = &r.rgba[i * 4];
-        decoded.pixels[i] =
-            uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-    }
-    out = std::move(decoded);
+    out = std::move(r.decoded);
     return true;
 }
 
