@@ -5,6 +5,7 @@
 #include "host/hostconstants.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -46,8 +47,42 @@ struct pngread
 {
     memoryreader reader;
     surface decoded;
+    std::vector<uint8_t> indices; // a palette picture's, one byte a pixel
     std::vector<png_bytep> rows;
 };
+
+// The art is mostly palette pictures: their pixels are looked up in the palette made into whole
+// pixels once, rather than widened by libpng's general steps one channel at a time. As those
+// steps do, an index past the palette is opaque black.
+std::array<uint32_t, 256> palettepixels(png_structp png, png_infop info)
+{
+    std::array<uint32_t, 256> pixels;
+    pixels.fill(0xFF000000u);
+    png_colorp palette = nullptr;
+    int colours = 0;
+    png_get_PLTE(png, info, &palette, &colours);
+    png_bytep alphas = nullptr;
+    int alphacount = 0;
+    png_get_tRNS(png, info, &alphas, &alphacount, nullptr);
+    for (int i = 0; i < colours; i++)
+    {
+        const uint32_t a = i < alphacount ? alphas[i] : 0xFF;
+        pixels[size_t(i)] = a << 24 | uint32_t(palette[i].red) << 16 |
+                            uint32_t(palette[i].green) << 8 | palette[i].blue;
+    }
+    return pixels;
+}
+
+// The whole picture into buffer, rowbytes a row.
+void readrows(png_structp png, pngread& r, uint8_t* buffer, size_t rowbytes, png_uint_32 height)
+{
+    r.rows.resize(height);
+    for (png_uint_32 y = 0; y < height; y++)
+    {
+        r.rows[y] = buffer + size_t(y) * rowbytes;
+    }
+    png_read_image(png, r.rows.data());
+}
 
 bool readrgba(png_structp png, png_infop info, pngread& r)
 {
@@ -61,6 +96,24 @@ bool readrgba(png_structp png, png_infop info, pngread& r)
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
     const int colourtype = png_get_color_type(png, info);
+    r.decoded = surface(int(width), int(height), true);
+    if (colourtype == PNG_COLOR_TYPE_PALETTE)
+    {
+        png_set_packing(png);
+        png_set_interlace_handling(png);
+        png_read_update_info(png, info);
+        if (png_get_rowbytes(png, info) != width)
+        {
+            return false;
+        }
+        r.indices.resize(size_t(width) * height);
+        readrows(png, r, r.indices.data(), width, height);
+        png_read_end(png, nullptr);
+        const std::array<uint32_t, 256> pixels = palettepixels(png, info);
+        std::transform(r.indices.begin(), r.indices.end(), r.decoded.pixels.begin(),
+                       [&pixels](uint8_t i) { return pixels[i]; });
+        return true;
+    }
     png_set_expand(png);
     png_set_scale_16(png);
     if (colourtype == PNG_COLOR_TYPE_GRAY || colourtype == PNG_COLOR_TYPE_GRAY_ALPHA)
@@ -75,13 +128,8 @@ bool readrgba(png_structp png, png_infop info, pngread& r)
     {
         return false;
     }
-    r.decoded = surface(int(width), int(height), true);
-    r.rows.resize(height);
-    for (png_uint_32 y = 0; y < height; y++)
-    {
-        r.rows[y] = reinterpret_cast<png_bytep>(r.decoded.pixels.data() + size_t(y) * width);
-    }
-    png_read_image(png, r.rows.data());
+    readrows(png, r, reinterpret_cast<uint8_t*>(r.decoded.pixels.data()), size_t(width) * 4,
+             height);
     png_read_end(png, nullptr);
     return true;
 }
