@@ -1,7 +1,7 @@
 // The generator's wraps and warp tokens on the wrapping fixture: a room that wraps by itself
 // meets itself, only ever opens into it from its neighbours and is never left that way by the
 // route; a region's rooms open across the level's bounds; the tunnel's token lands where its
-// slot says; the document passes the checker, and stage 6 proves every room on the real game.
+// slot says, and the document passes the checker.
 // Every fault of the new lines and slots is one "file:line: what".
 #include "common/toolfile.h"
 #include "levelgen/genbriefreader.h"
@@ -120,14 +120,13 @@ TEST(LevelgenWrap, TheMazeOpensWrapsOneWayAndAlike)
     EXPECT_TRUE(across) << "region A never opened across the level's bounds";
 }
 
-// Stage 6 on the real game proves every room of the fixture; the records take each room's wrap
-// and the token its destination in tiles of the whole level; the checker passes it as slot 2.
-TEST(LevelgenWrap, StageSixProvesTheWrappingLevelAndTheCheckerPassesIt)
+// The records take each room's wrap and the token its destination in tiles of the whole level;
+// the checker passes the level as slot 2 (levelgen.wrap makes it with its proofs, proves it as
+// a whole and solves it).
+TEST(LevelgenWrap, TheDocumentTakesTheWrapsAndTheTokensLanding)
 {
-    const geninputs in = wrapbrief();
     std::string doc;
-    std::vector<int> attempts;
-    const auto e = genlevel::generate(in, nullptr, genproof::prover(in.brief.index), doc, attempts);
+    const auto e = genlevel::generate(wrapbrief(), doc);
     ASSERT_FALSE(e) << *e;
     EXPECT_EQ(checklevel("playerlevel_2.xml", doc, 2), std::vector<std::string>{});
     for (int x : {0, 1, 3, 4})
@@ -140,6 +139,51 @@ TEST(LevelgenWrap, StageSixProvesTheWrappingLevelAndTheCheckerPassesIt)
     // Room (2,2) cell (20,16); room (0,0) column 10, feet on row 28.
     EXPECT_NE(doc.find("<edentity x=\"100\" y=\"76\" t=\"13\" p1=\"10\" p2=\"26\" p3=\"0\""),
               std::string::npos);
+}
+
+// Stage 6 on the real game over room (1,3), which wraps left-right: what the maze opens there
+// passes, and a way on across its own wrap fails, as the player who walks off one side comes in
+// at the other.
+TEST(LevelgenWrap, TheGamePlaysARoomsOwnWrapInStageSix)
+{
+    const geninputs in = wrapbrief();
+    const genprover game = genproof::prover(in.brief.index);
+    std::optional<std::string> proved;
+    std::optional<std::string> refused;
+    const genprover one = [&](const std::string& doc,
+                              const genneeds& n) -> std::optional<std::string>
+    {
+        if (n.x != 1 || n.y != 3)
+        {
+            return std::nullopt;
+        }
+        proved = game(doc, n).value_or("");
+        genneeds across = n;
+        across.entry = -1;
+        across.onward.clear();
+        for (size_t k = 0; k < n.ports.size(); k++)
+        {
+            const int side = n.ports[k].side;
+            if (side == SIDE_LEFT)
+            {
+                across.entry = int(k);
+            }
+            if (side == SIDE_RIGHT)
+            {
+                across.onward.push_back(int(k));
+            }
+        }
+        refused = game(doc, across);
+        return std::nullopt;
+    };
+    std::string doc;
+    std::vector<int> attempts;
+    ASSERT_FALSE(genlevel::generate(in, nullptr, one, doc, attempts));
+    ASSERT_TRUE(proved);
+    EXPECT_EQ(*proved, "");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->rfind("no way from L ", 0), 0u) << *refused;
+    EXPECT_NE(refused->find(" on to R "), std::string::npos) << *refused;
 }
 
 struct readcase
