@@ -74,9 +74,14 @@ gameclass::gameclass(gxgraphicsclass& gxgfx, mapclass& map, entityclass& obj, he
 
     opensavestores();
     levelstatscookieloaded = true;
-    if (!levelstatscookie->has("numcustomlevelstats"))
+    if (!levelstatscookie->has("num"))
     {
-        levelstatscookie->setint("numcustomlevelstats", 0);
+        levelstatscookie->setint("num", 0);
+    }
+    // Earlier builds gave a new store its count under this name, which nothing reads.
+    if (levelstatscookie->has("numcustomlevelstats"))
+    {
+        levelstatscookie->remove("numcustomlevelstats");
     }
     readsummaries();
 

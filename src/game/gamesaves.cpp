@@ -109,7 +109,7 @@ template <typename T> void read(loadgaps& gaps, const std::string& key, T& v, ke
     const hoststore& s = gaps.store;
     if (!holds<T>(s, key))
     {
-        gaps.missing += " " + key;
+        gaps.lacks(key);
     }
     else if constexpr (std::is_same_v<T, std::string>)
     {
@@ -134,7 +134,7 @@ void readarray(loadgaps& gaps, const std::string& key, T& live, keyrange range =
     const auto it = s.data.find(key);
     if (it == s.data.end() || !std::holds_alternative<std::vector<storescalar>>(it->second))
     {
-        gaps.missing += " " + key;
+        gaps.lacks(key);
         return;
     }
     T stored;
@@ -204,6 +204,36 @@ struct savekit
     musicclass& music;
 };
 
+// Where play resumes: the frame the room is addressed in, the room, the place in it, gravity,
+// facing and checkpoint. Taken from a save all together or not at all, so that a save with one
+// bad key resumes at the new game's start rather than at a place of one room in another.
+struct saveposition
+{
+    bool finalmode;
+    bool finalstretch;
+    int savex, savey, saverx, savery, savegc, savedir, savepoint;
+
+    static saveposition of(const savekit& k)
+    {
+        const gameclass& g = k.game;
+        return {k.map.finalmode, k.map.finalstretch, g.savex,   g.savey,    g.saverx,
+                g.savery,        g.savegc,           g.savedir, g.savepoint};
+    }
+    void putback(savekit& k) const
+    {
+        gameclass& g = k.game;
+        k.map.finalmode = finalmode;
+        k.map.finalstretch = finalstretch;
+        g.savex = savex;
+        g.savey = savey;
+        g.saverx = saverx;
+        g.savery = savery;
+        g.savegc = savegc;
+        g.savedir = savedir;
+        g.savepoint = savepoint;
+    }
+};
+
 // Writes every key of a saved game into the store, which is emptied first so that nothing of
 // an older kind of save stays beside it; the flush then replaces the file in one step.
 struct written
@@ -271,8 +301,16 @@ void readsave(savekit k, hoststore& s, saveclass& staging, bool playerlevel)
 
     int song = k.music.currentsong;
     const bool hadsong = holds<int>(s, "currentsong");
+    const saveposition newgame = saveposition::of(k);
+    gaps.wholegroup = {"finalmode", "finalstretch", "savex",   "savey",    "saverx",
+                       "savery",    "savegc",       "savedir", "savepoint"};
+    gaps.wholegroupname = "the whole save position";
     eachscalar(k.game, k.map, song, playerlevel,
                [&](const char* key, auto& v, keyrange range = {}) { read(gaps, key, v, range); });
+    if (gaps.wholegroupbroken())
+    {
+        newgame.putback(k);
+    }
     if (k.map.finalmode)
     {
         k.map.final_colormode = false;

@@ -5,6 +5,12 @@
 
 #include <algorithm>
 
+void loadgaps::lacks(const std::string& key)
+{
+    missing += " " + key;
+    lackedkeys.push_back(key);
+}
+
 bool loadgaps::inrange(const std::string& key, int v, keyrange range)
 {
     if (range.holds(v))
@@ -12,6 +18,7 @@ bool loadgaps::inrange(const std::string& key, int v, keyrange range)
         return true;
     }
     outofrange += " " + key + "=" + std::to_string(v);
+    rejectedkeys.push_back(key);
     return false;
 }
 
@@ -25,19 +32,37 @@ bool loadgaps::inrange(const std::string& key, const std::vector<int>& values, k
     }
     outofrange +=
         " " + key + "[" + std::to_string(bad - values.begin()) + "]=" + std::to_string(*bad);
+    rejectedkeys.push_back(key);
     return false;
+}
+
+namespace
+{
+bool anyof(const std::vector<std::string>& keys, const std::vector<std::string>& group)
+{
+    return std::find_first_of(keys.begin(), keys.end(), group.begin(), group.end()) != keys.end();
+}
+} // namespace
+
+bool loadgaps::wholegroupbroken() const
+{
+    return anyof(lackedkeys, wholegroup) || anyof(rejectedkeys, wholegroup);
 }
 
 void loadgaps::trace() const
 {
+    const auto stay = [this](const std::vector<std::string>& keys)
+    {
+        const bool whole = anyof(keys, wholegroup);
+        return "; the new game's values stay" + (whole ? ", for " + wholegroupname : "");
+    };
     if (!missing.empty())
     {
-        hosttrace("save: " + store.name + " lacks" + missing + "; the new game's values stay");
+        hosttrace("save: " + store.name + " lacks" + missing + stay(lackedkeys));
     }
     if (!outofrange.empty())
     {
-        hosttrace("save: " + store.name + " has out-of-range" + outofrange +
-                  "; the new game's values stay");
+        hosttrace("save: " + store.name + " has out-of-range" + outofrange + stay(rejectedkeys));
     }
     if (!shortarrays.empty())
     {

@@ -52,9 +52,17 @@ struct loadgaps
     std::string missing;
     std::string shortarrays;
     std::string outofrange;
+    // The keys behind missing and outofrange.
+    std::vector<std::string> lackedkeys;
+    std::vector<std::string> rejectedkeys;
+    // Keys that are taken all together or not at all, and what the trace calls them.
+    std::vector<std::string> wholegroup;
+    std::string wholegroupname;
 
     explicit loadgaps(const hoststore& s) : store(s) {}
 
+    // Notes a key the store lacks or holds in the wrong kind.
+    void lacks(const std::string& key);
     // Notes a number outside its range; true when it is inside.
     bool inrange(const std::string& key, int v, keyrange range);
     // Notes the first entry outside the range; true when every entry is inside.
@@ -69,6 +77,9 @@ struct loadgaps
             stored.insert(stored.end(), fallback.begin() + stored.size(), fallback.end());
         }
     }
+
+    // Whether any key of the whole group was not taken, so that none of them may be.
+    bool wholegroupbroken() const;
 
     void trace() const;
 };

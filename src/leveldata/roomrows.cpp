@@ -5,6 +5,8 @@
 #include "leveldata/roomdata.h"
 #include "world/tmap.h"
 
+#include <algorithm>
+
 namespace
 {
 const compiledmap* findmap(int x, int y, const std::string& name)
@@ -111,8 +113,20 @@ bool roomrows::holds(const roomcondition* conditions, int count, const gameclass
         case ROOMCOND_ALTSTATES:
             h = obj.altstates != 0;
             break;
+        case ROOMCOND_ALTSTATESIS:
+            h = obj.altstates == c.arg;
+            break;
         case ROOMCOND_COMPANION:
             h = game.companion == c.arg;
+            break;
+        case ROOMCOND_INSECRETLAB:
+            h = game.insecretlab;
+            break;
+        case ROOMCOND_LASTSAVED:
+            h = game.lastsaved == c.arg;
+            break;
+        case ROOMCOND_CREW:
+            h = std::count(game.crewstats.begin(), game.crewstats.end(), true) >= c.arg;
             break;
         }
         if (h == c.negate)
@@ -216,6 +230,12 @@ bool roomrows::load(int x, int y, gameclass& game, entityclass& obj)
             break;
         case ROOMOBJ_FATAL:
             std::string(o.name) == "top" ? obj.fatal_top() : obj.fatal_bottom();
+            break;
+        case ROOMOBJ_NEARELEPHANT:
+            obj.nearelephant = a[0] != 0;
+            break;
+        case ROOMOBJ_SWNMODE:
+            game.swnmode = a[0] != 0;
             break;
         }
     }

@@ -20,7 +20,13 @@ enum
     ROOMCOND_FLAG,
     ROOMCOND_RECORDS,
     ROOMCOND_ALTSTATES,
-    ROOMCOND_COMPANION
+    // The epilogue's state equals the argument.
+    ROOMCOND_ALTSTATESIS,
+    ROOMCOND_COMPANION,
+    ROOMCOND_INSECRETLAB,
+    ROOMCOND_LASTSAVED,
+    // At least the argument's number of the crew are rescued.
+    ROOMCOND_CREW
 };
 
 struct roomcondition
@@ -61,7 +67,9 @@ enum
     ROOMOBJ_BLOCK,
     ROOMOBJ_SETFLAG,
     ROOMOBJ_TELEPORTSCRIPT,
-    ROOMOBJ_FATAL
+    ROOMOBJ_FATAL,
+    ROOMOBJ_NEARELEPHANT,
+    ROOMOBJ_SWNMODE
 };
 
 struct compiledobject

@@ -17,51 +17,9 @@ bool iswall(const std::vector<std::string>& grid, int x, int y)
     return x < int(grid[y].size()) && grid[y][x] == '#';
 }
 
-// The wall piece that fits the open cells around a wall cell.
 int wallpiece(const std::vector<std::string>& grid, int x, int y)
 {
-    bool u = !iswall(grid, x, y - 1);
-    bool d = !iswall(grid, x, y + 1);
-    bool l = !iswall(grid, x - 1, y);
-    bool r = !iswall(grid, x + 1, y);
-    // A wall one cell thick takes the piece of its open side above, else the fill.
-    if ((u && d) || (l && r))
-    {
-        return u ? 13 : 12;
-    }
-    if (u)
-    {
-        return l ? 18 : r ? 19 : 13;
-    }
-    if (d)
-    {
-        return l ? 23 : r ? 24 : 22;
-    }
-    if (l)
-    {
-        return 20;
-    }
-    if (r)
-    {
-        return 21;
-    }
-    if (!iswall(grid, x + 1, y + 1))
-    {
-        return 14;
-    }
-    if (!iswall(grid, x - 1, y + 1))
-    {
-        return 15;
-    }
-    if (!iswall(grid, x + 1, y - 1))
-    {
-        return 16;
-    }
-    if (!iswall(grid, x - 1, y - 1))
-    {
-        return 17;
-    }
-    return 12;
+    return towergrid::wallpiece([&](int dx, int dy) { return !iswall(grid, x + dx, y + dy); });
 }
 
 int tileof(const std::vector<std::string>& grid, int x, int y)

@@ -20,4 +20,32 @@ public:
     static std::vector<std::string> rows(const char* grid);
     // The grid's rows as characters, comments left out.
     static std::vector<std::string> lines(const char* grid);
+
+    // The wall piece (12 to 24) that fits the open cells around a wall cell; open(dx, dy) tells
+    // whether the neighbour at that offset is open. The rooms beside the tower use it too.
+    template <typename F> static int wallpiece(F open)
+    {
+        const bool u = open(0, -1);
+        const bool d = open(0, 1);
+        const bool l = open(-1, 0);
+        const bool r = open(1, 0);
+        // A wall one cell thick takes the piece of its open side above, else the fill.
+        if ((u && d) || (l && r))
+        {
+            return u ? 13 : 12;
+        }
+        if (u)
+        {
+            return l ? 18 : r ? 19 : 13;
+        }
+        if (d)
+        {
+            return l ? 23 : r ? 24 : 22;
+        }
+        if (l || r)
+        {
+            return l ? 20 : 21;
+        }
+        return open(1, 1) ? 14 : open(-1, 1) ? 15 : open(1, -1) ? 16 : open(-1, -1) ? 17 : 12;
+    }
 };

@@ -107,7 +107,7 @@ TEST(gamesaves, adamagedsaveloadswhatitholdsandkeepsthenewgamesvaluesfortherest)
         fillplay(a);
         a.save();
         hoststore& s = a.quick();
-        s.remove("savey");
+        s.remove("trinkets");
         s.settext("totalflips", "many"); // the wrong kind counts as missing
         s.setintarray("flags", {0, 0, 0, 0, 7});
         s.data["crewstats"] = std::vector<storescalar>{true, 0, 1, false};
@@ -119,12 +119,13 @@ TEST(gamesaves, adamagedsaveloadswhatitholdsandkeepsthenewgamesvaluesfortherest)
     }
     tracecapture trace;
     savedgame b(dir.path);
-    const int newgamey = b.game.savey;
+    const int newgametrinkets = b.game.trinkets;
     const int newgameflips = b.game.totalflips;
     b.m.obj.flags[50] = 3; // a new game's own flag beyond the stored five
     b.load();
     EXPECT_EQ(b.game.savex, 123);
-    EXPECT_EQ(b.game.savey, newgamey);
+    EXPECT_EQ(b.game.savey, 45);
+    EXPECT_EQ(b.game.trinkets, newgametrinkets);
     EXPECT_EQ(b.game.totalflips, newgameflips);
     ASSERT_EQ(b.m.obj.flags.size(), 100u);
     EXPECT_EQ(b.m.obj.flags[4], 7);
@@ -135,7 +136,7 @@ TEST(gamesaves, adamagedsaveloadswhatitholdsandkeepsthenewgamesvaluesfortherest)
     EXPECT_EQ(b.m.map.explored.size(), 400u);
     EXPECT_EQ(trace.lines,
               (std::vector<std::string>{
-                  "save: qopple_quicksave lacks savey totalflips; the new game's values stay",
+                  "save: qopple_quicksave lacks trinkets totalflips; the new game's values stay",
                   "save: qopple_quicksave has short worldmap flags crewstats; the new game's "
                   "values fill them"}));
 }
@@ -190,10 +191,12 @@ TEST(gamesaves, anumberthegamecannotgivekeepsthenewgamesvalue)
             tracecapture trace;
             b.load();
             EXPECT_EQ(c.field(b), newgame) << c.key << " " << c.value;
+            const bool position = std::string(c.key).rfind("save", 0) == 0;
             EXPECT_EQ(trace.lines,
-                      (std::vector<std::string>{"save: qopple_quicksave has out-of-range " +
-                                                std::string(c.key) + "=" + std::to_string(c.value) +
-                                                "; the new game's values stay"}));
+                      (std::vector<std::string>{
+                          "save: qopple_quicksave has out-of-range " + std::string(c.key) + "=" +
+                          std::to_string(c.value) + "; the new game's values stay" +
+                          (position ? ", for the whole save position" : "")}));
         }
         EXPECT_EQ(b.game.deathcounts == 33, std::string(c.key) != "deathcounts")
             << "the other keys load";
@@ -203,6 +206,73 @@ TEST(gamesaves, anumberthegamecannotgivekeepsthenewgamesvalue)
         {
             b.run.step();
         }
+    }
+}
+
+TEST(gamesaves, asavewithonebadpositionkeyresumesatthenewgamesstart)
+{
+    struct where
+    {
+        int roomx, roomy, x, y, gravity, dir, savepoint;
+        bool finalmode;
+        bool operator==(const where&) const = default;
+    };
+    const auto resumed = [](savedgame& s)
+    {
+        continuefromquicksave(s.m);
+        for (int n = 0; n < 30; n++)
+        {
+            s.run.step();
+        }
+        const gameclass& g = s.game;
+        return where{g.roomx,  g.roomy,   g.savex,     g.savey,
+                     g.savegc, g.savedir, g.savepoint, s.m.map.finalmode};
+    };
+    // Continuing from no save at all starts where a new game starts.
+    savedgame fresh("");
+    const where start = resumed(fresh);
+
+    struct damage
+    {
+        const char* key;
+        std::function<void(hoststore&)> spoil;
+        std::string trace;
+    };
+    const std::string whole = "; the new game's values stay, for the whole save position";
+    const damage cases[] = {
+        {"saverx", [](hoststore& s) { s.setint("saverx", 500); },
+         "has out-of-range saverx=500" + whole},
+        {"savery", [](hoststore& s) { s.setint("savery", 99); },
+         "has out-of-range savery=99" + whole},
+        {"savex", [](hoststore& s) { s.setint("savex", 641); },
+         "has out-of-range savex=641" + whole},
+        {"savey", [](hoststore& s) { s.remove("savey"); }, "lacks savey" + whole},
+        {"savegc", [](hoststore& s) { s.setint("savegc", 2); },
+         "has out-of-range savegc=2" + whole},
+        {"savedir", [](hoststore& s) { s.settext("savedir", "left"); }, "lacks savedir" + whole},
+        {"savepoint", [](hoststore& s) { s.setint("savepoint", -2); },
+         "has out-of-range savepoint=-2" + whole},
+        // The final level's frame with a room of the world: the room is out of that frame.
+        {"finalmode", [](hoststore& s) { s.setbool("finalmode", true); },
+         "has out-of-range saverx=111 savery=107" + whole},
+    };
+    for (const damage& c : cases)
+    {
+        tempfolder dir;
+        {
+            savedgame a(dir.path);
+            fillplay(a);
+            a.save();
+            c.spoil(a.quick());
+            a.quick().flush();
+        }
+        savedgame b(dir.path);
+        tracecapture trace;
+        EXPECT_EQ(resumed(b), start) << c.key;
+        EXPECT_EQ(trace.lines, (std::vector<std::string>{"save: qopple_quicksave " + c.trace}))
+            << c.key;
+        EXPECT_EQ(b.game.trinkets, 4) << c.key << ": the rest of the save loads";
+        EXPECT_EQ(b.game.deathcounts, 33) << c.key;
     }
 }
 
@@ -325,6 +395,8 @@ TEST(gamesaves, aloadinthefinalstretchrestoresitscolourcycle)
     savedgame a("");
     a.m.map.finalmode = true;
     a.m.map.finalstretch = true;
+    a.game.saverx = 46;
+    a.game.savery = 52;
     a.save();
     a.m.map.finalmode = false;
     a.m.map.finalstretch = false;

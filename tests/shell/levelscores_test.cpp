@@ -2,6 +2,7 @@
 #include "game/gameconstants.h"
 #include "menutestsupport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace menutest;
@@ -104,4 +105,46 @@ TEST(levelscores, thelevellistreadsthestoreagainandshowseachlevelsscore)
     EXPECT_EQ(g.levelpage, 1);
     EXPECT_EQ(std::vector<std::string>(g.menuoptions_alt.begin(), g.menuoptions_alt.begin() + 3),
               (std::vector<std::string>{"-1", "3", "1"}));
+}
+
+TEST(levelscores, startupgivesthestoreitscountunderitsownname)
+{
+    // What stands in the store before start-up, and what it holds after.
+    struct before
+    {
+        const char* what;
+        std::function<void(hoststore&)> fill;
+        std::map<std::string, storevalue> after;
+    };
+    const before cases[] = {
+        {"a new store", [](hoststore&) {}, {{"num", 0}}},
+        {"an older build's new store",
+         [](hoststore& s) { s.setint("numcustomlevelstats", 0); },
+         {{"num", 0}}},
+        {"an older build's store with scores",
+         [](hoststore& s)
+         {
+             s.setint("numcustomlevelstats", 0);
+             s.setint("num", 2);
+             s.settext("customlevelscore", "3,1,");
+             s.settext("customlevelstats", "1|5|");
+         },
+         {{"num", 2}, {"customlevelscore", "3,1,"}, {"customlevelstats", "1|5|"}}},
+    };
+    for (const before& c : cases)
+    {
+        tempfolder folder;
+        {
+            hoststores stores = folderstores(folder.path);
+            hoststore& s = stores.open("qopple_levelstats");
+            c.fill(s);
+            s.flush();
+        }
+        headlessgame run(folder.path);
+        EXPECT_EQ(scores(run).data, c.after) << c.what;
+        gameclass& g = record(run);
+        g.loadcustomlevelstats();
+        EXPECT_EQ(g.customlevelscoreof("1"), c.after.size() > 1 ? 3 : LEVELSCORE_UNPLAYED)
+            << c.what;
+    }
 }

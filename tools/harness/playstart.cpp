@@ -1,11 +1,11 @@
 #include "harness/playstart.h"
 
+#include "common/toolfile.h"
 #include "game/gameconstants.h"
 #include "graphics/graphicsconstants.h"
 #include "world/tmap.h"
 #include "world/worldconstants.h"
 
-#include <fstream>
 #include <sstream>
 
 namespace
@@ -76,11 +76,12 @@ std::string notinsideroom(const std::string& what)
 
 std::optional<std::string> readfixtureroom(const std::string& path, fixtureroom& out)
 {
-    std::ifstream in(path);
-    if (!in)
+    std::string text;
+    if (auto error = readtextfile(path, text))
     {
-        return "cannot read room file " + path;
+        return "cannot read room file: " + *error;
     }
+    std::istringstream in(text);
     std::string line;
     int number = 0;
     while (std::getline(in, line))

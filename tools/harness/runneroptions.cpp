@@ -1,5 +1,6 @@
 #include "harness/runneroptions.h"
 
+#include "common/toolfile.h"
 #include "harness/dumpscript.h"
 #include "harness/playstart.h"
 #include "harness/textadvance.h"
@@ -9,9 +10,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace
@@ -114,21 +112,11 @@ std::string shownvalue(const std::string& text)
 std::optional<std::string> readinputfile(const std::string& path,
                                          std::vector<headlessgame::inputevent>& out)
 {
-    // A folder opens as a stream that reads as empty: refuse it rather than run with no input.
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored))
+    // A folder, a pipe or a device is refused rather than run with no input or waited on.
+    std::string text;
+    if (auto error = readtextfile(path, text))
     {
-        return "input file " + path + " is a folder";
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-    {
-        return "cannot read input file " + path;
-    }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
-    {
-        return "cannot read input file " + path;
+        return "cannot read input file: " + *error;
     }
     return readinputtext(text, path, out);
 }

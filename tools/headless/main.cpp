@@ -1,5 +1,6 @@
 // qopple-headless: runs the game without a window, frame by frame, with scripted controller
 // events, and prints traces, screenshots and the audio log.
+#include "common/toolargs.h"
 #include "graphics/graphicsconstants.h"
 #include "harness/dumproom.h"
 #include "harness/dumpscript.h"
@@ -21,6 +22,20 @@
 
 namespace
 {
+// docs/headless.md says what each option does.
+const char* const USAGE =
+    "usage: qopple-headless [OPTION]...\n"
+    "runs the game without a window; docs/headless.md describes every option:\n"
+    "  --frames N  --store-dir DIR  --display WxH  --seed S  --input FILE\n"
+    "  --trace FIELDS  --trace-every K  --screenshot FRAME:FILE.png  --audio-log\n"
+    "  --focus FRAME:0|1  --set FIELD=VALUE  --play-room FILE  --room X,Y  --player X,Y[,G]\n"
+    "  --start-mode N  --load-quick  --quicksave-at FRAME  --explore-all\n"
+    "  --digest  --digest-every K  --check-digests FILE\n"
+    "  --scripts FILE  --run-script NAME  --custom-script FILE  --dump-script NAME\n"
+    "  --script-log  --list-scripts  --advance [K]\n"
+    "  --dump-room X,Y  --dump-level N|FILE[@N]  --play-level N|FILE[@N]  --continue-level N\n"
+    "  --minimap FILE.png  --help";
+
 int fail(const std::string& message)
 {
     std::cerr << "qopple-headless: " << message << "\n";
@@ -128,6 +143,10 @@ struct tempdir
 
 int main(int argc, char** argv)
 {
+    if (askedforhelp(argc, argv, USAGE))
+    {
+        return 0;
+    }
     runneroptions options;
     if (auto error = parserunneroptions(std::vector<std::string>(argv + 1, argv + argc), options))
     {

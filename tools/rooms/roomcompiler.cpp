@@ -1,6 +1,7 @@
 #include "rooms/roomcompiler.h"
 
 #include "rooms/roomtiles.h"
+#include "world/towergrid.h"
 
 #include <algorithm>
 
@@ -58,10 +59,43 @@ public:
     const roommap& map;
 };
 
+// The laboratory's spikes take its colour: wall spikes 51 + 2c (wall on the left) and 52 + 2c,
+// floor 63 + 2c, ceiling 64 + 2c. Its colour 6 cycles through every hue and has no spike.
+bool labspike(int role, int colour, int& t)
+{
+    const int c = colour;
+    t = role == ROLE_SPIKE_ONLEFTWALL    ? 51 + 2 * c
+        : role == ROLE_SPIKE_ONRIGHTWALL ? 52 + 2 * c
+        : role == ROLE_SPIKE_FLOOR       ? 63 + 2 * c
+                                         : 64 + 2 * c;
+    return c < 6;
+}
+
+bool spiketile(const gridview& g, int i, int j, int role, int& t)
+{
+    // A laboratory room says its colour; a room made by other tools on these keys has none.
+    if (g.room.rcol >= 0 && roomobjects::area(g.room.x, g.room.y) == roomobjects::LAB)
+    {
+        return labspike(role, g.room.rcol, t);
+    }
+    const bool station = g.room.sheet == roomtiles::STATION;
+    switch (role)
+    {
+    case ROLE_SPIKE_FLOOR:
+        t = station && !(g.inside(i, j - 1) && g.backdrop(i, j - 1)) ? 8 : 6;
+        return true;
+    case ROLE_SPIKE_CEILING:
+        t = station && !(g.inside(i, j + 1) && g.backdrop(i, j + 1)) ? 9 : 7;
+        return true;
+    default:
+        t = role == ROLE_SPIKE_ONLEFTWALL ? 49 : 50;
+        return true;
+    }
+}
+
 bool tileof(const gridview& g, int i, int j, int& t)
 {
     const legendentry& e = g.at(i, j);
-    const bool station = g.room.sheet == 0;
     switch (e.role)
     {
     case ROLE_EMPTY:
@@ -71,19 +105,19 @@ bool tileof(const gridview& g, int i, int j, int& t)
         t = e.value;
         return true;
     case ROLE_SPIKE_FLOOR:
-        t = station && !(g.inside(i, j - 1) && g.backdrop(i, j - 1)) ? 8 : 6;
-        return true;
     case ROLE_SPIKE_CEILING:
-        t = station && !(g.inside(i, j + 1) && g.backdrop(i, j + 1)) ? 9 : 7;
-        return true;
     case ROLE_SPIKE_ONLEFTWALL:
-        t = 49;
-        return true;
     case ROLE_SPIKE_ONRIGHTWALL:
-        t = 50;
-        return true;
+        return spiketile(g, i, j, e.role, t);
     default:
         break;
+    }
+    if (e.role == ROLE_WALL && g.room.sheet == roomtiles::TOWER)
+    {
+        // The tower's own wall rule: beyond the room's edges is wall.
+        t = towergrid::wallpiece([&](int dx, int dy)
+                                 { return g.inside(i + dx, j + dy) && !g.solid(i + dx, j + dy); });
+        return true;
     }
     if (e.role == ROLE_LATTICE)
     {
@@ -125,6 +159,11 @@ std::string cellname(int i, int j)
 
 std::string nopiece(int role, int i, int j)
 {
+    if (role != ROLE_LATTICE && role != ROLE_WALL && role != ROLE_BACKDROP)
+    {
+        return "spike cell " + cellname(i, j) +
+               " has no tile: a laboratory room of colour 6 has no spikes";
+    }
     if (role == ROLE_LATTICE)
     {
         return "lattice cell " + cellname(i, j) +

@@ -1,6 +1,7 @@
 #include "rooms/roomobjects.h"
 
 #include "world/areatable.h"
+#include "world/worldconstants.h"
 
 #include <algorithm>
 #include <sstream>
@@ -65,10 +66,14 @@ const std::vector<std::string> BEHAVES = {
     "constant",      "push_x",        "push_y",      "constant_b",      "conveyor_right",
     "conveyor_left", "turret_x",      "bullet_x",    "turret_y",        "bullet_y",
     "follow_left",   "follow_right",  "ambush",      "step_left",       "step_right"};
-const std::vector<std::string> TRIGGERS = {"map_hint",         "cancel",        "tip_move_done",
-                                           "tip_flip",         "firststeps",    "commstation",
-                                           "teleporterback",   "rescue_yellow", "trenchwarfare",
-                                           "trinketcollector", "trial_finish"};
+const std::vector<std::string> TRIGGERS = {
+    "map_hint",      "superzuviridoz", "zuviridoz",      "escort_hint",      "clear_hints",
+    "face_happy",    "face_sad",       "cancel",         "tip_move_done",    "tip_flip",
+    "firststeps",    "commstation",    "teleporterback", "rescue_blue",      "rescue_yellow",
+    "rescue_green",  "rescue_red",     "int2_yellow",    "int2_red",         "int2_green",
+    "int2_blue",     "int1_talk2",     "int1_talk3",     "int1_talk4",       "int1_talk5",
+    "int1_talk6",    "int1_talk7",     "trenchwarfare",  "trinketcollector", "trial_finish",
+    "final_stretch", "game_complete"};
 const std::vector<std::string> ACTIVITIES = {"terminal_station_1",
                                              "terminal_station_2",
                                              "terminal_station_3",
@@ -249,7 +254,7 @@ std::optional<std::string> checkpoint(argreader& r, int& checkpoints, int key)
     error = error ? error : r.intitem("id", 0, 999999, key < 0 ? -1 : key + checkpoints, id);
     if (!error && id < 0)
     {
-        error = std::string("a checkpoint outside the station needs its id=N");
+        error = std::string("a checkpoint of this area needs its id=N");
     }
     checkpoints++;
     r.out.args.push_back(std::to_string(id));
@@ -361,20 +366,38 @@ std::optional<std::string> crewmate(argreader& r, int&, int)
                : entity(r, "ENTITY_CREW_" + upper(who == "yellowflipped" ? "yellow_flipped" : who));
 }
 
-// A rescued crewmate waiting about the world, facing the player.
+// A rescued crewmate waiting about the world, facing the player unless told which way it faces.
 std::optional<std::string> crewman(argreader& r, int&, int)
 {
     std::string colour;
     auto error = r.word("crew colour", CREW, colour);
     bool sad = false;
     bool flipped = false;
-    for (; !error && r.at < r.w.size() && (r.w[r.at] == "sad" || r.w[r.at] == "flipped"); r.at++)
+    std::string facing;
+    for (; !error && r.at < r.w.size(); r.at++)
     {
-        (r.w[r.at] == "sad" ? sad : flipped) = true;
+        const std::string& w = r.w[r.at];
+        if (w == "sad" || w == "flipped")
+        {
+            (w == "sad" ? sad : flipped) = true;
+        }
+        else if ((w == "faceleft" || w == "faceright") && facing.empty())
+        {
+            facing = w;
+        }
+        else
+        {
+            break;
+        }
     }
     error = error ? error : r.named({}, false);
     r.out.side = flipped ? 0 : 1;
     r.out.args = {"COL_CREW_" + upper(colour), sad ? "1" : "0", "AI_FACEPLAYER"};
+    if (!facing.empty())
+    {
+        r.out.args.back() = "AI_FACE";
+        r.out.args.push_back(facing == "faceright" ? "1" : "0");
+    }
     if (flipped)
     {
         r.out.look = {{"rule", RULE_CREW_FLIPPED}, {"dtile", FLIPPED_FRAMES}};
@@ -382,16 +405,71 @@ std::optional<std::string> crewman(argreader& r, int&, int)
     return error ? error : entity(r, "ENTITY_CREWMAN");
 }
 
-// A live token carries no destination: the game chooses it by the room the token is in.
+// "to RX,RY cell CX,CY", "to RX,RY x N" or "to RX,RY y N": where a live token sends the player.
+std::optional<std::string> destination(argreader& r)
+{
+    const std::string form = "a live warp token needs its destination: to RX,RY cell CX,CY, to "
+                             "RX,RY x N or to RX,RY y N";
+    std::vector<int> room;
+    if (r.at + 3 > r.w.size() || r.w[r.at] != "to" || !readints(r.w[r.at + 1], ',', 2, room) ||
+        !roomobjects::validkey(room[0], room[1]))
+    {
+        return form;
+    }
+    tokendestination& to = r.out.to;
+    to.x = room[0];
+    to.y = room[1];
+    to.how = r.w[r.at + 2];
+    r.at += 3;
+    std::string value;
+    if (r.at >= r.w.size())
+    {
+        return form;
+    }
+    value = r.w[r.at++];
+    std::vector<int> cell;
+    const bool ok = to.how == "cell" ? readints(value, ',', 2, cell) && cell[0] >= 0 &&
+                                           cell[0] < 40 && cell[1] >= 0 && cell[1] < 30
+                    : to.how == "x" ? readint(value, to.a) && to.a >= 0 && to.a < 320
+                    : to.how == "y" ? readint(value, to.a) && to.a >= 0 && to.a < 240
+                                    : false;
+    if (!ok)
+    {
+        return form;
+    }
+    if (to.how == "cell")
+    {
+        to.a = cell[0];
+        to.b = cell[1];
+    }
+    return std::nullopt;
+}
+
+// A live token's arguments stay 0: the game sends the player where the line's "to" says.
 std::optional<std::string> warptoken(argreader& r, int&, int)
 {
     const bool inert = r.at < r.w.size() && r.w[r.at] == "inert";
     r.at += inert;
-    auto error = r.named({}, false);
+    auto error = inert ? std::nullopt : destination(r);
+    error = error ? error : r.named({}, false);
     r.out.args = inert ? std::vector<std::string>{"0"} : std::vector<std::string>{"0", "0"};
     return error ? error : entity(r, inert ? "ENTITY_WARP_TOKEN_INERT" : "ENTITY_WARP_TOKEN");
 }
 
+// A trophy stands on a floor (picture 0) or hangs under a ceiling (1); N is its number.
+std::optional<std::string> trophy(argreader& r, int&, int)
+{
+    int number = 0;
+    auto error = r.number("a trophy number", 1, 20, number);
+    std::string side;
+    error = error ? error : r.word("a side (floor or ceiling)", {"floor", "ceiling"}, side);
+    error = error ? error : r.named({}, false);
+    r.out.side = side == "floor" ? 1 : 0;
+    r.out.args = {side == "floor" ? "0" : "1", std::to_string(number)};
+    return error ? error : entity(r, "ENTITY_TROPHY");
+}
+
+// A block of the size given; a trigger or activity zone names what it starts, a wall nothing.
 std::optional<std::string> zone(argreader& r, const std::string& type,
                                 const std::vector<std::string>& names, const std::string& prefix)
 {
@@ -403,7 +481,10 @@ std::optional<std::string> zone(argreader& r, const std::string& type,
     {
         error = "size '" + size + "' is not WxH";
     }
-    error = error ? error : r.word(type == "TRIGGER" ? "event" : "activity", names, what);
+    if (!error && !names.empty())
+    {
+        error = r.word(type == "TRIGGER" ? "event" : "activity", names, what);
+    }
     error = error ? error : r.named({}, false);
     if (error)
     {
@@ -411,8 +492,14 @@ std::optional<std::string> zone(argreader& r, const std::string& type,
     }
     r.out.call = "block";
     r.out.type = type;
-    r.out.args = {std::to_string(wh[0]), std::to_string(wh[1]), prefix + upper(what)};
+    r.out.args = {std::to_string(wh[0]), std::to_string(wh[1]),
+                  names.empty() ? "0" : prefix + upper(what)};
     return std::nullopt;
+}
+
+std::optional<std::string> wall(argreader& r, int&, int)
+{
+    return zone(r, "BLOCK", {}, "");
 }
 
 std::optional<std::string> trigger(argreader& r, int&, int)
@@ -425,19 +512,39 @@ std::optional<std::string> activity(argreader& r, int&, int)
     return zone(r, "ACTIVITY", ACTIVITIES, "ACTIVITY_");
 }
 
-const std::map<std::string, reader> KINDS = {{"checkpoint", checkpoint},   {"enemy", enemy},
-                                             {"platform", platform},       {"conveyor", conveyor},
-                                             {"gravityline", gravityline}, {"vanishing", vanishing},
-                                             {"terminal", terminal},       {"trinket", trinket},
-                                             {"teleporter", teleporter},   {"crewmate", crewmate},
-                                             {"crewman", crewman},         {"warptoken", warptoken},
-                                             {"trigger", trigger},         {"activity", activity}};
+const std::map<std::string, reader> KINDS = {{"checkpoint", checkpoint},
+                                             {"enemy", enemy},
+                                             {"platform", platform},
+                                             {"conveyor", conveyor},
+                                             {"gravityline", gravityline},
+                                             {"vanishing", vanishing},
+                                             {"terminal", terminal},
+                                             {"trinket", trinket},
+                                             {"teleporter", teleporter},
+                                             {"crewmate", crewmate},
+                                             {"crewman", crewman},
+                                             {"warptoken", warptoken},
+                                             {"trigger", trigger},
+                                             {"activity", activity},
+                                             {"block", wall},
+                                             {"trophy", trophy}};
+
+const std::vector<std::string> ACTIONS = {"setflag", "teleportscript", "fatal", "nearelephant",
+                                          "swnmode"};
 
 // The room actions that have no position: a story flag set, the next teleporter journey, a
-// deadly strip along the top or bottom edge.
+// deadly strip along the top or bottom edge, the elephant's nearness that saddens the player,
+// the game's swn mode switched off.
 std::optional<std::string> action(const std::vector<std::string>& w, roomobject& out)
 {
     int n = 0;
+    if ((w[0] == "nearelephant" && w.size() == 2 && (w[1] == "0" || w[1] == "1")) ||
+        (w[0] == "swnmode" && w.size() == 2 && w[1] == "0"))
+    {
+        out.call = w[0];
+        out.args = {w[1]};
+        return std::nullopt;
+    }
     if (w[0] == "setflag" && w.size() == 2 && readint(w[1], n) && n >= 0 && n < 100)
     {
         out.call = "setflag";
@@ -457,19 +564,25 @@ std::optional<std::string> action(const std::vector<std::string>& w, roomobject&
         out.name = w[1];
         return std::nullopt;
     }
-    return "a " + w[0] + " line is: setflag N (0 to 99), teleportscript NAME or fatal top|bottom";
+    return "a " + w[0] +
+           " line is: setflag N (0 to 99), teleportscript NAME, fatal top|bottom, nearelephant "
+           "1|0 or swnmode 0";
 }
 } // namespace
 
+// "altstates:N" is its own test: the state equals N, where bare "altstates" is any state but 0.
+const char* const ALTSTATES_IS = "altstatesis";
+
 std::string roomobjects::conditionword(const objectcondition& c)
 {
-    std::string w = (c.negate ? "!" : "") + c.what;
+    const std::string what = c.what == ALTSTATES_IS ? "altstates" : c.what;
+    std::string w = (c.negate ? "!" : "") + what;
     if (c.what == "rescued")
     {
         return w + ":" + CREW.at(c.arg - 1);
     }
-    const bool bare =
-        c.what == "cutscenes" || c.what == "trial" || c.what == "nodeath" || c.what == "altstates";
+    const bool bare = c.what == "cutscenes" || c.what == "trial" || c.what == "nodeath" ||
+                      c.what == "altstates" || c.what == "insecretlab";
     return bare ? w : w + ":" + std::to_string(c.arg);
 }
 
@@ -490,11 +603,13 @@ std::optional<std::string> roomobjects::readconditions(const std::string& text,
         int lo;
         int hi;
     };
-    static const word WORDS[] = {{"cutscenes", -1, 0, 0},  {"trial", -1, 0, 0},
-                                 {"triallevel", 0, 0, 99}, {"nodeath", -1, 0, 0},
-                                 {"rescued", 1, 0, 0},     {"taken", 0, 0, 19},
-                                 {"flag", 0, 0, 99},       {"records", 0, 0, 20},
-                                 {"altstates", -1, 0, 0},  {"companion", 0, 0, 11}};
+    // "altstates" twice: bare, and with the state it must equal.
+    static const word WORDS[] = {
+        {"cutscenes", -1, 0, 0},  {"trial", -1, 0, 0},     {"triallevel", 0, 0, 99},
+        {"nodeath", -1, 0, 0},    {"rescued", 1, 0, 0},    {"taken", 0, 0, 19},
+        {"flag", 0, 0, 99},       {"records", 0, 0, 20},   {"altstates", -1, 0, 0},
+        {ALTSTATES_IS, 0, 0, 99}, {"companion", 0, 0, 11}, {"insecretlab", -1, 0, 0},
+        {"lastsaved", 0, 0, 5},   {"crew", 0, 0, 6}};
     for (std::string w : words(text))
     {
         objectcondition c;
@@ -503,6 +618,14 @@ std::optional<std::string> roomobjects::readconditions(const std::string& text,
         const size_t colon = w.find(':');
         c.what = w.substr(0, colon);
         const std::string arg = colon == std::string::npos ? "" : w.substr(colon + 1);
+        if (c.what == "altstates" && colon != std::string::npos)
+        {
+            c.what = ALTSTATES_IS;
+        }
+        else if (c.what == ALTSTATES_IS)
+        {
+            c.what = "";
+        }
         const word* known = nullptr;
         for (const word& k : WORDS)
         {
@@ -587,7 +710,7 @@ std::optional<std::string> roomobjects::readobject(const std::string& text, int 
             return error;
         }
     }
-    if (w[0] == "setflag" || w[0] == "teleportscript" || w[0] == "fatal")
+    if (among(w[0], ACTIONS))
     {
         return action(w, out);
     }
@@ -604,8 +727,32 @@ std::optional<std::string> roomobjects::readobject(const std::string& text, int 
     out.x = at[0];
     out.y = at[1];
     argreader r(w, out);
-    // Station checkpoints are numbered from the room's place in the station's own frame.
-    const bool station = area(roomx, roomy) == STATION;
-    const int key = station ? 400000 + (roomy - 64) * 1000 + (roomx - 62) * 10 : -1;
-    return kind->second(r, checkpoints, key);
+    return kind->second(r, checkpoints, checkpointbase(roomx, roomy));
+}
+
+bool roomobjects::validkey(int x, int y)
+{
+    const bool world = x >= WORLD_MIN && x <= WORLD_MAX && y >= WORLD_MIN && y <= WORLD_MAX;
+    return world || (x >= FINAL_MINX && x <= FINAL_MAXX && y >= FINAL_MINY && y <= FINAL_MAXY);
+}
+
+int roomobjects::checkpointbase(int x, int y)
+{
+    // The areas with frames of their own number their checkpoints from the room's place there:
+    // the laboratory's two wings meet across the world's vertical wrap.
+    if (x < WORLD_MIN)
+    {
+        return y * 1000 + x * 10;
+    }
+    switch (area(x, y))
+    {
+    case STATION:
+        return 400000 + (y - 64) * 1000 + (x - 62) * 10;
+    case LAB:
+        return 200000 + (y < 105 ? y - 46 : y - 66) * 1000 + (x - 52) * 10;
+    case WARPZONE:
+        return (y - 51) * 1000 + (x - 64) * 10;
+    default:
+        return -1;
+    }
 }

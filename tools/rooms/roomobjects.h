@@ -22,6 +22,17 @@ struct objectcondition
 // (a size code), harmful, dx and dy (a shift of its position).
 using objectlook = std::map<std::string, int>;
 
+// Where a live warp token sends the player: room (x, y), and there either onto cell (a, b) with
+// gravity down ("cell"), or with one coordinate set to a and the rest kept ("x" or "y").
+struct tokendestination
+{
+    int x = 0;
+    int y = 0;
+    std::string how;
+    int a = 0;
+    int b = 0;
+};
+
 struct roomobject
 {
     int line = 0;
@@ -45,6 +56,8 @@ struct roomobject
     std::vector<objectcondition> conditions;
     // A standing figure: 1 on a floor, 0 under a ceiling, -1 either (trinkets), -2 not one.
     int side = -2;
+    // A live warp token's destination.
+    tokendestination to;
 };
 
 // A map of the room chosen under a condition: "usemap safe if nodeath".
@@ -71,7 +84,14 @@ public:
     // Which rooms share an area, whose rooms meet edge to edge: the open world (area codes 0 and
     // 1), the ship inside it, and every other area by its code; -1 outside the world.
     static int area(int x, int y);
+    // A key of the open world (100 to 119 each way) or of the final frame (41 to 60, 48 to 67).
+    static bool validkey(int x, int y);
+    static constexpr int LAB = 2;
+    static constexpr int WARPZONE = 4;
     static constexpr int STATION = 5;
+    // The identity of a room's first checkpoint where its area numbers them from the room's key
+    // (the station, the laboratory, the warp zone, the final frame); -1 where id= is needed.
+    static int checkpointbase(int x, int y);
     // The condition as the source writes it.
     static std::string conditionword(const objectcondition& c);
     // The conditions as the generated table writes them.

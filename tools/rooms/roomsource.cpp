@@ -1,13 +1,19 @@
 #include "rooms/roomsource.h"
 
+#include "common/toolfile.h"
 #include "rooms/roomtiles.h"
 
+#include "platform/soundconstants.h"
+
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 namespace
 {
+// Each sheet's name and the tile set it draws with.
+const std::map<std::string, int> SHEETS = {
+    {"station", 0}, {"world", 1}, {"world29", 1}, {"station30", 0}, {"tower", 2}};
+
 std::string trim(const std::string& s)
 {
     const auto first = s.find_first_not_of(" \t\r");
@@ -174,9 +180,24 @@ public:
             {
                 error = readchoice(t);
             }
-            else if (word == "objects")
+            else if (word == "song")
             {
-                error = readobjects();
+                error = readsong(t);
+            }
+            else if (word == "objects" && (arg.empty() || arg == "after"))
+            {
+                std::string more;
+                words >> more;
+                error = more.empty() ? readobjects(arg.empty() ? out.objects : out.after)
+                                     : "unknown line '" + t + "'";
+            }
+            else if (word == "rcol" || word == "wrap" || word == "background")
+            {
+                error = readlook(word, arg, words);
+            }
+            else if (word == "row" || word == "rows")
+            {
+                error = readextra(word, arg, words);
             }
             else if (word == "same")
             {
@@ -197,7 +218,8 @@ public:
                 const std::string key = arg;
                 const auto comma = key.find(',');
                 haveroom = comma != std::string::npos && readint(key.substr(0, comma), out.x) &&
-                           readint(key.substr(comma + 1), out.y);
+                           readint(key.substr(comma + 1), out.y) &&
+                           roomobjects::validkey(out.x, out.y);
                 if (!haveroom)
                 {
                     error = "bad room key '" + key + "'";
@@ -205,12 +227,12 @@ public:
             }
             else if (word == "sheet")
             {
-                std::string s = arg;
-                if (s != "station" && s != "world")
+                if (!SHEETS.count(arg))
                 {
-                    error = "sheet must be station or world";
+                    error = "sheet must be station, world, world29, station30 or tower";
                 }
-                out.sheet = s == "station" ? 0 : 1;
+                out.sheetname = SHEETS.count(arg) ? arg : out.sheetname;
+                out.sheet = SHEETS.count(arg) ? SHEETS.at(arg) : out.sheet;
             }
             else if (word == "title")
             {
@@ -242,7 +264,7 @@ public:
         {
             return path + ": a room needs a room line and at least one map, or a same line";
         }
-        if (out.same && (!out.maps.empty() || !out.objects.empty()))
+        if (out.same && (!out.maps.empty() || !out.objects.empty() || !out.after.empty()))
         {
             return path + ":" + std::to_string(out.sameline) +
                    ": a room made the same as another has no maps or objects of its own";
@@ -255,6 +277,14 @@ public:
                        "'";
             }
         }
+        for (const auto& [row, zeros] : out.rowextra)
+        {
+            if (row >= out.rowcount())
+            {
+                return path + ": row " + std::to_string(row) + " of an extra is past the sheet's " +
+                       std::to_string(out.rowcount()) + " rows";
+            }
+        }
         return checklegend();
     }
 
@@ -263,6 +293,8 @@ private:
     std::string path;
     roomsource& out;
     int lineno = 0;
+    // The room's checkpoints so far, for the identities computed from its key.
+    int checkpoints = 0;
 
     bool next(std::string& line)
     {
@@ -288,8 +320,16 @@ private:
                 return path + ":" + std::to_string(e.line) + ": '" + std::string(1, symbol) +
                        "' is a lattice, which only the world sheet has";
             }
-            const bool fill =
-                v >= 80 && v < 680 && (v / 40 - 2) % 5 == 0 && (v % 40) % 3 == 0 && v % 40 < 39;
+            const bool tower = out.sheet == roomtiles::TOWER;
+            if (tower && (e.role == ROLE_SPIKE_ONLEFTWALL || e.role == ROLE_SPIKE_ONRIGHTWALL))
+            {
+                return path + ":" + std::to_string(e.line) + ": '" + std::string(1, symbol) +
+                       "' is a wall spike, which the tower sheet's rooms cannot hurt with";
+            }
+            // The tower sheet has one wall, pieced from its fill tile 12.
+            const bool fill = tower ? v == 12
+                                    : v >= 80 && v < 680 && (v / 40 - 2) % 5 == 0 &&
+                                          (v % 40) % 3 == 0 && v % 40 < 39;
             const bool ok = e.role == ROLE_WALL       ? fill
                             : e.role == ROLE_BACKDROP ? roomtiles::backdrop(out.sheet, v)
                             : e.role == ROLE_TILE     ? v <= roomtiles::highest(out.sheet)
@@ -301,7 +341,7 @@ private:
                        (e.role == ROLE_WALL       ? "wall family's fill tile"
                         : e.role == ROLE_BACKDROP ? "backdrop tile"
                                                   : "tile") +
-                       " of the " + (out.sheet == 0 ? "station" : "world") + " sheet";
+                       " of the " + out.sheetname + " sheet";
             }
         }
         return std::nullopt;
@@ -328,10 +368,97 @@ private:
         return std::nullopt;
     }
 
-    // Object lines up to "end"; the room line must come first, for the computed identities.
-    std::optional<std::string> readobjects()
+    // "song N [if CONDITION...]": the songs, the first that holds.
+    std::optional<std::string> readsong(const std::string& t)
     {
-        int checkpoints = 0;
+        const size_t cond = t.find(" if ");
+        std::istringstream words(t.substr(0, cond));
+        roomsong song;
+        song.line = lineno;
+        std::string word;
+        std::string number;
+        std::string extra;
+        words >> word >> number >> extra;
+        if (!readint(number, song.song) || song.song >= NUM_SONGS || !extra.empty())
+        {
+            return "a song line is: song N [if CONDITION...], N from 0 to " +
+                   std::to_string(NUM_SONGS - 1);
+        }
+        if (cond != std::string::npos)
+        {
+            if (auto error = roomobjects::readconditions(t.substr(cond + 4), song.conditions))
+            {
+                return error;
+            }
+        }
+        out.songs.push_back(song);
+        return std::nullopt;
+    }
+
+    // "rcol N" (0 to 6), "wrap x|y|both", "background boxes|tunnel", each once.
+    std::optional<std::string> readlook(const std::string& word, const std::string& arg,
+                                        std::istringstream& words)
+    {
+        std::string extra;
+        words >> extra;
+        int n = 0;
+        const bool again = word == "rcol"   ? out.rcol >= 0
+                           : word == "wrap" ? !out.wrap.empty()
+                                            : !out.background.empty();
+        if (again)
+        {
+            return "a second " + word + " line";
+        }
+        if (word == "rcol" && extra.empty() && readint(arg, n) && n <= 6)
+        {
+            out.rcol = n;
+            return std::nullopt;
+        }
+        if (word == "wrap" && extra.empty() && (arg == "x" || arg == "y" || arg == "both"))
+        {
+            out.wrap = arg;
+            return std::nullopt;
+        }
+        if (word == "background" && extra.empty() && (arg == "boxes" || arg == "tunnel"))
+        {
+            out.background = arg;
+            return std::nullopt;
+        }
+        return std::string(word == "rcol"   ? "an rcol line is: rcol N, N from 0 to 6"
+                           : word == "wrap" ? "a wrap line is: wrap x|y|both"
+                                            : "a background line is: background boxes|tunnel");
+    }
+
+    // "row N extra K" or "rows extra K": zeros pushed past the grid.
+    std::optional<std::string> readextra(const std::string& word, const std::string& arg,
+                                         std::istringstream& words)
+    {
+        std::vector<std::string> rest;
+        for (std::string w; words >> w;)
+        {
+            rest.push_back(w);
+        }
+        int row = 0;
+        int zeros = 0;
+        if (word == "row" && rest.size() == 2 && rest[0] == "extra" && readint(arg, row) &&
+            readint(rest[1], zeros) && zeros >= 1 && zeros <= 40 && !out.rowextra.count(row))
+        {
+            out.rowextra[row] = zeros;
+            return std::nullopt;
+        }
+        if (word == "rows" && arg == "extra" && rest.size() == 1 && readint(rest[0], zeros) &&
+            zeros >= 1 && zeros <= 30 && out.extrarows == 0)
+        {
+            out.extrarows = zeros;
+            return std::nullopt;
+        }
+        return std::string("an extra is: row N extra K (1 to 40 zeros after row N, once a row) "
+                           "or rows extra K (1 to 30 rows of zeros, once)");
+    }
+
+    // Object lines up to "end"; the room line must come first, for the computed identities.
+    std::optional<std::string> readobjects(std::vector<roomobject>& into)
+    {
         std::string line;
         std::vector<std::string> comments;
         while (next(line))
@@ -361,7 +488,7 @@ private:
             o.line = lineno;
             o.text = canon(t);
             o.comments.swap(comments);
-            out.objects.push_back(o);
+            into.push_back(o);
         }
         return std::string("the objects have no end line");
     }
@@ -502,6 +629,40 @@ private:
 };
 } // namespace
 
+namespace
+{
+// " if WORD..." as the source writes conditions, or nothing for none.
+std::string conditionswords(const std::vector<objectcondition>& conditions)
+{
+    std::ostringstream s;
+    s << (conditions.empty() ? "" : " if");
+    for (const objectcondition& k : conditions)
+    {
+        s << " " << roomobjects::conditionword(k);
+    }
+    return s.str();
+}
+
+void objectlines(std::ostringstream& s, const std::string& head,
+                 const std::vector<roomobject>& objects)
+{
+    if (objects.empty())
+    {
+        return;
+    }
+    s << head << "\n";
+    for (const roomobject& o : objects)
+    {
+        for (const std::string& c : o.comments)
+        {
+            s << c << "\n";
+        }
+        s << o.text << "\n";
+    }
+    s << "end\n";
+}
+} // namespace
+
 std::string roomsource::name() const
 {
     std::string s = "(";
@@ -529,19 +690,6 @@ std::optional<std::string> roomsource::parse(const std::string& text, const std:
     out = roomsource();
     out.path = path;
     return sourcereader(text, path, out).run();
-}
-
-std::optional<std::string> readtextfile(const std::string& path, std::string& out)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-    {
-        return path + ": cannot read the file";
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    out = text.str();
-    return std::nullopt;
 }
 
 std::optional<std::string> roomsource::read(const std::string& path, roomsource& out)
@@ -588,11 +736,14 @@ std::optional<std::string> roomsource::readall(const std::vector<std::string>& p
         copy.y = room.y;
         // Identities computed from the key are this room's own.
         int checkpoints = 0;
-        for (roomobject& o : copy.objects)
+        for (auto* list : {&copy.objects, &copy.after})
         {
-            roomobject again;
-            roomobjects::readobject(o.text, copy.x, copy.y, checkpoints, again);
-            o.args = again.args;
+            for (roomobject& o : *list)
+            {
+                roomobject again;
+                roomobjects::readobject(o.text, copy.x, copy.y, checkpoints, again);
+                o.args = again.args;
+            }
         }
         copy.header = room.header;
         copy.same = room.same;
@@ -600,6 +751,27 @@ std::optional<std::string> roomsource::readall(const std::vector<std::string>& p
         room = copy;
     }
     return std::nullopt;
+}
+
+int roomsource::rowcount() const
+{
+    return sheetname == "world" || sheetname == "station30" ? 30 : 29;
+}
+
+std::vector<const roomobject*> roomsource::tokens() const
+{
+    std::vector<const roomobject*> out;
+    for (const auto* list : {&objects, &after})
+    {
+        for (const roomobject& o : *list)
+        {
+            if (o.type == "ENTITY_WARP_TOKEN")
+            {
+                out.push_back(&o);
+            }
+        }
+    }
+    return out;
 }
 
 const roommap& roomsource::mainmap() const
@@ -621,10 +793,26 @@ std::string roomsource::text() const
         s << "same " << same->first << "," << same->second << "\n";
         return s.str();
     }
-    s << "sheet " << (sheet == 0 ? "station" : "world") << "\n";
+    s << "sheet " << sheetname << "\n";
     for (const auto& [mode, title] : titles)
     {
         s << "title " << (mode.empty() ? "" : mode + " ") << "\"" << title << "\"\n";
+    }
+    if (rcol >= 0)
+    {
+        s << "rcol " << rcol << "\n";
+    }
+    if (!wrap.empty())
+    {
+        s << "wrap " << wrap << "\n";
+    }
+    if (!background.empty())
+    {
+        s << "background " << background << "\n";
+    }
+    for (const roomsong& song : songs)
+    {
+        s << "song " << song.song << conditionswords(song.conditions) << "\n";
     }
     if (platformtile)
     {
@@ -651,7 +839,7 @@ std::string roomsource::text() const
     {
         if (!m.variantof.empty() || !m.changedrows.empty())
         {
-            s << "variant " << m.name << " of " << m.variantof << "\n";
+            s << "variant " << m.name << (m.variantof.empty() ? "" : " of " + m.variantof) << "\n";
             for (int r : m.changedrows)
             {
                 s << "row " << r << " " << m.rows[r] << "\n";
@@ -666,27 +854,19 @@ std::string roomsource::text() const
         }
         s << "end\n";
     }
+    for (const auto& [row, zeros] : rowextra)
+    {
+        s << "row " << row << " extra " << zeros << "\n";
+    }
+    if (extrarows)
+    {
+        s << "rows extra " << extrarows << "\n";
+    }
     for (const mapchoice& c : mapchoices)
     {
-        s << "usemap " << c.map << " if";
-        for (const objectcondition& k : c.conditions)
-        {
-            s << " " << roomobjects::conditionword(k);
-        }
-        s << "\n";
+        s << "usemap " << c.map << conditionswords(c.conditions) << "\n";
     }
-    if (!objects.empty())
-    {
-        s << "objects\n";
-        for (const roomobject& o : objects)
-        {
-            for (const std::string& c : o.comments)
-            {
-                s << c << "\n";
-            }
-            s << o.text << "\n";
-        }
-        s << "end\n";
-    }
+    objectlines(s, "objects", objects);
+    objectlines(s, "objects after", after);
     return s.str();
 }

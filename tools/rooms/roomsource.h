@@ -35,6 +35,14 @@ struct legendentry
     std::string text;
 };
 
+// A song the room starts on entry, under its conditions: "song 1 if trial".
+struct roomsong
+{
+    int line = 0;
+    int song = 0;
+    std::vector<objectcondition> conditions;
+};
+
 struct roommap
 {
     // "" for the room's main map.
@@ -53,8 +61,10 @@ public:
     std::string path;
     int x = 0;
     int y = 0;
-    // 0 the station sheet, 1 the world sheet.
+    // The tile set the sheet draws with: 0 the station's, 1 the world's, 2 the tower's; and the
+    // sheet's name as written (station, world, world29, station30, tower), which sets the rows.
     int sheet = 1;
+    std::string sheetname = "world";
     std::map<char, legendentry> legend;
     // Title by mode; "" is the title the room has when no mode picks another.
     std::map<std::string, std::string> titles;
@@ -71,13 +81,28 @@ public:
     int platformtile = 0;
     int treadmill = 0;
     objectlook enemylook;
+    // The room's colour (-1: the area's rule), its wrap ("", "x", "y" or "both") and its
+    // background ("", "boxes" or "tunnel": the area's rule stands where none is given).
+    int rcol = -1;
+    std::string wrap;
+    std::string background;
+    // The songs it starts on entry, the first whose conditions hold.
+    std::vector<roomsong> songs;
+    // Zeros pushed past the grid: "row N extra K" after row N's numbers, "rows extra K" rows of
+    // zeros after the sheet's rows. The map parses only the sheet's rows.
+    std::map<int, int> rowextra;
+    int extrarows = 0;
     // Maps chosen under conditions, the first that holds; else the main map ("" or the first).
     std::vector<mapchoice> mapchoices;
-    // Everything the room creates, in creation order.
+    // Everything the room creates, in creation order; then what it creates after the map's tile
+    // pass ("objects after").
     std::vector<roomobject> objects;
+    std::vector<roomobject> after;
 
-    // 29 rows on the station sheet (the footer shows the name), 30 on the world sheet.
-    int rowcount() const { return sheet == 0 ? 29 : 30; }
+    // 29 rows where a footer shows the name (station, world29, tower), else 30.
+    int rowcount() const;
+    // The live warp tokens of the room, in creation order.
+    std::vector<const roomobject*> tokens() const;
     // "(x,y)", how messages name the room.
     std::string name() const;
     const roommap* findmap(const std::string& mapname) const;
@@ -93,6 +118,3 @@ public:
     // The map shown when no choice holds.
     const roommap& mainmap() const;
 };
-
-// A whole file as text, or an error that names it.
-std::optional<std::string> readtextfile(const std::string& path, std::string& out);

@@ -2,6 +2,10 @@
 
 bool roomtiles::solid(int sheet, int t)
 {
+    if (sheet == TOWER)
+    {
+        return t >= 12 && t <= 27;
+    }
     return t == 1 || (t >= 80 && t < 680) || (sheet == 0 && t == 59) || (sheet == 1 && t == 740);
 }
 
@@ -17,7 +21,8 @@ bool roomtiles::ceilingspike(int sheet, int t)
 
 bool roomtiles::wallspike(int sheet, int t)
 {
-    return t == 49 || t == 50 || (sheet == 1 && t >= 51 && t <= 62);
+    // The tower sheet's wall spikes make no damage outside the tower: rooms draw none.
+    return sheet != TOWER && (t == 49 || t == 50 || (sheet == 1 && t >= 51 && t <= 62));
 }
 
 bool roomtiles::backdrop(int sheet, int t)

@@ -12,6 +12,11 @@ struct piece
 class roomtiles
 {
 public:
+    // The sheets by their tile sets.
+    static constexpr int STATION = 0;
+    static constexpr int WORLD = 1;
+    static constexpr int TOWER = 2;
+
     static bool solid(int sheet, int t);
     static bool floorspike(int sheet, int t);
     static bool ceilingspike(int sheet, int t);
@@ -22,7 +27,7 @@ public:
     }
     static bool backdrop(int sheet, int t);
     // The highest tile number a room drawn with the sheet may hold.
-    static int highest(int sheet) { return sheet == 0 ? 1125 : 918; }
+    static int highest(int sheet) { return sheet == STATION ? 1125 : sheet == WORLD ? 918 : 29; }
 
     // open(dx, dy) tells whether the neighbour at that offset is open for this piece's family.
     // False when no piece fits: a wall one cell thin, or two open diagonals.

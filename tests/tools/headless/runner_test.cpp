@@ -72,7 +72,7 @@ TEST(runner, valuesoutsidetheworldtheroomoraslotsparearerefused)
         {"--room 113,105 --player 100,240", "lies outside the room"},
         {"--room 113,105 --player -1,60", "lies outside the room"},
         {"--play-room " + room, ":1: the player lies outside the room"},
-        {"--input " + folder.path, "is a folder"},
+        {"--input " + folder.path, "is not a regular file"},
         {"--set obj.nentity=1000000", "obj.nentity to '1000000' (it takes 0 to"},
         {"--set obj.nblocks=-1", "obj.nblocks to '-1' (it takes 0 to"},
         {"--set gfx.ntextbox=31", "(it takes 0 to"},
