@@ -7,6 +7,7 @@
 #include "harness/traceregistry.h"
 #include "host/hostcontrollers.h"
 #include "playerlevels/editor.h"
+#include "world/worldconstants.h"
 
 #include <algorithm>
 #include <charconv>
@@ -101,6 +102,18 @@ bool knowncontrol(const std::string& id)
     const auto& ids = standardcontrolids();
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
+
+// --player inside the room played; the tower's column of the world is one room the tower's
+// height. text is the option's value as given.
+std::optional<std::string> playerinside(const runneroptions& out, const std::string& text)
+{
+    const bool tower = out.room && !out.playlevel && out.room->first == TOWER_COLUMN;
+    if (!out.player || insideroom(out.player->x, out.player->y, tower))
+    {
+        return std::nullopt;
+    }
+    return notinsideroom("--player " + shownvalue(text), tower);
+}
 } // namespace
 
 std::string shownvalue(const std::string& text)
@@ -167,6 +180,7 @@ std::optional<std::string> readinputtext(const std::string& text, const std::str
 std::optional<std::string> parserunneroptions(const std::vector<std::string>& args,
                                               runneroptions& out)
 {
+    std::string playertext;
     for (size_t i = 0; i < args.size(); i++)
     {
         const std::string& option = args[i];
@@ -325,10 +339,7 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
             {
                 return "bad --player " + shownvalue(*v) + " (expected X,Y or X,Y,G with G 0 or 1)";
             }
-            if (!insideroom(at.x, at.y))
-            {
-                return notinsideroom("--player " + shownvalue(*v));
-            }
+            playertext = *v;
             out.player = at;
         }
         else if (option == "--quicksave-at")
@@ -453,7 +464,7 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
     {
         // --room then names a room of the level.
         return out.player && !out.room ? std::optional<std::string>("--player needs --room")
-                                       : std::nullopt;
+                                       : playerinside(out, playertext);
     }
     const int starts = int(out.loadquick) + int(!out.playroom.empty()) + int(out.room.has_value()) +
                        int(out.startmode.has_value());
@@ -466,5 +477,5 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
     {
         return "--player needs --play-room or --room";
     }
-    return std::nullopt;
+    return playerinside(out, playertext);
 }

@@ -93,14 +93,20 @@ std::optional<std::string> startlevelplay(Main& m, const runneroptions& options)
     return minimapfile(m, options);
 }
 
-// --set: each field assigned in turn; the first one refused is the error.
-std::optional<std::string> applysets(Main& m, const runneroptions& options)
+// --set: each field assigned in turn; the first one refused is the error. Before the room of
+// --room is entered there is no player yet: a set of one waits for the assignment after the
+// start of play.
+std::optional<std::string> applysets(Main& m, const runneroptions& options, bool beforeroom)
 {
     const traceregistry& registry = gametraceregistry();
     for (const auto& [name, value] : options.sets)
     {
         traceregistry::binding b;
         registry.resolve(name, b);
+        if (beforeroom && b.isplayer && m.obj.getplayer() < 0)
+        {
+            continue;
+        }
         if (auto error = registry.checkindex(m, b))
         {
             return error;
@@ -227,12 +233,19 @@ int main(int argc, char** argv)
         // The room is made under the conditions the sets give, as a room change in that story
         // would make it; they are assigned again below, after the start of play has reset the
         // save point, the counters and the event state.
-        if (auto error = applysets(*run.game, options))
+        if (auto error = applysets(*run.game, options, true))
         {
             return fail(*error);
         }
-        enterworldroom(*run.game, options.room->first, options.room->second, room.playerx,
-                       room.playery, room.gravity);
+        const auto [x, y] = *options.room;
+        if (options.player)
+        {
+            enterworldroom(*run.game, x, y, room.playerx, room.playery, room.gravity);
+        }
+        else
+        {
+            enterworldroom(*run.game, x, y);
+        }
     }
     if (options.loadquick)
     {
@@ -254,7 +267,7 @@ int main(int argc, char** argv)
         }
         traced.push_back(b);
     }
-    if (auto error = applysets(*run.game, options))
+    if (auto error = applysets(*run.game, options, false))
     {
         return fail(*error);
     }
