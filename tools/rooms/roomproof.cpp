@@ -1,13 +1,17 @@
 #include "rooms/roomproof.h"
 
 #include "harness/playstart.h"
+#include "leveldata/roomrows.h"
 #include "rooms/reachsearch.h"
 #include "rooms/roomexits.h"
+#include "rooms/roomtiles.h"
 #include "world/tmap.h"
 #include "world/worldconstants.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
+#include <sstream>
 
 namespace
 {
@@ -118,6 +122,46 @@ bool inhazard(const Main& m)
     return false;
 }
 
+// Whether the room beyond the edge, by key, has a source that does not wrap on that axis and is
+// open on its facing edge somewhere along the run: then the run is a way across after all.
+bool openbeyond(int x, int y, const exitrun& r)
+{
+    const auto [nx, ny] = roomexits::beyond(x, y, r.side);
+    const compiledroom* other = roomrows::find(nx, ny);
+    const bool across = r.side == 'L' || r.side == 'R';
+    if (!other || (other->wrap & (across ? ROOMWRAP_X : ROOMWRAP_Y)) != 0)
+    {
+        return false;
+    }
+    for (int m = 0; m < roomrows::current->mapcount; m++)
+    {
+        const compiledmap& map = roomrows::current->maps[m];
+        if (map.x != nx || map.y != ny || std::string(map.name) != other->mainmap)
+        {
+            continue;
+        }
+        for (int k = r.first; k <= r.last; k++)
+        {
+            const int row = across ? k : r.side == 'T' ? map.count - 1 : 0;
+            const int column = across ? (r.side == 'L' ? 39 : 0) : k;
+            if (row >= map.count)
+            {
+                continue;
+            }
+            std::istringstream cells(map.rows[row]);
+            std::string tile;
+            for (int i = 0; i <= column && std::getline(cells, tile, ','); i++)
+            {
+            }
+            if (!roomtiles::solid(other->tileset, std::atoi(tile.c_str())))
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 std::string targetname(const entclass& e)
 {
     return "type " + std::to_string(e.type) + " at (" + std::to_string(int(e.xp)) + "," +
@@ -165,10 +209,17 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
             std::find_if(facts.exits.begin(), facts.exits.end(),
                          [&](const allowedexit& a)
                          { return a.side == r.side && a.first == r.first && a.last == r.last; });
+        // On an axis the room wraps on, its edges lead back into itself.
+        const bool wrapped = (r.side == 'L' || r.side == 'R') ? m.map.warpx : m.map.warpy;
         if (ruled != facts.exits.end())
         {
             shut.push_back(r);
             shutwhy.push_back(ruled->reason);
+        }
+        else if (wrapped && !openbeyond(x, y, r))
+        {
+            report.push_back(room + roomexits::name(r) +
+                             " lies on an edge the room wraps across: no way in or out");
         }
         else if (roomexits::slot(r))
         {

@@ -1,6 +1,7 @@
 // The reachability proof with the game's own physics: a room whose trinket is walled in is
 // caught and named; the room as authored proves whole. The CTest entries roomprove.* prove
 // every authored room with the tool.
+#include "leveldata/roomrows.h"
 #include "rooms/roomcompiler.h"
 #include "rooms/roomproof.h"
 
@@ -8,6 +9,9 @@
 
 #include <algorithm>
 #include <map>
+
+// The fixture rooms of every area's words, compiled into a set of their own.
+extern const compiledrooms fixturerooms;
 
 namespace
 {
@@ -150,6 +154,40 @@ TEST(roomproof, exitlinesruleoutrunsbutholdthemtoit)
     }
     // The room below the ruled-out run is not entered through it.
     EXPECT_EQ(facts[std::pair(114, 103)].facingshut.size(), 2u);
+}
+
+// A room that wraps top to bottom, its rows opened through both: the runs on that axis lead back
+// into the room, so they are neither exits to reach nor entrances.
+TEST(roomproof, wrappededgesareneitherexitsnorentrances)
+{
+    roomrows::current = &fixturerooms;
+    std::vector<std::string> rows(29);
+    for (int j = 0; j < 29; j++)
+    {
+        std::string row;
+        for (int i = 0; i < 40; i++)
+        {
+            const bool wall = i < 2 || i > 37 || (j > 25 && (i < 10 || i > 20));
+            row += i ? "," : "";
+            row += wall ? "80" : "0";
+        }
+        rows[j] = row;
+    }
+    const auto report = roomproof::prove(114, 101, 20000, rows, {}, false, startat(100, 100));
+    roomrows::current = &gamerooms;
+    for (const std::string run : {"T 2-37", "B 10-20"})
+    {
+        EXPECT_NE(std::find(report.begin(), report.end(),
+                            "(114,101): exit " + std::string(run) +
+                                " lies on an edge the room wraps across: no way in or out"),
+                  report.end())
+            << testing::PrintToString(report);
+    }
+    for (const std::string& line : report)
+    {
+        EXPECT_EQ(line.find("exit T 2-37 is"), std::string::npos) << line;
+        EXPECT_EQ(line.find("exit B 10-20 is"), std::string::npos) << line;
+    }
 }
 
 TEST(roomproof, authoredtrinketroomproveswhole)
