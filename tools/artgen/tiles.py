@@ -340,8 +340,9 @@ def platformtile(col, frame=0):
 
 
 def conveyortile(col, frame, rightward):
-    # Belt with chevrons: frame f moves the pattern 2 pixels left, so the left belt plays forward
-    # and the right belt, which the game plays in reverse, moves right.
+    # Belt with chevrons that point the way it carries: the tip, on the middle rows, stands two
+    # pixels ahead of the arms. Frame f moves the pattern 2 pixels left, so the left belt plays
+    # forward and the right belt, which the game plays in reverse, moves right.
     rp = ramp(col)
     img = newrgba(8, 8)
     for y in range(8):
@@ -354,11 +355,11 @@ def conveyortile(col, frame, rightward):
                 c = rp[3] if (x + 2 * frame) % 4 < 2 else rp[2]
             else:
                 u = (x + 2 * frame) % 8
-                dy = abs(y - 3.5)
+                back = int(2 * abs(y - 3.5) - 1)
                 if rightward:
-                    on = (u - int(dy)) % 8 in (1, 2)
+                    on = (u + back) % 8 in (5, 6)
                 else:
-                    on = (u + int(dy)) % 8 in (5, 6)
+                    on = (u - back) % 8 in (1, 2)
                 c = mix(rp[4], WHITE, 0.2) if on else rp[1]
             put(img, x, y, c)
     return img

@@ -1,5 +1,6 @@
 #include "harness/dumproom.h"
 
+#include "harness/playstart.h"
 #include "shell/main.h"
 #include "world/tmap.h"
 #include "world/worldconstants.h"
@@ -102,8 +103,7 @@ void blocks(const entityclass& obj, std::ostream& out)
 void dumproom(Main& game, int x, int y, std::ostream& out)
 {
     mapclass& map = game.map;
-    map.finalmode = x < WORLD_MIN;
-    map.gotoroom(x, y, game.gxgfx, *game.game, game.obj, game.music);
+    gotoanyroom(game, x, y);
 
     out << "{\"room\":[" << x << "," << y << "],\"tileset\":" << map.tileset
         << ",\"title\":" << jsontext(map.roomname) << ",\"rows\":[";

@@ -1,32 +1,16 @@
 #include "harness/dumpscript.h"
 
+#include "common/toolfile.h"
 #include "harness/dumproom.h"
 #include "script/scripttokens.h"
 #include "shell/main.h"
 
-#include <fstream>
 #include <sstream>
-
-namespace
-{
-std::optional<std::string> readtext(const std::string& path, std::string& out)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-    {
-        return "cannot read " + path;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    out = text.str();
-    return std::nullopt;
-}
-} // namespace
 
 std::optional<std::string> readscriptfile(const std::string& path, std::vector<scriptsource>& out)
 {
     std::string text;
-    if (auto error = readtext(path, text))
+    if (auto error = readtextfile(path, text))
     {
         return error;
     }
@@ -40,11 +24,12 @@ std::optional<std::string> readscriptfile(const std::string& path, std::vector<s
 std::optional<std::string> readcustomscriptfile(const std::string& path,
                                                 std::vector<std::string>& out)
 {
-    std::ifstream in(path);
-    if (!in)
+    std::string text;
+    if (auto error = readtextfile(path, text))
     {
-        return "cannot read " + path;
+        return error;
     }
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line))
     {

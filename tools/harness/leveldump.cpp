@@ -1,5 +1,6 @@
 #include "harness/leveldump.h"
 
+#include "common/toolfile.h"
 #include "game/gameconstants.h"
 #include "harness/bytehash.h"
 #include "harness/dumproom.h"
@@ -12,14 +13,12 @@
 
 std::optional<std::string> replacelevel(const std::string& file, int index)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    std::string text;
+    if (auto error = readtextfile(file, text))
     {
-        return "cannot read level file '" + file + "'";
+        return "cannot read level file: " + *error;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return replaceleveltext(text.str(), file, index);
+    return replaceleveltext(text, file, index);
 }
 
 std::optional<std::string> replaceleveltext(const std::string& bytes, const std::string& name,

@@ -1,11 +1,11 @@
 #include "harness/playstart.h"
 
+#include "common/toolfile.h"
 #include "game/gameconstants.h"
 #include "graphics/graphicsconstants.h"
 #include "world/tmap.h"
 #include "world/worldconstants.h"
 
-#include <fstream>
 #include <sstream>
 
 namespace
@@ -37,7 +37,7 @@ void startplay(Main& m)
     g.roomchange = false;
 }
 
-int placeplayer(Main& m, double x, double y)
+void placeplayer(Main& m, double x, double y)
 {
     int p = m.obj.getplayer();
     if (p < 0)
@@ -47,7 +47,16 @@ int placeplayer(Main& m, double x, double y)
     m.obj.entities[p].xp = x;
     m.obj.entities[p].yp = y;
     m.obj.entities[p].dir = m.game->savedir;
-    return p;
+}
+
+// The start of a game of our own where the player stands: the save point, gravity and counters.
+void beginplay(Main& m, int gravity)
+{
+    gameclass& g = *m.game;
+    const entclass& player = m.obj.entities[m.obj.getplayer()];
+    g.beginat(int(player.xp), int(player.yp), g.roomx, g.roomy, gravity, g.savedir);
+    startplay(m);
+    m.gxgfx.fademode = FADE_NONE;
 }
 } // namespace
 
@@ -58,9 +67,9 @@ bool playableroom(int x, int y)
     return world || final;
 }
 
-bool insideroom(double x, double y)
+bool insideroom(double x, double y, bool tower)
 {
-    return x >= 0 && x < ROOM_COLUMNS * 8 && y >= 0 && y < ROOM_ROWS * 8;
+    return x >= 0 && x < ROOM_COLUMNS * 8 && y >= 0 && y < (tower ? TOWER_ROWS : ROOM_ROWS) * 8;
 }
 
 std::string notplayableroom(const std::string& what)
@@ -69,18 +78,21 @@ std::string notplayableroom(const std::string& what)
            "(x 41 to 60, y 48 to 67)";
 }
 
-std::string notinsideroom(const std::string& what)
+std::string notinsideroom(const std::string& what, bool tower)
 {
-    return what + " lies outside the room (x 0 to 319, y 0 to 239)";
+    return what + (tower ? " lies outside the tower (x 0 to 319, y 0 to " +
+                               std::to_string(TOWER_ROWS * 8 - 1) + ")"
+                         : " lies outside the room (x 0 to 319, y 0 to 239)");
 }
 
 std::optional<std::string> readfixtureroom(const std::string& path, fixtureroom& out)
 {
-    std::ifstream in(path);
-    if (!in)
+    std::string text;
+    if (auto error = readtextfile(path, text))
     {
-        return "cannot read room file " + path;
+        return "cannot read room file: " + *error;
     }
+    std::istringstream in(text);
     std::string line;
     int number = 0;
     while (std::getline(in, line))
@@ -143,20 +155,22 @@ std::optional<std::string> readfixtureroom(const std::string& path, fixtureroom&
     return std::nullopt;
 }
 
-// The player placed and alive in the current room, with the save point under it.
-void enterplay(Main& m, double px, double py, int gravity)
+void gotoanyroom(Main& m, int x, int y)
 {
-    gameclass& g = *m.game;
+    m.map.finalmode = x < WORLD_MIN;
+    m.map.gotoroom(x, y, m.gxgfx, *m.game, m.obj, m.music);
+}
+
+void enterroom(Main& m, int x, int y, double px, double py)
+{
     placeplayer(m, px, py);
-    // The start of a game of our own at this spot: the save point, gravity and counters.
-    g.beginat(int(px), int(py), g.roomx, g.roomy, gravity, g.savedir);
-    startplay(m);
+    gotoanyroom(m, x, y);
 }
 
 void enterfixtureroom(Main& m, const fixtureroom& room)
 {
     gameclass& g = *m.game;
-    m.map.gotoroom(room.roomx, room.roomy, m.gxgfx, g, m.obj, m.music);
+    enterroom(m, room.roomx, room.roomy, room.playerx, room.playery);
     tmap::reset();
     for (const std::string& r : room.rows)
     {
@@ -166,15 +180,22 @@ void enterfixtureroom(Main& m, const fixtureroom& room)
     m.map.extrarow = room.rows.size() == 30 ? 1 : 0;
     m.map.fillcontent();
     m.map.initspikes(g, m.obj);
-    enterplay(m, room.playerx, room.playery, room.gravity);
-    m.gxgfx.fademode = FADE_NONE;
+    placeplayer(m, room.playerx, room.playery);
+    beginplay(m, room.gravity);
 }
 
 void enterworldroom(Main& m, int x, int y, double px, double py, int gravity)
 {
-    m.map.gotoroom(x, y, m.gxgfx, *m.game, m.obj, m.music);
-    enterplay(m, px, py, gravity);
-    m.gxgfx.fademode = FADE_NONE;
+    enterroom(m, x, y, px, py);
+    // The tower's foot moves an entering player down to its floor; this one stands where told.
+    placeplayer(m, px, py);
+    beginplay(m, gravity);
+}
+
+void enterworldroom(Main& m, int x, int y)
+{
+    enterroom(m, x, y, DEFAULT_PLAYERX, DEFAULT_PLAYERY);
+    beginplay(m, 0);
 }
 
 void continuefromquicksave(Main& m)

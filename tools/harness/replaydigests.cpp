@@ -1,10 +1,10 @@
 #include "harness/replaydigests.h"
 
+#include "common/toolfile.h"
 #include "harness/statedigest.h"
 
 #include <cinttypes>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 namespace
@@ -39,11 +39,12 @@ std::string digestline(const digestpoint& p)
 
 std::optional<std::string> readdigests(const std::string& path, std::vector<digestpoint>& out)
 {
-    std::ifstream in(path);
-    if (!in)
+    std::string text;
+    if (auto error = readtextfile(path, text))
     {
-        return "cannot read digest file " + path;
+        return "cannot read digest file: " + *error;
     }
+    std::istringstream in(text);
     std::string line;
     int number = 0;
     while (std::getline(in, line))

@@ -1,17 +1,16 @@
 #include "harness/runneroptions.h"
 
+#include "common/toolfile.h"
 #include "harness/dumpscript.h"
 #include "harness/playstart.h"
 #include "harness/textadvance.h"
 #include "harness/traceregistry.h"
 #include "host/hostcontrollers.h"
 #include "playerlevels/editor.h"
+#include "world/worldconstants.h"
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace
@@ -103,6 +102,18 @@ bool knowncontrol(const std::string& id)
     const auto& ids = standardcontrolids();
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
+
+// --player inside the room played; the tower's column of the world is one room the tower's
+// height. text is the option's value as given.
+std::optional<std::string> playerinside(const runneroptions& out, const std::string& text)
+{
+    const bool tower = out.room && !out.playlevel && out.room->first == TOWER_COLUMN;
+    if (!out.player || insideroom(out.player->x, out.player->y, tower))
+    {
+        return std::nullopt;
+    }
+    return notinsideroom("--player " + shownvalue(text), tower);
+}
 } // namespace
 
 std::string shownvalue(const std::string& text)
@@ -114,21 +125,11 @@ std::string shownvalue(const std::string& text)
 std::optional<std::string> readinputfile(const std::string& path,
                                          std::vector<headlessgame::inputevent>& out)
 {
-    // A folder opens as a stream that reads as empty: refuse it rather than run with no input.
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored))
+    // A folder, a pipe or a device is refused rather than run with no input or waited on.
+    std::string text;
+    if (auto error = readtextfile(path, text))
     {
-        return "input file " + path + " is a folder";
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-    {
-        return "cannot read input file " + path;
-    }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
-    {
-        return "cannot read input file " + path;
+        return "cannot read input file: " + *error;
     }
     return readinputtext(text, path, out);
 }
@@ -179,6 +180,7 @@ std::optional<std::string> readinputtext(const std::string& text, const std::str
 std::optional<std::string> parserunneroptions(const std::vector<std::string>& args,
                                               runneroptions& out)
 {
+    std::string playertext;
     for (size_t i = 0; i < args.size(); i++)
     {
         const std::string& option = args[i];
@@ -337,10 +339,7 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
             {
                 return "bad --player " + shownvalue(*v) + " (expected X,Y or X,Y,G with G 0 or 1)";
             }
-            if (!insideroom(at.x, at.y))
-            {
-                return notinsideroom("--player " + shownvalue(*v));
-            }
+            playertext = *v;
             out.player = at;
         }
         else if (option == "--quicksave-at")
@@ -465,7 +464,7 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
     {
         // --room then names a room of the level.
         return out.player && !out.room ? std::optional<std::string>("--player needs --room")
-                                       : std::nullopt;
+                                       : playerinside(out, playertext);
     }
     const int starts = int(out.loadquick) + int(!out.playroom.empty()) + int(out.room.has_value()) +
                        int(out.startmode.has_value());
@@ -478,5 +477,5 @@ std::optional<std::string> parserunneroptions(const std::vector<std::string>& ar
     {
         return "--player needs --play-room or --room";
     }
-    return std::nullopt;
+    return playerinside(out, playertext);
 }

@@ -9,11 +9,14 @@
 namespace
 {
 // The screens that wait for the action button itself, not for the text to be read, show this
-// prompt once their rows are all up.
+// prompt once their rows are all up. A removed box keeps its lines in the pool, so only a box
+// still shown counts.
 bool promptshown(const gxgraphicsclass& gxgfx)
 {
-    return std::any_of(gxgfx.textbox.begin(), gxgfx.textbox.end(),
-                       [](const textboxclass& box) { return box.line[0] == PRESS_TO_CONTINUE; });
+    const auto shown = gxgfx.textbox.begin() + gxgfx.ntextbox;
+    return std::any_of(gxgfx.textbox.begin(), shown,
+                       [](const textboxclass& box)
+                       { return box.active && box.line[0] == PRESS_TO_CONTINUE; });
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 // qopple-climbtower: plays the tower from the room at its foot to its top exit with a simple
 // climbing rule, on the real game, and writes the pad events it pressed as a runner input file.
 // The file it writes is the tower replay; a rule that fails names the frame and place it died.
+#include "common/toolargs.h"
 #include "harness/headlessgame.h"
 #include "harness/playstart.h"
 #include "world/worldconstants.h"
@@ -306,9 +307,14 @@ struct climber
 
 int main(int argc, char** argv)
 {
+    const char* const usage = "usage: qopple-climbtower FOOTROOM.playroom OUTPUT.input";
+    if (auto code = answertoolargs(argc, argv, usage, {}))
+    {
+        return *code;
+    }
     if (argc != 3)
     {
-        std::cerr << "usage: qopple-climbtower FOOTROOM.playroom OUTPUT.input\n";
+        std::cerr << usage << "\n";
         return 2;
     }
     fixtureroom room;

@@ -1,5 +1,6 @@
 // qopple-headless: runs the game without a window, frame by frame, with scripted controller
 // events, and prints traces, screenshots and the audio log.
+#include "common/toolargs.h"
 #include "graphics/graphicsconstants.h"
 #include "harness/dumproom.h"
 #include "harness/dumpscript.h"
@@ -21,6 +22,20 @@
 
 namespace
 {
+// docs/headless.md says what each option does.
+const char* const USAGE =
+    "usage: qopple-headless [OPTION]...\n"
+    "runs the game without a window; docs/headless.md describes every option:\n"
+    "  --frames N  --store-dir DIR  --display WxH  --seed S  --input FILE\n"
+    "  --trace FIELDS  --trace-every K  --screenshot FRAME:FILE.png  --audio-log\n"
+    "  --focus FRAME:0|1  --set FIELD=VALUE  --play-room FILE  --room X,Y  --player X,Y[,G]\n"
+    "  --start-mode N  --load-quick  --quicksave-at FRAME  --explore-all\n"
+    "  --digest  --digest-every K  --check-digests FILE\n"
+    "  --scripts FILE  --run-script NAME  --custom-script FILE  --dump-script NAME\n"
+    "  --script-log  --list-scripts  --advance [K]\n"
+    "  --dump-room X,Y  --dump-level N|FILE[@N]  --play-level N|FILE[@N]  --continue-level N\n"
+    "  --minimap FILE.png  --help";
+
 int fail(const std::string& message)
 {
     std::cerr << "qopple-headless: " << message << "\n";
@@ -78,14 +93,20 @@ std::optional<std::string> startlevelplay(Main& m, const runneroptions& options)
     return minimapfile(m, options);
 }
 
-// --set: each field assigned in turn; the first one refused is the error.
-std::optional<std::string> applysets(Main& m, const runneroptions& options)
+// --set: each field assigned in turn; the first one refused is the error. Before the room of
+// --room is entered there is no player yet: a set of one waits for the assignment after the
+// start of play.
+std::optional<std::string> applysets(Main& m, const runneroptions& options, bool beforeroom)
 {
     const traceregistry& registry = gametraceregistry();
     for (const auto& [name, value] : options.sets)
     {
         traceregistry::binding b;
         registry.resolve(name, b);
+        if (beforeroom && b.isplayer && m.obj.getplayer() < 0)
+        {
+            continue;
+        }
         if (auto error = registry.checkindex(m, b))
         {
             return error;
@@ -128,6 +149,10 @@ struct tempdir
 
 int main(int argc, char** argv)
 {
+    if (askedforhelp(argc, argv, USAGE))
+    {
+        return 0;
+    }
     runneroptions options;
     if (auto error = parserunneroptions(std::vector<std::string>(argv + 1, argv + argc), options))
     {
@@ -208,12 +233,19 @@ int main(int argc, char** argv)
         // The room is made under the conditions the sets give, as a room change in that story
         // would make it; they are assigned again below, after the start of play has reset the
         // save point, the counters and the event state.
-        if (auto error = applysets(*run.game, options))
+        if (auto error = applysets(*run.game, options, true))
         {
             return fail(*error);
         }
-        enterworldroom(*run.game, options.room->first, options.room->second, room.playerx,
-                       room.playery, room.gravity);
+        const auto [x, y] = *options.room;
+        if (options.player)
+        {
+            enterworldroom(*run.game, x, y, room.playerx, room.playery, room.gravity);
+        }
+        else
+        {
+            enterworldroom(*run.game, x, y);
+        }
     }
     if (options.loadquick)
     {
@@ -235,7 +267,7 @@ int main(int argc, char** argv)
         }
         traced.push_back(b);
     }
-    if (auto error = applysets(*run.game, options))
+    if (auto error = applysets(*run.game, options, false))
     {
         return fail(*error);
     }

@@ -1,9 +1,9 @@
 #include "levelgen/geninputs.h"
 
+#include "common/toolfile.h"
 #include "levelgen/genbriefreader.h"
 #include "levelgen/genpiecereader.h"
 #include "levelgen/gensource.h"
-#include "rooms/roomsource.h"
 
 #include <algorithm>
 #include <map>

@@ -3,9 +3,10 @@
 // own search proves, and writes the lock that makes it again; with --lock, each room takes the
 // candidate the lock names, unproved. A fault in the inputs is one "file:line: what" line and
 // exit code 2.
+#include "common/toolargs.h"
+#include "common/toolfile.h"
 #include "levelgen/genlevel.h"
 #include "levelgen/genproof.h"
-#include "rooms/roomsource.h"
 
 #include <cstdio>
 #include <cstring>
@@ -13,9 +14,11 @@
 
 namespace
 {
+const char* const USAGE = "usage: qopple-levelgen BRIEF [--lock FILE] OUT.xml [OUT.lock]";
+
 int usage()
 {
-    std::fprintf(stderr, "usage: qopple-levelgen BRIEF [--lock FILE] OUT.xml [OUT.lock]\n");
+    std::fprintf(stderr, "%s\n", USAGE);
     return 2;
 }
 
@@ -34,6 +37,10 @@ bool write(const std::string& path, const std::string& text)
 
 int main(int argc, char** argv)
 {
+    if (auto code = answertoolargs(argc, argv, USAGE, {"--lock"}))
+    {
+        return *code;
+    }
     std::vector<std::string> files;
     std::string lockpath;
     for (int i = 1; i < argc; i++)

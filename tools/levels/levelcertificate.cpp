@@ -1,5 +1,6 @@
 #include "levels/levelcertificate.h"
 
+#include "common/toolfile.h"
 #include "harness/bytehash.h"
 
 #include <fstream>
@@ -7,19 +8,6 @@
 
 namespace
 {
-std::optional<std::string> readbytes(const std::string& path, std::string& out)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-    {
-        return "cannot read '" + path + "'";
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    out = bytes.str();
-    return std::nullopt;
-}
-
 bool ishash(const std::string& s)
 {
     return s.size() == 16 && s.find_first_not_of("0123456789abcdef") == std::string::npos;
@@ -41,7 +29,7 @@ std::string levelcertificate::documenthash(const std::string& bytes)
 std::optional<std::string> levelcertificate::hashfile(const std::string& path, std::string& hash)
 {
     std::string bytes;
-    if (auto error = readbytes(path, bytes))
+    if (auto error = readtextfile(path, bytes))
     {
         return error;
     }
@@ -130,7 +118,7 @@ std::optional<std::string> levelcertificate::parse(const std::string& text, cons
 std::optional<std::string> levelcertificate::read(const std::string& path, levelcertificate& out)
 {
     std::string text;
-    if (auto error = readbytes(path, text))
+    if (auto error = readtextfile(path, text))
     {
         return error;
     }

@@ -1,13 +1,23 @@
 // qopple-levelcheck [--proofs DIR] FILE...: checks player-level documents, and with --proofs
 // the certificates of their proofs in DIR; prints one "file:line: what" line per failure and
 // exits 1 when there is any.
+#include "common/toolargs.h"
+#include "common/toolfile.h"
 #include "levels/levelchecker.h"
-#include "rooms/roomsource.h"
 
 #include <iostream>
 
+namespace
+{
+const char* const USAGE = "usage: qopple-levelcheck [--proofs DIR] FILE...";
+} // namespace
+
 int main(int argc, char** argv)
 {
+    if (auto code = answertoolargs(argc, argv, USAGE, {"--proofs"}))
+    {
+        return *code;
+    }
     levelcheckoptions options;
     int first = 1;
     if (argc > 1 && std::string(argv[1]) == "--proofs")
@@ -17,7 +27,7 @@ int main(int argc, char** argv)
     }
     if (first >= argc)
     {
-        std::cerr << "usage: qopple-levelcheck [--proofs DIR] FILE...\n";
+        std::cerr << USAGE << "\n";
         return 2;
     }
     int failed = 0;

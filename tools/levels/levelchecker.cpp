@@ -1,12 +1,12 @@
 #include "levels/levelchecker.h"
 
+#include "common/toolfile.h"
 #include "host/hostxml.h"
 #include "levels/levelcertificate.h"
 #include "levels/levelcheckdesign.h"
 #include "levels/levelcheckreport.h"
 #include "levels/levelcheckscripts.h"
 #include "playerlevels/editorconstants.h"
-#include "rooms/roomsource.h"
 
 #include <pugixml.hpp>
 

@@ -6,9 +6,10 @@
 // certificate. --room X,Y prints that room's matrix alone. --progress prints each room as it is
 // proved, on the error output. --check holds the document to a certificate: its hash must be the
 // document's, its last crewmate is taken, and the level must prove again.
+#include "common/toolargs.h"
+#include "common/toolfile.h"
 #include "levels/levelcertificate.h"
 #include "levels/levelproof.h"
-#include "rooms/roomsource.h"
 
 #include <chrono>
 #include <cstdio>
@@ -16,10 +17,13 @@
 
 namespace
 {
+const char* const USAGE =
+    "usage: qopple-levelprove LEVEL.xml [--last X,Y] [--certificate OUT.proof] "
+    "[--check CERT.proof] [--progress] [--room X,Y]";
+
 int usage()
 {
-    std::cerr << "usage: qopple-levelprove LEVEL.xml [--last X,Y] [--certificate OUT.proof] "
-                 "[--check CERT.proof] [--progress] [--room X,Y]\n";
+    std::cerr << USAGE << "\n";
     return 2;
 }
 
@@ -41,6 +45,11 @@ bool lastroom(const levelcertificate& c, int& x, int& y)
 
 int main(int argc, char** argv)
 {
+    if (auto code = answertoolargs(argc, argv, USAGE,
+                                   {"--last", "--certificate", "--room", "--progress", "--check"}))
+    {
+        return *code;
+    }
     std::string document;
     std::string certificate;
     std::string check;
@@ -97,9 +106,9 @@ int main(int argc, char** argv)
         return usage();
     }
     std::string bytes;
-    if (readtextfile(document, bytes))
+    if (auto error = readtextfile(document, bytes))
     {
-        std::cerr << "cannot read level file '" << document << "'\n";
+        std::cerr << "cannot read level file: " << *error << "\n";
         return 2;
     }
     const std::string hash = levelcertificate::documenthash(bytes);

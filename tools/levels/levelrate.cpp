@@ -4,9 +4,10 @@
 // or a piece cannot be played through.
 // usage: qopple-levelrate SCRATCHDIR FILE.pieces...
 // SCRATCHDIR (made when missing) takes each piece's room as a level document.
+#include "common/toolargs.h"
+#include "common/toolfile.h"
 #include "levelgen/genpiecereader.h"
 #include "levels/piecerating.h"
-#include "rooms/roomsource.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,13 +18,19 @@ namespace
 {
 // The share of pieces whose measured rating must lie within 1 of the authored one.
 constexpr double AGREEMENT = 0.9;
+
+const char* const USAGE = "usage: qopple-levelrate SCRATCHDIR FILE.pieces...";
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (auto code = answertoolargs(argc, argv, USAGE, {}))
+    {
+        return *code;
+    }
     if (argc < 3)
     {
-        std::cerr << "usage: qopple-levelrate SCRATCHDIR FILE.pieces...\n";
+        std::cerr << USAGE << "\n";
         return 2;
     }
     std::error_code made;
@@ -32,9 +39,9 @@ int main(int argc, char** argv)
     for (int a = 2; a < argc; a++)
     {
         std::string text;
-        if (readtextfile(argv[a], text))
+        if (auto error = readtextfile(argv[a], text))
         {
-            std::cerr << "qopple-levelrate: cannot read " << argv[a] << "\n";
+            std::cerr << "qopple-levelrate: " << *error << "\n";
             return 2;
         }
         if (auto error = genpiecereader::read(argv[a], text, pieces))

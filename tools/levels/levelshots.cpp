@@ -3,6 +3,8 @@
 // room at a quarter size on the level's grid; with --preview, also OUT_DIR/playerlevel_N.png,
 // room (X,Y) (from 0) at a fifth, the level card's preview, stored as the art is. With --brief,
 // the preview is of the landmark the level's brief names.
+#include "common/toolargs.h"
+#include "common/toolfile.h"
 #include "harness/headlessgame.h"
 #include "harness/leveldump.h"
 #include "host/hosttrace.h"
@@ -10,7 +12,6 @@
 #include "levelgen/genbriefreader.h"
 #include "levels/levelshotsheet.h"
 #include "playerlevels/editor.h"
-#include "rooms/roomsource.h"
 
 #include <charconv>
 #include <iostream>
@@ -63,12 +64,15 @@ std::optional<std::string> briefpreview(const std::string& path, int index,
     return std::nullopt;
 }
 
+const char* const USAGE =
+    "usage: qopple-levelshots LEVEL.xml[@N] OUT_DIR [--preview X,Y | --brief NN.brief]";
+
 std::optional<std::string> parse(int argc, char** argv, shotoptions& o)
 {
     const std::string option = argc == 5 ? argv[3] : "";
     if (argc != 3 && option != "--preview" && option != "--brief")
     {
-        return "usage: qopple-levelshots LEVEL.xml[@N] OUT_DIR [--preview X,Y | --brief NN.brief]";
+        return USAGE;
     }
     const std::string level = argv[1];
     const size_t at = level.rfind('@');
@@ -103,6 +107,10 @@ std::optional<std::string> parse(int argc, char** argv, shotoptions& o)
 
 int main(int argc, char** argv)
 {
+    if (auto code = answertoolargs(argc, argv, USAGE, {"--preview", "--brief"}))
+    {
+        return *code;
+    }
     shotoptions o;
     if (auto error = parse(argc, argv, o))
     {

@@ -6,6 +6,7 @@
 // every 60 frames and after the last) and level_NN.route (each stay in a room with its frames,
 // the legs, the rating of each room the route crosses, the longest play without a checkpoint).
 // --last names the room (from 0) of the crewmate to rescue last; else the one farthest away.
+#include "common/toolargs.h"
 #include "harness/leveldump.h"
 #include "levels/levelmap.h"
 #include "levels/levelreplay.h"
@@ -20,6 +21,8 @@
 
 namespace
 {
+const char* const USAGE = "usage: qopple-levelsolve LEVEL.xml[@N] OUTDIR [--last X,Y]";
+
 int fail(const std::string& message, int code = 2)
 {
     std::cerr << "qopple-levelsolve: " << message << "\n";
@@ -66,11 +69,15 @@ bool write(const std::string& path, const std::string& text)
 
 int main(int argc, char** argv)
 {
+    if (auto code = answertoolargs(argc, argv, USAGE, {"--last"}))
+    {
+        return *code;
+    }
     std::string file;
     int index = 0;
     if (argc != 3 && argc != 5)
     {
-        return fail("usage: qopple-levelsolve LEVEL.xml[@N] OUTDIR [--last X,Y]");
+        return fail(USAGE);
     }
     if (!levelargument(argv[1], file, index))
     {

@@ -2,9 +2,10 @@
 // usage: qopple-minimap OUT.png TILES.png TILES2.png TILES3.png
 // The sheets give the walls their colours; every room is entered through the game's own room
 // change, so the picture always agrees with the rooms.
+#include "common/toolargs.h"
+#include "common/toolfile.h"
 #include "harness/headlessgame.h"
 #include "host/hostassets.h"
-#include "host/hostfiles.h"
 #include "host/hosttrace.h"
 #include "host/pngcodec.h"
 #include "rooms/minimappainter.h"
@@ -19,15 +20,14 @@ extern const size_t qopple_assetcount = 0;
 
 namespace
 {
-constexpr size_t SHEET_LIMIT = 1 << 20;
+const char* const USAGE = "usage: qopple-minimap OUT.png TILES.png TILES2.png TILES3.png";
 
 bool readsheet(const std::string& path, surface& out)
 {
     std::string bytes;
-    std::string error;
-    if (readwholefile(path, SHEET_LIMIT, bytes, error) != readresult::ok)
+    if (auto error = readtextfile(path, bytes))
     {
-        std::cerr << "qopple-minimap: cannot read " << path << ": " << error << "\n";
+        std::cerr << "qopple-minimap: " << *error << "\n";
         return false;
     }
     const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.data()),
@@ -43,9 +43,13 @@ bool readsheet(const std::string& path, surface& out)
 
 int main(int argc, char** argv)
 {
+    if (auto code = answertoolargs(argc, argv, USAGE, {}))
+    {
+        return *code;
+    }
     if (argc != 5)
     {
-        std::cerr << "usage: qopple-minimap OUT.png TILES.png TILES2.png TILES3.png\n";
+        std::cerr << USAGE << "\n";
         return 2;
     }
     minimapsheets sheets;

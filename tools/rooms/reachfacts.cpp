@@ -1,6 +1,6 @@
 #include "rooms/reachfacts.h"
 
-#include "rooms/roomsource.h"
+#include "common/toolfile.h"
 
 #include <cstdio>
 #include <sstream>

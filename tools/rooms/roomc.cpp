@@ -3,6 +3,8 @@
 // and map, so the same sources give the same file. With --resave it rewrites each source in its
 // canonical form instead. With --tables it holds each room to the tile bounds the room tables
 // give its columns and rows.
+#include "common/toolargs.h"
+#include "common/toolfile.h"
 #include "rooms/roomcompiler.h"
 #include "rooms/roomexpect.h"
 #include "rooms/roomsource.h"
@@ -15,6 +17,9 @@
 
 namespace
 {
+const char* const USAGE = "usage: qopple-roomc [--tables TABLES.txt] OUTPUT.cpp ROOM...\n"
+                          "       qopple-roomc --resave ROOM...";
+
 std::string quoted(const std::string& s)
 {
     std::string out = "\"";
@@ -303,6 +308,10 @@ int resave(const std::vector<std::string>& paths)
 
 int main(int argc, char** argv)
 {
+    if (auto code = answertoolargs(argc, argv, USAGE, {"--resave", "--tables"}))
+    {
+        return *code;
+    }
     if (argc >= 2 && std::string(argv[1]) == "--resave")
     {
         return resave({argv + 2, argv + argc});
@@ -320,8 +329,7 @@ int main(int argc, char** argv)
     }
     if (argc < 2)
     {
-        std::cerr << "usage: qopple-roomc [--tables TABLES.txt] OUTPUT.cpp ROOM...\n"
-                     "       qopple-roomc --resave ROOM...\n";
+        std::cerr << USAGE << "\n";
         return 2;
     }
     std::vector<roomsource> rooms;
@@ -351,10 +359,15 @@ int main(int argc, char** argv)
               [](const compiled& a, const compiled& b)
               { return std::tie(a.y, a.x, a.name) < std::tie(b.y, b.x, b.name); });
     const std::string text = generate(rooms, maps);
-    std::ifstream old(argv[1], std::ios::binary);
-    std::ostringstream oldtext;
-    oldtext << old.rdbuf();
-    if (oldtext.str() != text)
+    // The rows are written only when they change, so the build compiles them only then; a pipe
+    // or a device named as the output is refused before anything waits on it.
+    std::string oldtext;
+    if (auto error = readtextfile(argv[1], oldtext, true))
+    {
+        std::cerr << *error << "\n";
+        return 1;
+    }
+    if (oldtext != text)
     {
         std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
         out << text;

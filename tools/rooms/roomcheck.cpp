@@ -1,16 +1,26 @@
 // The room checker: compiles every room source named and checks it against the room tables'
 // data file. Prints one line per failure and exits 1 when there is any.
+#include "common/toolargs.h"
 #include "rooms/roomchecker.h"
 
 #include <chrono>
 #include <iostream>
 
+namespace
+{
+const char* const USAGE = "usage: qopple-roomcheck TABLES.txt [ROOM...]";
+} // namespace
+
 int main(int argc, char** argv)
 {
+    if (auto code = answertoolargs(argc, argv, USAGE, {}))
+    {
+        return *code;
+    }
     // With no rooms it only reads the tables, which shows whether they are well formed.
     if (argc < 2)
     {
-        std::cerr << "usage: qopple-roomcheck TABLES.txt [ROOM...]\n";
+        std::cerr << USAGE << "\n";
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();

@@ -1,6 +1,6 @@
 #include "rooms/roomexpect.h"
 
-#include "rooms/roomsource.h"
+#include "common/toolfile.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -5,6 +5,7 @@
 // sealed room the reach file allows, with its reason, and a note for each search cut short at its
 // limit; exits 1 when anything is unproved. The searches of a room stop once everything is
 // reached; --exhaustive runs each to its end.
+#include "common/toolargs.h"
 #include "harness/traceregistry.h"
 #include "rooms/roomproof.h"
 
@@ -12,8 +13,19 @@
 #include <iostream>
 #include <map>
 
+namespace
+{
+const char* const USAGE = "usage: qopple-roomprove [--exhaustive] [--set FIELD=VALUE]... "
+                          "[--from X,Y[,G]]... [--reach FILE] X,Y...";
+} // namespace
+
 int main(int argc, char** argv)
 {
+    if (auto code =
+            answertoolargs(argc, argv, USAGE, {"--exhaustive", "--set", "--reach", "--from"}))
+    {
+        return *code;
+    }
     int unproved = 0;
     std::vector<std::string> sets;
     bool exhaustive = false;

@@ -6,6 +6,7 @@
 // START is a fixture room file (START.playroom), or --start-mode=N: the title starts play mode N
 // on frame 1 as the runner's --start-mode does, and the search begins once the player has
 // control (after a time trial's countdown, say).
+#include "common/toolargs.h"
 #include "game/gamemodes.h"
 #include "graphics/graphicsconstants.h"
 #include "harness/playstart.h"
@@ -65,6 +66,9 @@ std::function<bool(Main&)> goalof(const std::string& text)
 
 const std::string STARTMODE = "--start-mode=";
 
+const char* const USAGE =
+    "usage: qopple-roomreach START.playroom|--start-mode=N OUT.input [--set F=V]... GOAL...";
+
 // Frame 1 starts mode t from the title; the frames until the player may move follow.
 bool startmode(headlessgame& run, const std::string& text)
 {
@@ -92,10 +96,13 @@ bool startmode(headlessgame& run, const std::string& text)
 
 int main(int argc, char** argv)
 {
+    if (auto code = answertoolargs(argc, argv, USAGE, {"--start-mode=", "--set"}))
+    {
+        return *code;
+    }
     if (argc < 4)
     {
-        std::cerr << "usage: qopple-roomreach START.playroom|--start-mode=N OUT.input "
-                     "[--set F=V]... GOAL...\n";
+        std::cerr << USAGE << "\n";
         return 2;
     }
     headlessgame run("");

@@ -1,11 +1,11 @@
 #include "rooms/roomsource.h"
 
+#include "common/toolfile.h"
 #include "rooms/roomtiles.h"
 
 #include "platform/soundconstants.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 namespace
@@ -690,19 +690,6 @@ std::optional<std::string> roomsource::parse(const std::string& text, const std:
     out = roomsource();
     out.path = path;
     return sourcereader(text, path, out).run();
-}
-
-std::optional<std::string> readtextfile(const std::string& path, std::string& out)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-    {
-        return path + ": cannot read the file";
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    out = text.str();
-    return std::nullopt;
 }
 
 std::optional<std::string> roomsource::read(const std::string& path, roomsource& out)

@@ -118,6 +118,3 @@ public:
     // The map shown when no choice holds.
     const roommap& mainmap() const;
 };
-
-// A whole file as text, or an error that names it.
-std::optional<std::string> readtextfile(const std::string& path, std::string& out);

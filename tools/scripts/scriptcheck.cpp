@@ -2,6 +2,8 @@
 // interpreter's command table and, with --expect FILE, their shapes; with --out FILE it writes the
 // library the build embeds, with --transcript FILE every box in story order, the speakers named
 // from the dialogue sheet's glossary given by --glossary FILE. Exit 1 when a source has a problem.
+#include "common/toolargs.h"
+#include "common/toolfile.h"
 #include "scripts/scriptchecker.h"
 #include "scripts/scriptfiller.h"
 #include "scripts/scriptforms.h"
@@ -9,25 +11,17 @@
 #include "scripts/scriptloops.h"
 #include "scripts/scripttranscript.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
-#include <sstream>
 
 namespace
 {
-std::optional<std::string> readfile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-    {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+const char* const USAGE =
+    "usage: qopple-scriptcheck [--expect FILE] [--out FILE] [--transcript FILE] "
+    "[--glossary FILE] SOURCE...";
 
 bool writefile(const std::string& path, const std::string& text)
 {
@@ -37,18 +31,12 @@ bool writefile(const std::string& path, const std::string& text)
 }
 
 // The options that name a file, each at most once.
-const char* const FILEOPTIONS[] = {"--out", "--expect", "--transcript", "--glossary"};
+const std::vector<std::string_view> FILEOPTIONS = {"--out", "--expect", "--transcript",
+                                                   "--glossary"};
 
 bool fileoption(const std::string& arg)
 {
-    for (const char* option : FILEOPTIONS)
-    {
-        if (arg == option)
-        {
-            return true;
-        }
-    }
-    return false;
+    return std::find(FILEOPTIONS.begin(), FILEOPTIONS.end(), arg) != FILEOPTIONS.end();
 }
 
 int cannot(const std::string& path, const char* what)
@@ -56,10 +44,20 @@ int cannot(const std::string& path, const char* what)
     std::cerr << path << ": cannot " << what << "\n";
     return 2;
 }
+
+int unreadable(const std::string& error)
+{
+    std::cerr << error << "\n";
+    return 2;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (auto code = answertoolargs(argc, argv, USAGE, FILEOPTIONS))
+    {
+        return *code;
+    }
     std::map<std::string, std::string> options;
     std::vector<scriptsourcefile> files;
     for (int k = 1; k < argc; k++)
@@ -70,13 +68,13 @@ int main(int argc, char** argv)
             options[arg] = argv[++k];
             continue;
         }
-        const std::optional<std::string> text = readfile(arg);
-        if (!text)
+        std::string text;
+        if (auto error = readtextfile(arg, text))
         {
-            return cannot(arg, "read");
+            return unreadable(*error);
         }
         scriptsourcefile f{arg, {}, {}, {}, {}};
-        if (auto error = readscriptsources(*text, f.scripts))
+        if (auto error = readscriptsources(text, f.scripts))
         {
             std::cerr << arg << ": " << *error << "\n";
             return 1;
@@ -87,12 +85,12 @@ int main(int argc, char** argv)
     if (options.count("--glossary"))
     {
         const std::string& path = options["--glossary"];
-        const std::optional<std::string> sheet = readfile(path);
-        if (!sheet)
+        std::string sheet;
+        if (auto error = readtextfile(path, sheet))
         {
-            return cannot(path, "read");
+            return unreadable(*error);
         }
-        if (auto error = readscriptglossary(*sheet, glossary))
+        if (auto error = readscriptglossary(sheet, glossary))
         {
             std::cerr << path << ": " << *error << "\n";
             return 1;
@@ -113,12 +111,12 @@ int main(int argc, char** argv)
     if (options.count("--expect"))
     {
         const std::string& expect = options["--expect"];
-        const std::optional<std::string> shapes = readfile(expect);
-        if (!shapes)
+        std::string shapes;
+        if (auto error = readtextfile(expect, shapes))
         {
-            return cannot(expect, "read");
+            return unreadable(*error);
         }
-        const std::vector<scriptproblem> found = checkscriptshapes(files, expect, *shapes);
+        const std::vector<scriptproblem> found = checkscriptshapes(files, expect, shapes);
         problems.insert(problems.end(), found.begin(), found.end());
     }
     for (const scriptproblem& p : problems)

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 # qopple-checkseams SRC: the game code under SRC (all but host/ and the desktop program main.cpp)
 # reaches no platform, clock, file or randomness of its own: no SDL, rand(, srand(, time(,
-# <chrono>, <fstream>, getenv or std::random_device. Comments and string texts are not code, so
-# the credits may name SDL. Prints one line per use found and exits 1 when there is any.
+# clock(, <chrono>, <fstream>, <filesystem>, fopen, getenv or std::random_device. Comments and
+# string texts are not code, so the credits may name SDL. Prints one line per use found and exits
+# 1 when there is any.
 import pathlib
 import re
 import sys
 
 FORBIDDEN = re.compile(
-    r"SDL|\brand\(|\bsrand\(|\btime\(|<chrono>|<fstream>|\bgetenv\b|std::random_device")
+    r"SDL|\brand\(|\bsrand\(|\btime\(|\bclock\(|<chrono>|<fstream>|<filesystem>|\bfopen\b|"
+    r"\bgetenv\b|std::random_device")
 # Comments, then string and character texts but on #include lines, whose names are code.
 COMMENTS = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 INCLUDE = re.compile(r"\s*#\s*include\b")

@@ -1,5 +1,6 @@
 // qopple-synth: renders one effect or song source to Ogg Vorbis for the game, or to WAV to
 // listen to.
+#include "common/toolargs.h"
 #include "synth/oggwriter.h"
 #include "synth/renderer.h"
 #include "synth/wavwriter.h"
@@ -16,12 +17,15 @@
 
 namespace
 {
+const char* const USAGE =
+    "usage: qopple-synth ogg <source> <out.ogg> [<out.length>]\n"
+    "       qopple-synth wav <source> <out.wav>\n"
+    "a source is an effect (.sfx) or a song (.song); out.length gets the Ogg's\n"
+    "length in milliseconds as the game's mixer reads it from the pages";
+
 int usage()
 {
-    std::cerr << "usage: qopple-synth ogg <source> <out.ogg> [<out.length>]\n"
-                 "       qopple-synth wav <source> <out.wav>\n"
-                 "a source is an effect (.sfx) or a song (.song); out.length gets the Ogg's\n"
-                 "length in milliseconds as the game's mixer reads it from the pages\n";
+    std::cerr << USAGE << "\n";
     return 2;
 }
 
@@ -55,6 +59,10 @@ std::vector<uint8_t> lengthtext(const std::vector<uint8_t>& ogg)
 
 int main(int argc, char** argv)
 {
+    if (auto code = answertoolargs(argc, argv, USAGE, {}))
+    {
+        return *code;
+    }
     const std::string format = argc > 1 ? argv[1] : "";
     if (!(format == "ogg" && (argc == 4 || argc == 5)) && !(format == "wav" && argc == 4))
     {

@@ -1,12 +1,12 @@
 // Splits a source into lines of words, without comments, following "use".
 #include "synth/sourcetext.h"
 
+#include "common/toolfile.h"
 #include "synth/sourceerror.h"
 #include "synth/synthconstants.h"
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace synth
@@ -46,8 +46,8 @@ sourcetext sourcetext::parse(const std::string& file, const std::string& text)
 
 void sourcetext::appendfile(const std::string& path, const sourceline* user, int depth)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::string text;
+    if (readtextfile(path, text))
     {
         if (user)
         {
@@ -55,10 +55,8 @@ void sourcetext::appendfile(const std::string& path, const sourceline* user, int
         }
         throw sourceerror(path, 0, "cannot read the file");
     }
-    std::stringstream text;
-    text << in.rdbuf();
     files.push_back(path);
-    append(path, text.str(), depth);
+    append(path, text, depth);
 }
 
 void sourcetext::append(const std::string& name, const std::string& text, int depth)

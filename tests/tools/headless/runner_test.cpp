@@ -72,7 +72,7 @@ TEST(runner, valuesoutsidetheworldtheroomoraslotsparearerefused)
         {"--room 113,105 --player 100,240", "lies outside the room"},
         {"--room 113,105 --player -1,60", "lies outside the room"},
         {"--play-room " + room, ":1: the player lies outside the room"},
-        {"--input " + folder.path, "is a folder"},
+        {"--input " + folder.path, "is not a regular file"},
         {"--set obj.nentity=1000000", "obj.nentity to '1000000' (it takes 0 to"},
         {"--set obj.nblocks=-1", "obj.nblocks to '-1' (it takes 0 to"},
         {"--set gfx.ntextbox=31", "(it takes 0 to"},
@@ -112,6 +112,21 @@ TEST(runner, tracesinputandsetsbyframe)
     EXPECT_EQ(r.out, "2 0 -1 4\n4 1 6 8\n6 1 6 12\n");
 }
 
+// A settings field set before frame 1 holds on a first run, whose title starts on its menu; on a
+// later run the first action press on the title reads the settings store again and undoes it.
+TEST(runner, asettingsetbeforethefirsttitlepressisreadagainfromthestore)
+{
+    tempfolder folder;
+    const std::string input = folder.path + "/input.txt";
+    std::ofstream(input) << "3 BUTTON_96 1\n5 BUTTON_96 0\n";
+    ASSERT_EQ(runner("--frames 1 --store-dir " + folder.path).status, 0);
+    const std::string args = " --input " + input +
+                             " --frames 4 --set game.unlock[9]=1 --trace game.menustart,"
+                             "game.unlock[9] --trace-every 2";
+    EXPECT_EQ(runner("--store-dir " + folder.path + args).out, "2 0 1\n4 1 0\n");
+    EXPECT_EQ(runner(args).out, "2 1 1\n4 1 1\n");
+}
+
 TEST(runner, audiologandscreenshot)
 {
     tempfolder folder;
@@ -136,10 +151,21 @@ TEST(runner, playsaworldroomorafixtureroomwiththeplayerwhereitisput)
 
     // The room is made under the sets: the rescued yellow crewmate (type 12) and his talk zone
     // stand in it from the first frame, and the count the start of play resets holds as set.
+    // The player is in slot 0, made before the room's objects as every start of the game makes
+    // it, and the crewmate after it.
     r = runner("--room 103,111 --player 40,177 --set game.crewstats[2]=1 --set game.trinkets=3 "
-               "--frames 1 --trace ent[0].type,ent[0].xp,ent[0].yp,block[0].script,game.trinkets");
+               "--frames 1 --trace ent[0].type,ent[1].type,ent[1].xp,ent[1].yp,block[0].script,"
+               "game.trinkets");
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(r.out, "1 12 198 105 \"talkyellow\" 3\n");
+    EXPECT_EQ(r.out, "1 0 12 198 105 \"talkyellow\" 3\n");
+    // A set of the player, or of a slot the room makes, holds once the room is entered.
+    r = runner("--room 104,110 --set player.xp=100 --set player.yp=50 --frames 1 --trace "
+               "player.xp");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, "1 100\n");
+    r = runner("--room 103,111 --set game.crewstats[2]=1 --set ent[1].xp=50 --frames 1 --trace "
+               "ent[1].type,ent[1].xp");
+    EXPECT_EQ(r.out, "1 12 50\n");
 
     // A fixture of 29 rows on the station sheet, with no player line: the middle of the room.
     tempfolder folder;
@@ -167,6 +193,42 @@ TEST(runner, playsaworldroomorafixtureroomwiththeplayerwhereitisput)
                "game.savey");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.out, "1 1 0 152 112\n");
+}
+
+// Rooms of the final frame (x below 100) are entered in final mode; the tower's column takes
+// tower heights for --player, and without one the player starts where the room entry puts it.
+TEST(runner, playsthefinalframeandthetowerasthegamedoes)
+{
+    for (const char* room : {"46,54", "53,50", "41,56", "49,52"})
+    {
+        const runnerresult r = runner(std::string("--room ") + room +
+                                      " --frames 1 --trace game.roomx,game.roomy,map.finalmode");
+        ASSERT_EQ(r.status, 0) << room << ": " << r.out;
+        std::string expected = std::string("1 ") + room + " 1\n";
+        std::replace(expected.begin(), expected.end(), ',', ' ');
+        EXPECT_EQ(r.out, expected) << room;
+    }
+    EXPECT_EQ(
+        runner("--room 109,109 --player 150,5450 --frames 1 --trace game.deathseq,game.savey").out,
+        "1 -1 5450\n");
+    // The foot of the tower moves the player down to its floor, where it stays alive.
+    EXPECT_EQ(
+        runner("--room 109,109 --frames 30 --trace game.deathseq,game.deathcounts --trace-every 30")
+            .out,
+        "30 -1 0\n");
+    const struct
+    {
+        const char* args;
+        const char* says;
+    } refused[] = {
+        {"--room 109,109 --player 150,5600", "lies outside the tower (x 0 to 319, y 0 to 5599)"},
+        {"--player 150,5450 --room 110,109", "lies outside the room"}};
+    for (const auto& c : refused)
+    {
+        const runnerresult r = runner(std::string("--frames 1 ") + c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << ": " << r.out;
+    }
 }
 
 TEST(runner, tracesthefieldsthatchecksrelyon)
@@ -401,6 +463,14 @@ TEST(runner, advanceanswersboxesandthelogshowslinesboxesandfallbacks)
                                "--trace-every 240";
     EXPECT_EQ(headlessoutput(rescue), "240 3054 4\n");
     EXPECT_EQ(headlessoutput(rescue + " --advance 3"), "240 0 0\n");
+    // Its prompt stays in the pool once the screen is put away: no press follows, so 300 frames
+    // after the rescue (control taken as the rescue takes it) the player never flips.
+    const std::string after = headlessoutput(
+        "--play-room " QOPPLE_TEST_DATA "/scripts/intermission.playroom --set game.state=3006 "
+        "--set game.hascontrol=0 --advance 3 --frames 540 --trace game.state,game.hascontrol,"
+        "game.totalflips");
+    EXPECT_NE(after.find("\n240 0 "), std::string::npos) << "the rescue is over by frame 240";
+    EXPECT_NE(after.find("\n540 0 1 0\n"), std::string::npos) << after.substr(after.size() - 200);
     for (const char* bad : {"--advance 0", "--advance -2 --frames 1"})
     {
         EXPECT_EQ(runner(bad).status, 2) << bad;

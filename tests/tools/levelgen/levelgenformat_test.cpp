@@ -1,9 +1,9 @@
 // The level generator's formats: briefs, pieces and set pieces read as written, mirrors swap
 // what they must, and each kind of bad input stops with one "file:line: what".
+#include "common/toolfile.h"
 #include "levelgen/geninputs.h"
 #include "levelgen/genpiecereader.h"
 #include "levelgen/gensource.h"
-#include "rooms/roomsource.h"
 
 #include <gtest/gtest.h>
 

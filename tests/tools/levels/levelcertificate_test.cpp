@@ -33,7 +33,7 @@ TEST(levelcertificate, writtencertificatereadsbackandhashesthefile)
     EXPECT_EQ(back.lines, c.lines);
     std::remove(document.c_str());
     std::remove(proof.c_str());
-    EXPECT_EQ(levelcertificate::hashfile(document, c.document), "cannot read '" + document + "'");
+    EXPECT_EQ(levelcertificate::hashfile(document, c.document), document + ": no such file");
 }
 
 TEST(levelcertificate, damagedcertificatesarerefusedwiththeirline)

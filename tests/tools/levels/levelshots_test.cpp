@@ -124,7 +124,7 @@ TEST(levelshots, thesheetholdseveryroomataquarteronthelevelsgrid)
     }
     EXPECT_EQ(cells.size(), 2u);
     EXPECT_EQ(playlevelfile(m, DESIGNED + ".missing", 2),
-              "cannot read level file '" + DESIGNED + ".missing'");
+              "cannot read level file: " + DESIGNED + ".missing: no such file");
 }
 
 TEST(levelshots, thepreviewisaroomatafifthstoredastheartis)

@@ -1,5 +1,6 @@
 // The room checker on rooms made wrong on purpose: each must fail with a message that names the
 // room, the edge or cell and what is wrong; the good rooms they were made from pass.
+#include "common/toolfile.h"
 #include "rooms/roomchecker.h"
 
 #include <gtest/gtest.h>
