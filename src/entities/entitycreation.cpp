@@ -638,36 +638,6 @@ void entityclass::setenemyroom(int t, int rx, int ry)
     case rn(2, 0):
         look(e, 88, 11, 1, 16, 16);
         break;
-    // The turret rooms take only their colour.
-    case rn(14, 11):
-        e.colour = 17;
-        break;
-    case rn(16, 11):
-    case rn(13, 8):
-        e.colour = 8;
-        break;
-    case rn(13, 10):
-        e.colour = 11;
-        break;
-    case rn(13, 9):
-        e.colour = 9;
-        break;
-    case rn(11, 13):
-        look(e, 64, 7, 100, 44, 10);
-        e.size = DRAW_SPRITE2X1;
-        break;
-    case rn(14, 13):
-        look(e, 56, 6, 1, 15, 24);
-        break;
-    case rn(13, 12):
-        look(e, 164, 7, 1, 16, 16);
-        break;
-    case rn(14, 8):
-        look(e, 116, 12, 1, 32, 32);
-        break;
-    case rn(16, 9):
-        look(e, 68, 7, 1, 16, 16);
-        break;
     // The warp zone.
     case rn(15, 2):
         look(e, 100, 6, 1, 32, 14);
@@ -742,43 +712,7 @@ void entityclass::setenemyroom(int t, int rx, int ry)
 
 void entityclass::settreadmillcolour(int t, int rx, int ry)
 {
-    entclass& e = entities[t];
-    e.tile = 20;
-    if (const compiledroom* room = roomrows::find(rx, ry); room && room->treadmill > 0)
-    {
-        e.tile = room->treadmill;
-        return;
-    }
-    switch (rn(rx - 100, ry - 100))
-    {
-    case rn(14, 12):
-        e.tile = 791;
-        break;
-    case rn(11, 11):
-    case rn(18, 8):
-    case rn(16, 13):
-        e.tile = 24;
-        break;
-    case rn(11, 13):
-    case rn(17, 8):
-    case rn(15, 13):
-        e.tile = 36;
-        break;
-    case rn(16, 9):
-    case rn(13, 12):
-        e.tile = 711;
-        break;
-    case rn(12, 13):
-    case rn(16, 8):
-    case rn(16, 11):
-    case rn(15, 12):
-        e.tile = 28;
-        break;
-    case rn(13, 11):
-    case rn(14, 13):
-    case rn(17, 11):
-    case rn(16, 12):
-        e.tile = 32;
-        break;
-    }
+    // A room built from its source says its conveyors' colour; every other one takes the plain.
+    const compiledroom* room = roomrows::find(rx, ry);
+    entities[t].tile = room && room->treadmill > 0 ? room->treadmill : 20;
 }

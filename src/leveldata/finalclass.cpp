@@ -1,24 +1,27 @@
 #include "leveldata/finalclass.h"
 
 #include "leveldata/roomdata.h"
+#include "leveldata/roomrows.h"
 #include "world/tmap.h"
 
-void finalclass::loadlevel(int x, int y, [[maybe_unused]] gameclass& game,
-                           [[maybe_unused]] entityclass& obj)
+#include <algorithm>
+
+void finalclass::loadlevel(int x, int y, gameclass& game, entityclass& obj)
 {
     tmap::reset();
     rcol = 0;
     warpx = false;
     warpy = false;
     roomname = roomdata::untitledname(x, y);
-
-    // Each room is a case of its key as entered: it pushes its 29 rows, names itself, sets its
-    // wrap and creates its objects.
-    switch (rn(x, y))
+    if (!roomrows::load(x, y, game, obj))
     {
-    default:
         roomdata::pushemptyroom();
         roomname = "Outer Space";
-        break;
+        return;
     }
+    const compiledroom& room = *roomrows::find(x, y);
+    roomname = roomrows::title(x, y, game);
+    rcol = std::max(room.rcol, 0);
+    warpx = (room.wrap & ROOMWRAP_X) != 0;
+    warpy = (room.wrap & ROOMWRAP_Y) != 0;
 }

@@ -1,5 +1,5 @@
 // The rooms of the final level and the two intermissions, and the three world rooms beside the
-// tower, keyed by the room number they are entered with.
+// tower, built from their sources in content/rooms under the key they are entered with.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
-// The rooms of the laboratory: its upper and lower wings, keyed by local room number.
+// The rooms of the laboratory, built from their sources in content/rooms; its two wings meet in a
+// frame of their own, which names a room without one.
 #pragma once
 
 #include <string>
@@ -14,6 +15,6 @@ public:
     int rcol = 0;
 
     static int rn(int x, int y) { return x + y * 100; }
-    // Builds room (x, y) of the world into the row buffer and the entity list.
+    // Builds world room (x, y) from its source into the row buffer and the entity list.
     void loadlevel(int x, int y, gameclass& game, entityclass& obj);
 };

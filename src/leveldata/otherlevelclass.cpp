@@ -18,5 +18,7 @@ void otherlevelclass::loadlevel(int x, int y, gameclass& game, entityclass& obj)
     if (!roomrows::load(x, y, game, obj))
     {
         roomdata::pushemptyroom();
+        return;
     }
+    roomtileset = roomrows::find(x, y)->tileset;
 }

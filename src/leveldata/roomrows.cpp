@@ -7,13 +7,15 @@
 
 #include <algorithm>
 
+const compiledrooms* roomrows::current = &gamerooms;
+
 namespace
 {
 const compiledmap* findmap(int x, int y, const std::string& name)
 {
-    for (int m = 0; m < roomrows::mapcount; m++)
+    for (int m = 0; m < roomrows::current->mapcount; m++)
     {
-        const compiledmap& c = roomrows::maps[m];
+        const compiledmap& c = roomrows::current->maps[m];
         if (c.x == x && c.y == y && name == c.name)
         {
             return &c;
@@ -24,15 +26,59 @@ const compiledmap* findmap(int x, int y, const std::string& name)
 
 const char* findtitle(int x, int y, const std::string& mode)
 {
-    for (int t = 0; t < roomrows::titlecount; t++)
+    for (int t = 0; t < roomrows::current->titlecount; t++)
     {
-        const compiledtitle& c = roomrows::titles[t];
+        const compiledtitle& c = roomrows::current->titles[t];
         if (c.x == x && c.y == y && mode == c.mode)
         {
             return c.text;
         }
     }
     return nullptr;
+}
+
+void createobjects(const compiledobject* objects, int count, gameclass& game, entityclass& obj)
+{
+    for (int i = 0; i < count; i++)
+    {
+        const compiledobject& o = objects[i];
+        if (!roomrows::holds(o.conditions, o.nconditions, game, obj))
+        {
+            continue;
+        }
+        const int* a = o.args;
+        switch (o.call)
+        {
+        case ROOMOBJ_ENTITY:
+        {
+            const int k =
+                obj.createentity(game, o.x, o.y, o.type, a[0], a[1], a[2], a[3], a[4], a[5]);
+            if (k >= 0)
+            {
+                roomrows::applylook(obj.entities[k], o.look, o.nlook);
+            }
+            break;
+        }
+        case ROOMOBJ_BLOCK:
+            obj.createblock(o.type, o.x, o.y, a[0], a[1], a[2]);
+            break;
+        case ROOMOBJ_SETFLAG:
+            obj.changeflag(a[0], 1);
+            break;
+        case ROOMOBJ_TELEPORTSCRIPT:
+            game.teleportscript = o.name;
+            break;
+        case ROOMOBJ_FATAL:
+            std::string(o.name) == "top" ? obj.fatal_top() : obj.fatal_bottom();
+            break;
+        case ROOMOBJ_NEARELEPHANT:
+            obj.nearelephant = a[0] != 0;
+            break;
+        case ROOMOBJ_SWNMODE:
+            game.swnmode = a[0] != 0;
+            break;
+        }
+    }
 }
 } // namespace
 
@@ -67,14 +113,48 @@ std::string roomrows::title(int x, int y, const gameclass& game)
 
 const compiledroom* roomrows::find(int x, int y)
 {
-    for (int r = 0; r < roomcount; r++)
+    for (int r = 0; r < current->roomcount; r++)
     {
-        if (rooms[r].x == x && rooms[r].y == y)
+        if (current->rooms[r].x == x && current->rooms[r].y == y)
         {
-            return &rooms[r];
+            return &current->rooms[r];
         }
     }
     return nullptr;
+}
+
+int roomrows::song(int x, int y, const gameclass& game, const entityclass& obj)
+{
+    const compiledroom* room = find(x, y);
+    for (int s = 0; room && s < room->nsongs; s++)
+    {
+        if (holds(room->songs[s].conditions, room->songs[s].nconditions, game, obj))
+        {
+            return room->songs[s].song;
+        }
+    }
+    return -1;
+}
+
+const compiledtoken* roomrows::token(int x, int y, int tx, int ty)
+{
+    const compiledroom* room = find(x, y);
+    for (int t = 0; room && t < room->ntokens; t++)
+    {
+        if (room->tokens[t].x == tx && room->tokens[t].y == ty)
+        {
+            return &room->tokens[t];
+        }
+    }
+    return nullptr;
+}
+
+void roomrows::loadafter(int x, int y, gameclass& game, entityclass& obj)
+{
+    if (const compiledroom* room = find(x, y))
+    {
+        createobjects(room->after, room->nafter, game, obj);
+    }
 }
 
 bool roomrows::holds(const roomcondition* conditions, int count, const gameclass& game,
@@ -199,45 +279,6 @@ bool roomrows::load(int x, int y, gameclass& game, entityclass& obj)
     }
     push(x, y, map);
     obj.platformtile = room->platformtile > 0 ? room->platformtile : obj.platformtile;
-    for (int i = 0; i < room->nobjects; i++)
-    {
-        const compiledobject& o = room->objects[i];
-        if (!holds(o.conditions, o.nconditions, game, obj))
-        {
-            continue;
-        }
-        const int* a = o.args;
-        switch (o.call)
-        {
-        case ROOMOBJ_ENTITY:
-        {
-            const int k =
-                obj.createentity(game, o.x, o.y, o.type, a[0], a[1], a[2], a[3], a[4], a[5]);
-            if (k >= 0)
-            {
-                applylook(obj.entities[k], o.look, o.nlook);
-            }
-            break;
-        }
-        case ROOMOBJ_BLOCK:
-            obj.createblock(o.type, o.x, o.y, a[0], a[1], a[2]);
-            break;
-        case ROOMOBJ_SETFLAG:
-            obj.changeflag(a[0], 1);
-            break;
-        case ROOMOBJ_TELEPORTSCRIPT:
-            game.teleportscript = o.name;
-            break;
-        case ROOMOBJ_FATAL:
-            std::string(o.name) == "top" ? obj.fatal_top() : obj.fatal_bottom();
-            break;
-        case ROOMOBJ_NEARELEPHANT:
-            obj.nearelephant = a[0] != 0;
-            break;
-        case ROOMOBJ_SWNMODE:
-            game.swnmode = a[0] != 0;
-            break;
-        }
-    }
+    createobjects(room->objects, room->nobjects, game, obj);
     return true;
 }

@@ -96,6 +96,42 @@ struct compiledchoice
     int nconditions;
 };
 
+struct compiledsong
+{
+    int song;
+    const roomcondition* conditions;
+    int nconditions;
+};
+
+// How a warp token sets the player down in the room it leads to: standing on a cell with gravity
+// down, or with one coordinate set and the other and gravity kept.
+enum
+{
+    TOKEN_CELL,
+    TOKEN_X,
+    TOKEN_Y
+};
+
+// A live warp token of a room: where it stands, and the room it leads to.
+struct compiledtoken
+{
+    int x;
+    int y;
+    int tox;
+    int toy;
+    int how;
+    // The cell (a, b), or the coordinate a.
+    int a;
+    int b;
+};
+
+// Which ways a room wraps onto itself.
+enum
+{
+    ROOMWRAP_X = 1,
+    ROOMWRAP_Y = 2
+};
+
 struct compiledroom
 {
     int x;
@@ -110,6 +146,21 @@ struct compiledroom
     int treadmill;
     const lookfield* enemylook;
     int nenemylook;
+    // The tile set of the room's sheet.
+    int tileset;
+    // The room's colour, -1 where the area's rule gives it; its wrap; its background, 0 where
+    // the area's rule picks it.
+    int rcol;
+    int wrap;
+    int background;
+    // The songs it starts on entry, the first that holds.
+    const compiledsong* songs;
+    int nsongs;
+    const compiledtoken* tokens;
+    int ntokens;
+    // What it makes after the map's tile pass.
+    const compiledobject* after;
+    int nafter;
 };
 
 struct compiledmap
@@ -139,33 +190,48 @@ struct compiledcell
     int y;
 };
 
+// One compiled set of rooms, sorted by room and map name: the game's own, or one a test compiles.
+struct compiledrooms
+{
+    const compiledmap* maps;
+    int mapcount;
+    const compiledtitle* titles;
+    int titlecount;
+    const compiledroom* rooms;
+    int roomcount;
+    // The cells of the teleporters and the trinkets (not the ones on display) of the sources.
+    const compiledcell* teleportercells;
+    int teleportercount;
+    const compiledcell* trinketcells;
+    int trinketcount;
+};
+
+// Generated from content/rooms by the build.
+extern const compiledrooms gamerooms;
+
 class roomrows
 {
 public:
-    // Generated, sorted by room and map name.
-    static const compiledmap maps[];
-    static const int mapcount;
-    static const compiledtitle titles[];
-    static const int titlecount;
-    static const compiledroom rooms[];
-    static const int roomcount;
-    // The cells of the teleporters and the trinkets (not the ones on display) of the sources.
-    static const compiledcell teleportercells[];
-    static const int teleportercount;
-    static const compiledcell trinketcells[];
-    static const int trinketcount;
+    // The rooms the game loads: its own, unless a test has put another set in their place.
+    static const compiledrooms* current;
 
     static const compiledroom* find(int x, int y);
-    // Loads world room (x, y) as its source says: the rows of the map its conditions choose,
-    // its platform tile, and its objects in order, each under its conditions as they stand
-    // when it is reached. False, with nothing done, for a room with no source.
+    // Loads room (x, y) as its source says: the rows of the map its conditions choose, its
+    // platform tile, and its objects in order, each under its conditions as they stand when it
+    // is reached. False, with nothing done, for a room with no source.
     static bool load(int x, int y, gameclass& game, entityclass& obj);
+    // The objects the room makes after the map's tile pass, the same way.
+    static void loadafter(int x, int y, gameclass& game, entityclass& obj);
+    // The song the room starts on entry, or -1.
+    static int song(int x, int y, const gameclass& game, const entityclass& obj);
+    // The live warp token of room (x, y) that stands at (tx, ty), or nullptr.
+    static const compiledtoken* token(int x, int y, int tx, int ty);
     static bool holds(const roomcondition* conditions, int count, const gameclass& game,
                       const entityclass& obj);
     static void applylook(entclass& e, const lookfield* look, int count);
 
-    // Pushes the rows of the named map of world room (x, y), or an empty room when there is no
-    // such map, so the map never parses a short room.
+    // Pushes the rows of the named map of room (x, y), or an empty room when there is no such
+    // map, so the map never parses a short room.
     static void push(int x, int y, const std::string& name = "");
     // The room's title for the mode, or its plain title when the mode has none.
     static std::string title(int x, int y, const std::string& mode = "");

@@ -2,26 +2,28 @@
 
 #include "game/gameclass.h"
 #include "leveldata/roomdata.h"
+#include "leveldata/roomrows.h"
 #include "world/tmap.h"
 
-void warpclass::loadlevel(int x, int y, gameclass& game, [[maybe_unused]] entityclass& obj)
+#include <algorithm>
+
+void warpclass::loadlevel(int x, int y, gameclass& game, entityclass& obj)
 {
-    int lx = x - 64;
-    int ly = y - 51;
     tmap::reset();
     rcol = 0;
     warpx = false;
     warpy = false;
-    roomname = roomdata::untitledname(lx, ly);
-
-    // Each room is a case of its local key: it pushes its 29 rows, names itself, sets its
-    // background colour and wrap, and creates its objects.
-    switch (rn(lx, ly))
+    roomname = roomdata::untitledname(x - 64, y - 51);
+    if (!roomrows::load(x, y, game, obj))
     {
-    default:
         roomdata::pushemptyroom();
         game.test = true;
         game.teststring = "ERROR: Map not found in Warp Area";
-        break;
+        return;
     }
+    const compiledroom& room = *roomrows::find(x, y);
+    roomname = roomrows::title(x, y, game);
+    rcol = std::max(room.rcol, 0);
+    warpx = (room.wrap & ROOMWRAP_X) != 0;
+    warpy = (room.wrap & ROOMWRAP_Y) != 0;
 }

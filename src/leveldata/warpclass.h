@@ -1,4 +1,5 @@
-// The rooms of the warp zone, in a frame of their own keyed by local room number.
+// The rooms of the warp zone, built from their sources in content/rooms; the zone's own frame
+// names a room without one.
 #pragma once
 
 #include <string>
@@ -16,6 +17,6 @@ public:
     bool warpy = false;
 
     static int rn(int x, int y) { return x + y * 100; }
-    // Builds room (x, y) of the world into the row buffer and the entity list.
+    // Builds world room (x, y) from its source into the row buffer and the entity list.
     void loadlevel(int x, int y, gameclass& game, entityclass& obj);
 };

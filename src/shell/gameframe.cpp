@@ -4,6 +4,7 @@
 
 #include "game/playconstants.h"
 #include "host/hostservices.h"
+#include "leveldata/roomrows.h"
 #include "platform/soundconstants.h"
 #include "playerlevels/editor.h"
 #include "world/worldconstants.h"
@@ -59,16 +60,9 @@ struct tokenwarp
     int celly;
 };
 
-// Warp tokens of the world that send the player to a cell of another room.
-constexpr tokenwarp TOKEN_WARPS[] = {{116, 104, 107, 101, 14, 16}, {107, 101, 105, 119, 5, 26},
-                                     {105, 118, 101, 111, 34, 6},  {108, 106, 119, 111, 4, 27},
-                                     {100, 111, 101, 111, 24, 6},  {119, 107, 119, 108, 19, 10}};
-
-// The four tokens of room (101,111), by which one was touched.
-constexpr tokenwarp HUB_WARPS[] = {{101, 111, 108, 108, 4, 27},
-                                   {101, 111, 101, 111, 12, 27},
-                                   {101, 111, 119, 111, 31, 7},
-                                   {101, 111, 114, 117, 19, 16}};
+// Warp tokens of rooms not yet drawn that send the player to a cell of another room; a room's
+// source says where each of its tokens leads.
+constexpr tokenwarp TOKEN_WARPS[] = {{116, 104, 107, 101, 14, 16}, {119, 107, 119, 108, 19, 10}};
 
 struct tokenstep
 {
@@ -441,9 +435,27 @@ void Main::warptokens(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, en
         return;
     }
 
+    const int t = game.edteleportent;
+    const compiledtoken* to = t >= 0 && t < obj.nentity
+                                  ? roomrows::token(game.roomx, game.roomy, int(obj.entities[t].xp),
+                                                    int(obj.entities[t].yp))
+                                  : nullptr;
+    if (to != nullptr && p > -1)
+    {
+        if (to->how == TOKEN_CELL)
+        {
+            map.warpto(to->tox, to->toy, p, to->a, to->b, gxgfx, game, obj, music);
+        }
+        else
+        {
+            (to->how == TOKEN_X ? obj.entities[p].xp : obj.entities[p].yp) = to->a;
+            map.gotoroom(to->tox, to->toy, gxgfx, game, obj, music);
+            game.teleport = false;
+        }
+    }
     for (const tokenstep& s : TOKEN_STEPS)
     {
-        if (inroom(game, s.x, s.y) && p > -1)
+        if (game.teleport && inroom(game, s.x, s.y) && p > -1)
         {
             if (s.down)
             {
@@ -464,10 +476,6 @@ void Main::warptokens(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, en
         for (const tokenwarp& t : TOKEN_WARPS)
         {
             w = inroom(game, t.x, t.y) ? &t : w;
-        }
-        if (inroom(game, 101, 111) && game.teleportxpos >= 1 && game.teleportxpos <= 4)
-        {
-            w = &HUB_WARPS[game.teleportxpos - 1];
         }
         if (w != nullptr)
         {

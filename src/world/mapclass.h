@@ -259,6 +259,7 @@ public:
 private:
     int finalareacode(int x, int y) const;
     void applyworldroomsettings(int t, int x, int y, gxgraphicsclass& gfx, entityclass& obj);
+    void applyroomsource(int x, int y, gxgraphicsclass& gfx);
     void buildroom(int t, int x, int y, gxgraphicsclass& gfx, gameclass& game, entityclass& obj);
     void loadcustomroom(int x, int y, gxgraphicsclass& gfx, gameclass& game, entityclass& obj);
     void entertower(bool minitower, int direction, const std::string& name);

@@ -6,6 +6,7 @@
 #include "entities/entityclass.h"
 #include "game/gameclass.h"
 #include "graphics/gxgraphicsclass.h"
+#include "leveldata/roomrows.h"
 #include "world/worldconstants.h"
 
 #include <algorithm>
@@ -47,11 +48,6 @@ const challengeobject CHALLENGE_OBJECTS[] = {
     {ENTITY_GRAVITY_LINE_HORIZONTAL, 56, 212, 144}, {ENTITY_GRAVITY_LINE_HORIZONTAL, 32, 20, 96},
     {ENTITY_GRAVITY_LINE_HORIZONTAL, 72, 156, 200}};
 
-int crewrescued(const gameclass& game)
-{
-    return int(std::count(game.crewstats.begin(), game.crewstats.end(), true));
-}
-
 bool rescued(const gameclass& game, int crew)
 {
     return crew < int(game.crewstats.size()) && game.crewstats[crew];
@@ -66,22 +62,12 @@ struct storycrewmate
     int y;
     int crew;
     int colour;
-    bool sad;
     rect zone;
 };
 
 // Rescued crewmates wait about the world until the story moves them on; each stands in its talk
-// zone. Those on the ship are objects of its room sources.
+// zone. Those of the rooms drawn so far are objects of their sources ("objects after").
 const storycrewmate STORY_CREWMATES[] = {
-    {100,
-     105,
-     [](const gameclass& g) { return rescued(g, CREW_RED) && !rescued(g, CREW_GREEN); },
-     87,
-     105,
-     CREW_RED,
-     COL_CREW_RED,
-     false,
-     {55, 0, 96, 240}},
     {107,
      100,
      [](const gameclass& g) { return rescued(g, CREW_RED) && !rescued(g, CREW_BLUE); },
@@ -89,35 +75,7 @@ const storycrewmate STORY_CREWMATES[] = {
      137,
      CREW_RED,
      COL_CREW_RED,
-     false,
-     {108, 0, 96, 240}},
-    {114,
-     109,
-     [](const gameclass& g) { return rescued(g, CREW_RED) && !rescued(g, CREW_YELLOW); },
-     235,
-     81,
-     CREW_RED,
-     COL_CREW_RED,
-     false,
-     {203, 0, 96, 240}},
-    {101,
-     109,
-     [](const gameclass& g) { return rescued(g, CREW_GREEN) && crewrescued(g) == 5; },
-     175,
-     121,
-     CREW_GREEN,
-     COL_CREW_GREEN,
-     false,
-     {143, 0, 96, 240}},
-    {103,
-     109,
-     [](const gameclass& g) { return rescued(g, CREW_GREEN) && crewrescued(g) <= 4; },
-     53,
-     161,
-     CREW_GREEN,
-     COL_CREW_GREEN,
-     true,
-     {21, 0, 96, 240}}};
+     {108, 0, 96, 240}}};
 
 void placestorycrewmates(int x, int y, gameclass& game, entityclass& obj)
 {
@@ -127,7 +85,7 @@ void placestorycrewmates(int x, int y, gameclass& game, entityclass& obj)
         {
             continue;
         }
-        obj.createentity(game, s.x, s.y, ENTITY_CREWMAN, s.colour, s.sad ? 1 : 0, AI_FACEPLAYER);
+        obj.createentity(game, s.x, s.y, ENTITY_CREWMAN, s.colour, 0, AI_FACEPLAYER);
         obj.createblock(ACTIVITY, s.zone.x, s.zone.y, s.zone.w, s.zone.h, s.crew);
     }
 }
@@ -249,6 +207,7 @@ void mapclass::loadlevel(int x, int y, gxgraphicsclass& gfx, gameclass& game, en
     }
     if (world)
     {
+        roomrows::loadafter(x, y, game, obj);
         placestorycrewmates(x, y, game, obj);
     }
     facetheplayer(obj);
@@ -303,6 +262,29 @@ void mapclass::applyworldroomsettings(int t, int x, int y, gxgraphicsclass& gfx,
     }
 }
 
+void mapclass::applyroomsource(int x, int y, gxgraphicsclass& gfx)
+{
+    // A source's colour, wrap and background stand in for the area's rule where it gives them.
+    const compiledroom* room = roomrows::find(x, y);
+    if (!room)
+    {
+        return;
+    }
+    if (room->rcol >= 0)
+    {
+        gfx.rcol = room->rcol;
+    }
+    if (room->wrap != 0)
+    {
+        warpx = (room->wrap & ROOMWRAP_X) != 0;
+        warpy = (room->wrap & ROOMWRAP_Y) != 0;
+    }
+    if (room->background != 0)
+    {
+        background = room->background;
+    }
+}
+
 void mapclass::entertowerview(int top)
 {
     ypos = top;
@@ -325,6 +307,7 @@ void mapclass::buildroom(int t, int x, int y, gxgraphicsclass& gfx, gameclass& g
         fillcontent();
         roomname = otherlevel.roomname;
         tileset = otherlevel.roomtileset;
+        applyroomsource(x, y, gfx);
         if (otherlevel.roomtexton)
         {
             roomtexton = true;

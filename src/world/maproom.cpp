@@ -5,6 +5,7 @@
 #include "entities/entityclass.h"
 #include "game/gameclass.h"
 #include "graphics/gxgraphicsclass.h"
+#include "leveldata/roomrows.h"
 #include "platform/musicclass.h"
 #include "platform/soundconstants.h"
 #include "playerlevels/editor.h"
@@ -19,25 +20,29 @@ struct roomsong
     int song;
 };
 
-// World rooms that start their song on entry; every other room keeps the song that plays.
+// World cells without a source that start their song on entry; every other room starts the song
+// its source names, or keeps the one that plays.
 const roomsong ROOM_SONGS[] = {
-    {107, 106, SONG_OVERWORLD}, {107, 107, SONG_OVERWORLD}, {107, 108, SONG_OVERWORLD},
-    {107, 109, SONG_OVERWORLD}, {112, 101, SONG_OVERWORLD}, {113, 101, SONG_OVERWORLD},
-    {113, 102, SONG_OVERWORLD}, {114, 101, SONG_WARPZONE},  {115, 101, SONG_WARPZONE},
-    {115, 102, SONG_WARPZONE},  {100, 115, SONG_OVERWORLD}, {101, 115, SONG_OVERWORLD},
-    {100, 116, SONG_OVERWORLD}, {101, 116, SONG_OVERWORLD}, {102, 116, SONG_LAB},
-    {102, 117, SONG_LAB},       {101, 117, SONG_LAB},       {111, 112, SONG_MAINTHEME},
-    {111, 113, SONG_MAINTHEME}, {104, 112, SONG_OVERWORLD}};
+    {112, 101, SONG_OVERWORLD}, {113, 101, SONG_OVERWORLD}, {113, 102, SONG_OVERWORLD},
+    {114, 101, SONG_WARPZONE},  {115, 101, SONG_WARPZONE},  {115, 102, SONG_WARPZONE},
+    {102, 116, SONG_LAB},       {102, 117, SONG_LAB},       {101, 117, SONG_LAB}};
 
-int songofroom(int x, int y, bool flipmode, bool timetrial)
+// The tower's song is the story's rule for its column and the room at its foot, in flip mode its
+// own; the empty cell under the third trial's start keeps that room's songs.
+int songofroom(int x, int y, bool flipmode, bool timetrial, const gameclass& game,
+               const entityclass& obj)
 {
     if (x == TOWER_COLUMN || (x == 108 && y == 109))
     {
         return flipmode ? SONG_TOWER_FLIPMODE : SONG_TOWER;
     }
-    if (x == 112 && (y == 114 || y == 115))
+    if (x == 112 && y == 115)
     {
         return timetrial ? SONG_MAINTHEME : SONG_OVERWORLD;
+    }
+    if (roomrows::find(x, y))
+    {
+        return roomrows::song(x, y, game, obj);
     }
     for (const roomsong& s : ROOM_SONGS)
     {
@@ -161,6 +166,10 @@ void mapclass::gotoroom(int x, int y, gxgraphicsclass& gfx, gameclass& game, ent
         {
             music.niceplay(SONG_FINALLEVEL);
         }
+        else if (const int song = roomrows::song(x, y, game, obj); song >= 0)
+        {
+            music.niceplay(song);
+        }
     }
     else if (custommode)
     {
@@ -173,7 +182,7 @@ void mapclass::gotoroom(int x, int y, gxgraphicsclass& gfx, gameclass& game, ent
         game.roomy = wrapped(y, WORLD_MIN, WORLD_MAX);
         game.currentroomdeaths =
             roomdeaths[(game.roomx - WORLD_MIN) + WORLD_SIZE * (game.roomy - WORLD_MIN)];
-        int song = songofroom(game.roomx, game.roomy, gfx.setflipmode, game.intimetrial);
+        int song = songofroom(game.roomx, game.roomy, gfx.setflipmode, game.intimetrial, game, obj);
         if (song >= 0)
         {
             music.niceplay(song);

@@ -68,9 +68,10 @@ void mapclass::settrinket(int t, int x, int y)
 void mapclass::initmapdata()
 {
     std::vector<point> cells(std::begin(TELEPORTER_CELLS), std::end(TELEPORTER_CELLS));
-    for (int t = 0; t < roomrows::teleportercount; t++)
+    for (int t = 0; t < roomrows::current->teleportercount; t++)
     {
-        cells.push_back({roomrows::teleportercells[t].x, roomrows::teleportercells[t].y});
+        cells.push_back(
+            {roomrows::current->teleportercells[t].x, roomrows::current->teleportercells[t].y});
     }
     std::sort(cells.begin(), cells.end(),
               [](const point& a, const point& b)
@@ -80,14 +81,14 @@ void mapclass::initmapdata()
     {
         setteleporter(t, cells[t].x, cells[t].y);
     }
-    numshinytrinkets = int(std::size(TRINKET_CELLS)) + roomrows::trinketcount;
+    numshinytrinkets = int(std::size(TRINKET_CELLS)) + roomrows::current->trinketcount;
     for (const compiledcell& c : TRINKET_CELLS)
     {
         settrinket(c.index, c.x, c.y);
     }
-    for (int t = 0; t < roomrows::trinketcount; t++)
+    for (int t = 0; t < roomrows::current->trinketcount; t++)
     {
-        const compiledcell& c = roomrows::trinketcells[t];
+        const compiledcell& c = roomrows::current->trinketcells[t];
         settrinket(c.index, c.x, c.y);
     }
 }

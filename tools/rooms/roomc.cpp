@@ -17,7 +17,8 @@
 
 namespace
 {
-const char* const USAGE = "usage: qopple-roomc [--tables TABLES.txt] OUTPUT.cpp ROOM...\n"
+const char* const USAGE = "usage: qopple-roomc [--table NAME] [--tables TABLES.txt] OUTPUT.cpp "
+                          "ROOM...\n"
                           "       qopple-roomc --resave ROOM...";
 
 std::string quoted(const std::string& s)
@@ -68,10 +69,16 @@ bool compileall(const std::vector<roomsource>& rooms, const roomexpectfile& tabl
                 std::cerr << room.path << ": warning: " << w << "\n";
             }
             compiled c{room.x, room.y, map.name, {}};
-            for (const auto& row : tiles)
+            for (size_t r = 0; r < tiles.size(); r++)
             {
+                // The zeros a row or the room pushes past its grid, which the map never parses.
+                const auto extra = room.rowextra.find(int(r));
+                std::vector<int> row = tiles[r];
+                row.resize(row.size() + (extra == room.rowextra.end() ? 0 : extra->second), 0);
                 c.rows.push_back(roomcompiler::rowtext(row));
             }
+            c.rows.resize(c.rows.size() + room.extrarows,
+                          roomcompiler::rowtext(std::vector<int>(40, 0)));
             out.push_back(c);
         }
     }
@@ -137,8 +144,86 @@ std::string objectcall(const roomobject& o)
     return CALLS.at(o.call);
 }
 
-// Every room's choices, objects and looks; then the table of rooms.
-void generateobjects(std::ostringstream& s, const std::vector<roomsource>& rooms)
+// The objects of one list as an array written before; the array's reference.
+std::string objectarray(std::ostringstream& s, const std::string& name,
+                        const std::vector<roomobject>& list)
+{
+    std::vector<std::string> objects;
+    for (size_t i = 0; i < list.size(); i++)
+    {
+        const roomobject& o = list[i];
+        const std::string oid = name + "_" + std::to_string(i);
+        std::vector<std::string> args = o.args;
+        const std::vector<std::string> defaults = {"0", "0", "0", "0", "320", "240"};
+        for (size_t a = args.size(); a < defaults.size(); a++)
+        {
+            args.push_back(o.call == "entity" ? defaults[a] : "0");
+        }
+        std::ostringstream text;
+        text << '{' << objectcall(o) << ", " << (o.type.empty() ? "0" : o.type) << ", " << o.x
+             << ", " << o.y << ", {";
+        for (size_t a = 0; a < args.size(); a++)
+        {
+            text << (a ? ", " : "") << args[a];
+        }
+        text << "}, " << quoted(o.name) << ", " << conditionarray(s, "WHEN_" + oid, o.conditions)
+             << ", " << lookarray(s, "LOOK_" + oid, o.look) << '}';
+        objects.push_back(text.str());
+    }
+    if (!objects.empty())
+    {
+        s << "const compiledobject " << name << "[] = {\n";
+        for (const std::string& o : objects)
+        {
+            s << "    " << o << ",\n";
+        }
+        s << "};\n";
+    }
+    return arrayref(name, objects.size());
+}
+
+std::string songarray(std::ostringstream& s, const std::string& id, const roomsource& room)
+{
+    std::vector<std::string> songs;
+    for (size_t i = 0; i < room.songs.size(); i++)
+    {
+        const roomsong& song = room.songs[i];
+        songs.push_back(
+            "{" + std::to_string(song.song) + ", " +
+            conditionarray(s, "PLAYS_" + id + "_" + std::to_string(i), song.conditions) + "}");
+    }
+    if (!songs.empty())
+    {
+        s << "const compiledsong SONGS_" << id << "[] = {";
+        for (const std::string& song : songs)
+        {
+            s << song << ", ";
+        }
+        s << "};\n";
+    }
+    return arrayref("SONGS_" + id, songs.size());
+}
+
+std::string tokenarray(std::ostringstream& s, const std::string& id, const roomsource& room)
+{
+    const std::vector<const roomobject*> tokens = room.tokens();
+    static const std::map<std::string, std::string> HOW = {
+        {"cell", "TOKEN_CELL"}, {"x", "TOKEN_X"}, {"y", "TOKEN_Y"}};
+    if (!tokens.empty())
+    {
+        s << "const compiledtoken TOKENS_" << id << "[] = {";
+        for (const roomobject* o : tokens)
+        {
+            s << "{" << o->x << ", " << o->y << ", " << o->to.x << ", " << o->to.y << ", "
+              << HOW.at(o->to.how) << ", " << o->to.a << ", " << o->to.b << "}, ";
+        }
+        s << "};\n";
+    }
+    return arrayref("TOKENS_" + id, tokens.size());
+}
+
+// Every room's choices, objects, looks, songs and tokens; then the table of rooms.
+std::vector<std::string> generaterooms(std::ostringstream& s, const std::vector<roomsource>& rooms)
 {
     std::vector<std::string> entries;
     for (size_t r = 0; r < rooms.size(); r++)
@@ -164,80 +249,56 @@ void generateobjects(std::ostringstream& s, const std::vector<roomsource>& rooms
             }
             s << "};\n";
         }
-        std::vector<std::string> objects;
-        for (size_t i = 0; i < room.objects.size(); i++)
-        {
-            const roomobject& o = room.objects[i];
-            const std::string oid = id + "_" + std::to_string(i);
-            std::vector<std::string> args = o.args;
-            const std::vector<std::string> defaults = {"0", "0", "0", "0", "320", "240"};
-            for (size_t a = args.size(); a < defaults.size(); a++)
-            {
-                args.push_back(o.call == "entity" ? defaults[a] : "0");
-            }
-            std::ostringstream text;
-            text << '{' << objectcall(o) << ", " << (o.type.empty() ? "0" : o.type) << ", " << o.x
-                 << ", " << o.y << ", {";
-            for (size_t a = 0; a < args.size(); a++)
-            {
-                text << (a ? ", " : "") << args[a];
-            }
-            text << "}, " << quoted(o.name) << ", "
-                 << conditionarray(s, "WHEN_" + oid, o.conditions) << ", "
-                 << lookarray(s, "LOOK_" + oid, o.look) << '}';
-            objects.push_back(text.str());
-        }
-        if (!objects.empty())
-        {
-            s << "const compiledobject OBJECTS_" << id << "[] = {\n";
-            for (const std::string& o : objects)
-            {
-                s << "    " << o << ",\n";
-            }
-            s << "};\n";
-        }
+        const std::string objects = objectarray(s, "OBJECTS_" + id, room.objects);
+        const std::string after = objectarray(s, "AFTER_" + id, room.after);
         const std::string enemylook = lookarray(s, "ENEMYLOOK_" + id, room.enemylook);
+        const std::string songs = songarray(s, id, room);
+        const std::string tokens = tokenarray(s, id, room);
+        const int wrap = room.wrap == "x" ? 1 : room.wrap == "y" ? 2 : room.wrap == "both" ? 3 : 0;
+        const std::string background = room.background == "boxes"    ? "BACKGROUND_BOXES"
+                                       : room.background == "tunnel" ? "BACKGROUND_TUNNEL"
+                                                                     : "0";
         std::ostringstream entry;
         entry << '{' << room.x << ", " << room.y << ", " << quoted(room.mainmap().name) << ", "
-              << arrayref("CHOICES_" + id, choices.size()) << ", "
-              << arrayref("OBJECTS_" + id, objects.size()) << ", " << room.platformtile << ", "
-              << room.treadmill << ", " << enemylook << '}';
+              << arrayref("CHOICES_" + id, choices.size()) << ", " << objects << ", "
+              << room.platformtile << ", " << room.treadmill << ", " << enemylook << ", "
+              << room.sheet << ", " << room.rcol << ", " << wrap << ", " << background << ", "
+              << songs << ", " << tokens << ", " << after << '}';
         entries.push_back(entry.str());
     }
-    s << "} // namespace\n\nconst compiledroom roomrows::rooms[] = {\n";
-    for (const std::string& e : entries)
-    {
-        s << "    " << e << ",\n";
-    }
-    s << "};\nconst int roomrows::roomcount = " << rooms.size() << ";\n";
-    // The map's cells of each teleporter and trinket, for the map screens.
-    for (const char* which : {"teleporter", "trinket"})
-    {
-        s << "\nconst compiledcell roomrows::" << which << "cells[] = {\n";
-        int count = 0;
-        for (const roomsource& room : rooms)
-        {
-            for (const roomobject& o : room.objects)
-            {
-                if (o.kind == which && o.type != "ENTITY_TRINKET_SHOWN")
-                {
-                    const std::string index = o.kind == "trinket" ? o.args.at(0) : "0";
-                    s << "    {" << index << ", " << room.x - 100 << ", " << room.y - 100 << "},\n";
-                    count++;
-                }
-            }
-        }
-        s << "    {0, 0, 0},\n};\nconst int roomrows::" << which << "count = " << count << ";\n";
-    }
+    return entries;
 }
 
-std::string generate(const std::vector<roomsource>& rooms, const std::vector<compiled>& maps)
+// The map's cells of each teleporter or trinket, for the map screens.
+int generatecells(std::ostringstream& s, const std::vector<roomsource>& rooms,
+                  const std::string& which, const std::string& name)
+{
+    s << "const compiledcell " << name << "[] = {\n";
+    int count = 0;
+    for (const roomsource& room : rooms)
+    {
+        for (const roomobject& o : room.objects)
+        {
+            if (o.kind == which && o.type != "ENTITY_TRINKET_SHOWN")
+            {
+                const std::string index = o.kind == "trinket" ? o.args.at(0) : "0";
+                s << "    {" << index << ", " << room.x - 100 << ", " << room.y - 100 << "},\n";
+                count++;
+            }
+        }
+    }
+    s << "    {0, 0, 0},\n};\n";
+    return count;
+}
+
+std::string generate(const std::vector<roomsource>& rooms, const std::vector<compiled>& maps,
+                     const std::string& table)
 {
     std::ostringstream s;
-    s << "// Generated by qopple-roomc from content/rooms; edit the room sources, not this file.\n"
+    s << "// Generated by qopple-roomc from room sources; edit the sources, not this file.\n"
       << "#include \"leveldata/roomrows.h\"\n\n#include \"entities/entityconstants.h\"\n"
-      << "#include \"graphics/colourcodes.h\"\n#include \"leveldata/roomconstants.h\"\n\n"
-      << "namespace\n{\n";
+      << "#include \"graphics/colourcodes.h\"\n#include \"leveldata/roomconstants.h\"\n"
+      << "#include \"world/worldconstants.h\"\n\nnamespace\n{\n";
     for (size_t m = 0; m < maps.size(); m++)
     {
         s << "const char* const ROWS_" << m << "[] = {\n";
@@ -247,14 +308,13 @@ std::string generate(const std::vector<roomsource>& rooms, const std::vector<com
         }
         s << "};\n";
     }
-    s << "} // namespace\n\nconst compiledmap roomrows::maps[] = {\n";
+    s << "const compiledmap MAPS[] = {\n";
     for (size_t m = 0; m < maps.size(); m++)
     {
         s << "    {" << maps[m].x << ", " << maps[m].y << ", " << quoted(maps[m].name) << ", ROWS_"
           << m << ", " << maps[m].rows.size() << "},\n";
     }
-    s << "};\nconst int roomrows::mapcount = " << maps.size() << ";\n\n";
-    s << "const compiledtitle roomrows::titles[] = {\n";
+    s << "    {0, 0, \"\", nullptr, 0},\n};\n\nconst compiledtitle TITLES[] = {\n";
     int titles = 0;
     for (const roomsource& room : rooms)
     {
@@ -265,9 +325,20 @@ std::string generate(const std::vector<roomsource>& rooms, const std::vector<com
             titles++;
         }
     }
-    s << "    {0, 0, \"\", \"\"},\n};\nconst int roomrows::titlecount = " << titles << ";\n\n";
-    s << "namespace\n{\n";
-    generateobjects(s, rooms);
+    s << "    {0, 0, \"\", \"\"},\n};\n\n";
+    const std::vector<std::string> entries = generaterooms(s, rooms);
+    s << "const compiledroom ROOMS[] = {\n";
+    for (const std::string& e : entries)
+    {
+        s << "    " << e << ",\n";
+    }
+    s << "    {},\n};\n\n";
+    const int teleporters = generatecells(s, rooms, "teleporter", "TELEPORTERCELLS");
+    const int trinkets = generatecells(s, rooms, "trinket", "TRINKETCELLS");
+    s << "} // namespace\n\nextern const compiledrooms " << table << ";\nconst compiledrooms "
+      << table << " = {MAPS, " << maps.size() << ", TITLES, " << titles << ", ROOMS, "
+      << rooms.size() << ", TELEPORTERCELLS, " << teleporters << ", TRINKETCELLS, " << trinkets
+      << "};\n";
     return s.str();
 }
 } // namespace
@@ -308,7 +379,7 @@ int resave(const std::vector<std::string>& paths)
 
 int main(int argc, char** argv)
 {
-    if (auto code = answertoolargs(argc, argv, USAGE, {"--resave", "--tables"}))
+    if (auto code = answertoolargs(argc, argv, USAGE, {"--resave", "--table", "--tables"}))
     {
         return *code;
     }
@@ -317,6 +388,13 @@ int main(int argc, char** argv)
         return resave({argv + 2, argv + argc});
     }
     roomexpectfile tables;
+    std::string table = "gamerooms";
+    if (argc >= 3 && std::string(argv[1]) == "--table")
+    {
+        table = argv[2];
+        argc -= 2;
+        argv += 2;
+    }
     if (argc >= 3 && std::string(argv[1]) == "--tables")
     {
         if (auto error = roomexpectfile::readall(argv[2], tables))
@@ -358,7 +436,7 @@ int main(int argc, char** argv)
     std::sort(maps.begin(), maps.end(),
               [](const compiled& a, const compiled& b)
               { return std::tie(a.y, a.x, a.name) < std::tie(b.y, b.x, b.name); });
-    const std::string text = generate(rooms, maps);
+    const std::string text = generate(rooms, maps, table);
     // The rows are written only when they change, so the build compiles them only then; a pipe
     // or a device named as the output is refused before anything waits on it.
     std::string oldtext;

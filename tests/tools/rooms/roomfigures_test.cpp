@@ -136,9 +136,9 @@ TEST(roomfigures, restonafloororhangunderaceiling)
         m.obj.altstates = pass == 2 ? 1 : 0;
         m.game->stat_trinkets = 20;
         std::set<std::pair<int, int>> rooms;
-        for (int k = 0; k < roomrows::mapcount; k++)
+        for (int k = 0; k < gamerooms.mapcount; k++)
         {
-            rooms.insert({roomrows::maps[k].x, roomrows::maps[k].y});
+            rooms.insert({gamerooms.maps[k].x, gamerooms.maps[k].y});
         }
         for (const auto& [x, y] : rooms)
         {

@@ -247,7 +247,7 @@ TEST(roomsource, readsthewordsofeveryarea)
 {
     const roomsource warp = fixture("warp.room");
     EXPECT_EQ(std::tie(warp.sheet, warp.sheetname, warp.rcol, warp.wrap),
-              std::tuple(1, "world29", 0, "y"));
+              std::tuple(1, "world29", 4, "y"));
     EXPECT_EQ(warp.rowcount(), 29);
     ASSERT_EQ(warp.songs.size(), 1u);
     EXPECT_EQ(warp.songs[0].song, 12);

@@ -34,9 +34,9 @@ std::string named(const roomkey& r)
 
 bool built(const roomkey& r)
 {
-    for (int k = 0; k < roomrows::roomcount; k++)
+    for (int k = 0; k < gamerooms.roomcount; k++)
     {
-        if (roomrows::rooms[k].x == r.first && roomrows::rooms[k].y == r.second)
+        if (gamerooms.rooms[k].x == r.first && gamerooms.rooms[k].y == r.second)
         {
             return true;
         }

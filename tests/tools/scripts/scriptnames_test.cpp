@@ -88,9 +88,9 @@ void startnames(requests& out)
 
 void roomteleportnames(requests& out)
 {
-    for (int r = 0; r < roomrows::roomcount; r++)
+    for (int r = 0; r < gamerooms.roomcount; r++)
     {
-        const compiledroom& room = roomrows::rooms[r];
+        const compiledroom& room = gamerooms.rooms[r];
         for (int i = 0; i < room.nobjects; i++)
         {
             if (room.objects[i].call == ROOMOBJ_TELEPORTSCRIPT)
