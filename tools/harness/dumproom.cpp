@@ -33,6 +33,11 @@ std::string jsontext(const std::string& s)
 
 namespace
 {
+const char* jsonflag(bool v)
+{
+    return v ? "true" : "false";
+}
+
 // Reals print in their shortest exact form, as the traces do.
 std::string jsonnumber(double v)
 {
@@ -123,5 +128,6 @@ void dumproom(Main& game, int x, int y, std::ostream& out)
     entities(game.obj, out);
     out << ",";
     blocks(game.obj, out);
-    out << "}\n";
+    out << ",\"wrap\":[" << jsonflag(map.warpx) << "," << jsonflag(map.warpy)
+        << "],\"rcol\":" << game.gxgfx.rcol << ",\"background\":" << map.background << "}\n";
 }

@@ -231,6 +231,28 @@ TEST(runner, playsthefinalframeandthetowerasthegamedoes)
     }
 }
 
+// --dump-room ends with how the room wraps, its colour as the graphics engine holds it, and its
+// background: the tunnel wraps both ways, a secret laboratory room has its own colour of boxes.
+TEST(runner, dumproomendswiththewrapcolourandbackground)
+{
+    const struct
+    {
+        const char* room;
+        const char* ends;
+    } cases[] = {{"119,108", ",\"wrap\":[true,true],\"rcol\":3,\"background\":5}\n"},
+                 {"117,106", ",\"wrap\":[false,false],\"rcol\":2,\"background\":2}\n"},
+                 {"113,105", ",\"wrap\":[false,false],\"rcol\":0,\"background\":1}\n"}};
+    for (const auto& c : cases)
+    {
+        const runnerresult r = runner(std::string("--dump-room ") + c.room);
+        ASSERT_EQ(r.status, 0) << c.room << ": " << r.out;
+        const std::string ends = c.ends;
+        ASSERT_GE(r.out.size(), ends.size());
+        EXPECT_EQ(r.out.substr(r.out.size() - ends.size()), ends) << c.room;
+        EXPECT_NE(r.out.find("],\"blocks\":["), std::string::npos) << "after the existing keys";
+    }
+}
+
 TEST(runner, tracesthefieldsthatchecksrelyon)
 {
     // The names acceptance checks and replays trace by; each must stay known to the runner.
