@@ -87,6 +87,10 @@ std::optional<std::string> genproof::check(const roommatrix& m, const genneeds& 
     }
     for (const roommatrix::row& r : m.rows)
     {
+        if (r.cut)
+        {
+            return "from " + r.from.name() + " the search was cut short at its limit";
+        }
         if (!r.trap.empty())
         {
             return "from " + r.from.name() + " the player can be shut in at " + r.trap;

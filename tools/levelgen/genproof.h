@@ -12,7 +12,8 @@ class genproof
 {
 public:
     // What the room's matrix fails of the route's needs: from the way in, every way on and back
-    // and the trinket; from every port, some way out; nowhere a trap. nullopt when nothing fails.
+    // and the trinket; from every port, some way out; nowhere a trap, and no search cut short.
+    // nullopt when nothing fails.
     static std::optional<std::string> check(const roommatrix& m, const genneeds& n);
     // Proves candidate rooms of the level of that slot.
     static genprover prover(int index);

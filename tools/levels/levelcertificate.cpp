@@ -84,11 +84,12 @@ std::optional<std::string> levelcertificate::parse(const std::string& text, cons
         const std::string where = path + ":" + std::to_string(number) + ": ";
         if (!versioned)
         {
-            if (line != "version " + std::to_string(VERSION))
+            if (line != "version 1" && line != "version " + std::to_string(VERSION))
             {
                 return where + "a certificate starts with \"version " + std::to_string(VERSION) +
                        "\"";
             }
+            out.version = line.back() - '0';
             versioned = true;
         }
         else if (line.rfind("document", 0) == 0)

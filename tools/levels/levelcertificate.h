@@ -10,7 +10,10 @@
 class levelcertificate
 {
 public:
-    static constexpr int VERSION = 1;
+    // The format written: version 2 gives every fact a witness. Version 1, without them, is
+    // still read, for its document's hash.
+    static constexpr int VERSION = 2;
+    int version = VERSION;
 
     // The document's hash, 16 lower-case hex digits.
     std::string document;
@@ -22,12 +25,12 @@ public:
     // The hash of a file's bytes; an error text when it cannot be read.
     static std::optional<std::string> hashfile(const std::string& path, std::string& hash);
 
-    // The certificate's text: its heading comment, "version 1", "document HASH", the lines.
+    // The certificate's text: its heading comment, "version 2", "document HASH", the lines.
     std::string text() const;
     std::optional<std::string> write(const std::string& path) const;
 
-    // "file:line: what" at the first fault: no "version 1" before anything else, a document
-    // line that is missing, repeated or not 16 hex digits.
+    // "file:line: what" at the first fault: no "version 1" or "version 2" before anything else,
+    // a document line that is missing, repeated or not 16 hex digits.
     static std::optional<std::string> parse(const std::string& text, const std::string& path,
                                             levelcertificate& out);
     static std::optional<std::string> read(const std::string& path, levelcertificate& out);

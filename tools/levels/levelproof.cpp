@@ -44,7 +44,22 @@ size_t levelproof::matrixof(levelroomproof& rooms, int x, int y)
         return known->second;
     }
     const size_t at = matrices.size();
-    matrices.push_back(rooms.room(x, y));
+    if (given)
+    {
+        const auto held = std::find_if(given->begin(), given->end(),
+                                       [&](const roommatrix& m) { return m.x == x && m.y == y; });
+        if (held == given->end())
+        {
+            failures.push_back(roomname(x, y) + ": the certificate holds no rows of it");
+        }
+        matrices.push_back(held != given->end() ? *held : roommatrix());
+        matrices.back().x = x;
+        matrices.back().y = y;
+    }
+    else
+    {
+        matrices.push_back(rooms.room(x, y));
+    }
     if (progress)
     {
         progress(matrices.back());
@@ -139,10 +154,57 @@ levelproof levelproof::prove(levelroomproof& rooms, int lastx, int lasty,
 {
     levelproof p;
     p.progress = progress;
+    p.search(rooms, lastx, lasty);
+    return p;
+}
+
+levelproof levelproof::check(levelroomproof& rooms, const std::vector<std::string>& certificate,
+                             int lastx, int lasty)
+{
+    levelproof p;
+    std::vector<roommatrix> held;
+    if (auto error = roommatrix::read(certificate, held))
+    {
+        p.failures.push_back(*error);
+        return p;
+    }
+    for (const roommatrix& m : held)
+    {
+        const std::vector<std::string> f = rooms.replay(m, p.witnesses);
+        p.failures.insert(p.failures.end(), f.begin(), f.end());
+    }
+    p.given = &held;
+    p.search(rooms, lastx, lasty);
+    p.given = nullptr;
+    if (const auto d = differs(p.lines(rooms), certificate); d && p.failures.empty())
+    {
+        p.failures.push_back("the search over the certificate's rows writes " + *d);
+    }
+    return p;
+}
+
+std::optional<std::string> levelproof::differs(const std::vector<std::string>& written,
+                                               const std::vector<std::string>& certificate)
+{
+    const auto [mine, theirs] =
+        std::mismatch(written.begin(), written.end(), certificate.begin(), certificate.end());
+    if (mine == written.end() && theirs == certificate.end())
+    {
+        return std::nullopt;
+    }
+    const auto quoted = [](const auto& at, const auto& end)
+    { return at == end ? std::string("nothing more") : "'" + *at + "'"; };
+    return quoted(mine, written.end()) + " where the certificate has " +
+           quoted(theirs, certificate.end());
+}
+
+void levelproof::search(levelroomproof& rooms, int lastx, int lasty)
+{
+    levelproof& p = *this;
     if (rooms.error)
     {
         p.failures.push_back(*rooms.error);
-        return p;
+        return;
     }
     for (const levelroomproof::target& t : rooms.targets)
     {
@@ -158,7 +220,7 @@ levelproof levelproof::prove(levelroomproof& rooms, int lastx, int lasty,
     {
         p.failures.push_back(lastx < 0 ? "the level has no crewmate"
                                        : roomname(lastx, lasty) + " holds no crewmate");
-        return p;
+        return;
     }
     rooms.last = p.last;
     const size_t startroom = p.matrixof(rooms, rooms.startx, rooms.starty);
@@ -173,7 +235,7 @@ levelproof levelproof::prove(levelroomproof& rooms, int lastx, int lasty,
     if (start == p.nodes.size())
     {
         p.failures.push_back(roomname(rooms.startx, rooms.starty) + ": the start is outside it");
-        return p;
+        return;
     }
     // Out from the start, proving each room the first time the search comes to it.
     std::vector<bool> reached{};
@@ -192,6 +254,15 @@ levelproof levelproof::prove(levelroomproof& rooms, int lastx, int lasty,
         todo.insert(todo.end(), p.nodes[k].next.begin(), p.nodes[k].next.end());
     }
     reached.resize(p.nodes.size(), false);
+    // A search that met its limit may reach more than its row says, traps among it.
+    for (size_t k = 0; k < p.nodes.size(); k++)
+    {
+        if (p.matrices[p.nodes[k].matrix].rows[p.nodes[k].row].cut)
+        {
+            p.failures.push_back(p.where(k) + ": the search was cut short at its limit of " +
+                                 std::to_string(levelroomproof::LIMIT) + " states");
+        }
+    }
     bool all = true;
     for (const levelroomproof::target& t : rooms.targets)
     {
@@ -212,7 +283,6 @@ levelproof levelproof::prove(levelroomproof& rooms, int lastx, int lasty,
         p.checkorder(rooms, reached);
         p.checktraps(reached);
     }
-    return p;
 }
 
 void levelproof::checkorder(const levelroomproof& rooms, const std::vector<bool>& reached)

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,21 @@ public:
     static levelproof prove(levelroomproof& rooms, int lastx = -1, int lasty = -1,
                             const std::function<void(const roommatrix&)>& progress = nullptr);
 
+    // The quick check of a certificate's lines: every room's ways in and witnesses held to the
+    // game (levelroomproof::replay), then the same search over the rows it holds, which must
+    // write the certificate's lines again. It cannot tell whether a row lists every way out and
+    // target, or whether a place shuts the player in: those rest on the full proof.
+    static levelproof check(levelroomproof& rooms, const std::vector<std::string>& certificate,
+                            int lastx = -1, int lasty = -1);
+    // The witnesses the check replayed.
+    size_t witnesses = 0;
+
     // What the certificate holds: the level's figures, then every room's matrix.
     std::vector<std::string> lines(const levelroomproof& rooms) const;
+    // Where lines a proof writes part from a certificate's: "'LINE' where the certificate has
+    // 'LINE'"; nullopt when they are the same.
+    static std::optional<std::string> differs(const std::vector<std::string>& written,
+                                              const std::vector<std::string>& certificate);
 
 private:
     struct node
@@ -45,6 +59,10 @@ private:
     std::map<std::pair<int, int>, size_t> byroom;
 
     std::function<void(const roommatrix&)> progress;
+    // The rows a check takes from the certificate instead of searching the rooms.
+    const std::vector<roommatrix>* given = nullptr;
+
+    void search(levelroomproof& rooms, int lastx, int lasty);
 
     size_t matrixof(levelroomproof& rooms, int x, int y);
     void link(levelroomproof& rooms, size_t at);

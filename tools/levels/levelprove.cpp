@@ -1,11 +1,13 @@
-// qopple-levelprove LEVEL.xml [--last X,Y] [--certificate OUT.proof] [--check CERT.proof]:
+// qopple-levelprove LEVEL.xml [--last X,Y] [--certificate OUT.proof] [--check CERT.proof [--full]]:
 // proves on the real game that the level can be finished: every trinket and crewmate reached
 // from the start, the last crewmate (the one in room X,Y, from 0; else the document's last)
 // after all the others, and no place the player can be shut in. Prints one line per failure,
 // naming the room and the way in, and exits 1 when there is any; on success writes the
 // certificate. --room X,Y prints that room's matrix alone. --progress prints each room as it is
 // proved, on the error output. --check holds the document to a certificate: its hash must be the
-// document's, its last crewmate is taken, and the level must prove again.
+// document's, every witness must reach its fact on the game and the search over its rows must
+// prove the level, taking its last crewmate; with --full the level is proved again as well, and
+// the proof must write the certificate's lines.
 #include "common/toolargs.h"
 #include "common/toolfile.h"
 #include "levels/levelcertificate.h"
@@ -14,12 +16,13 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 namespace
 {
 const char* const USAGE =
     "usage: qopple-levelprove LEVEL.xml [--last X,Y] [--certificate OUT.proof] "
-    "[--check CERT.proof] [--progress] [--room X,Y]";
+    "[--check CERT.proof [--full]] [--progress] [--room X,Y]";
 
 int usage()
 {
@@ -45,8 +48,9 @@ bool lastroom(const levelcertificate& c, int& x, int& y)
 
 int main(int argc, char** argv)
 {
-    if (auto code = answertoolargs(argc, argv, USAGE,
-                                   {"--last", "--certificate", "--room", "--progress", "--check"}))
+    if (auto code = answertoolargs(
+            argc, argv, USAGE,
+            {"--last", "--certificate", "--room", "--progress", "--check", "--full"}))
     {
         return *code;
     }
@@ -56,6 +60,7 @@ int main(int argc, char** argv)
     int lastx = -1;
     int lasty = -1;
     bool progress = false;
+    bool full = false;
     int roomx = -1;
     int roomy = -1;
     for (int a = 1; a < argc; a++)
@@ -88,6 +93,10 @@ int main(int argc, char** argv)
         {
             progress = true;
         }
+        else if (arg == "--full")
+        {
+            full = true;
+        }
         else if (arg == "--check" && a + 1 < argc)
         {
             check = argv[++a];
@@ -101,7 +110,7 @@ int main(int argc, char** argv)
             return usage();
         }
     }
-    if (document.empty())
+    if (document.empty() || (full && check.empty()))
     {
         return usage();
     }
@@ -112,9 +121,9 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string hash = levelcertificate::documenthash(bytes);
+    levelcertificate held;
     if (!check.empty())
     {
-        levelcertificate held;
         if (auto error = levelcertificate::read(check, held))
         {
             std::cerr << *error << "\n";
@@ -124,6 +133,12 @@ int main(int argc, char** argv)
         {
             std::cout << check << ": stale: it proves the document " << held.document << ", "
                       << document << " hashes to " << hash << "\n";
+            return 1;
+        }
+        if (held.version < levelcertificate::VERSION)
+        {
+            std::cout << check << ": version " << held.version
+                      << " holds no witnesses: prove the level again\n";
             return 1;
         }
         if (lastx < 0 && !lastroom(held, lastx, lasty))
@@ -150,28 +165,50 @@ int main(int argc, char** argv)
         }
         return rooms.error ? 2 : 0;
     }
-    const levelproof proof = levelproof::prove(
-        rooms, lastx, lasty, progress ? std::function<void(const roommatrix&)>(heard) : nullptr);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    for (const std::string& failure : proof.failures)
+    std::vector<std::string> failures;
+    char figures[200];
+    if (!check.empty())
+    {
+        const levelproof quick = levelproof::check(rooms, held.lines, lastx, lasty);
+        failures = quick.failures;
+        std::snprintf(
+            figures, sizeof figures, "%s: %s in %.1f s, %zu rooms, %zu witnesses\n",
+            document.c_str(), failures.empty() ? "checked" : "not checked",
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(),
+            quick.matrices.size(), quick.witnesses);
+    }
+    std::optional<levelproof> proof;
+    if (check.empty() || (full && failures.empty()))
+    {
+        proof =
+            levelproof::prove(rooms, lastx, lasty,
+                              progress ? std::function<void(const roommatrix&)>(heard) : nullptr);
+        failures.insert(failures.end(), proof->failures.begin(), proof->failures.end());
+        const auto d = levelproof::differs(proof->lines(rooms), held.lines);
+        if (full && failures.empty() && d)
+        {
+            failures.push_back(check + ": the proof writes " + *d);
+        }
+        std::snprintf(
+            figures, sizeof figures, "%s: %s in %.1f s, %zu rooms searched\n", document.c_str(),
+            failures.empty() ? "proved" : "not proved",
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(),
+            proof->matrices.size());
+    }
+    for (const std::string& failure : failures)
     {
         std::cout << failure << "\n";
     }
-    char figures[160];
-    std::snprintf(figures, sizeof figures, "%s: %s in %.1f s, %zu rooms searched\n",
-                  document.c_str(), proof.failures.empty() ? "proved" : "not proved", seconds,
-                  proof.matrices.size());
     std::cout << figures;
-    if (!proof.failures.empty())
+    if (!failures.empty())
     {
         return 1;
     }
-    if (!certificate.empty())
+    if (!certificate.empty() && proof)
     {
         levelcertificate out;
         out.document = hash;
-        out.lines = proof.lines(rooms);
+        out.lines = proof->lines(rooms);
         if (auto error = out.write(certificate))
         {
             std::cerr << *error << "\n";

@@ -9,12 +9,6 @@
 
 namespace
 {
-// Where the save point stands: it moves on when a checkpoint is touched.
-std::tuple<int, int, int, int, int> savepoint(const gameclass& g)
-{
-    return {g.savex, g.savey, g.saverx, g.savery, g.savegc};
-}
-
 // Notes one frame: the stay it belongs to, the stretch since the last checkpoint, the sample.
 void note(Main& m, int frame, levelreplay& out, std::tuple<int, int, int, int, int>& saved,
           int& stretch, int& stretchstart)
@@ -27,9 +21,9 @@ void note(Main& m, int frame, levelreplay& out, std::tuple<int, int, int, int, i
         out.stays.push_back({frame, rx, ry, 0, false});
     }
     out.stays.back().frames++;
-    if (savepoint(g) != saved)
+    if (savepoint(m) != saved)
     {
-        saved = savepoint(g);
+        saved = savepoint(m);
         out.stays.back().checkpoint = true;
         stretch = 0;
         stretchstart = frame;
@@ -86,7 +80,7 @@ std::optional<std::string> levelreplay::play(const std::string& file, int index,
     }
     Main& m = *run.game;
     digestrecorder digests(DIGEST_WINDOW, frames);
-    auto saved = savepoint(*m.game);
+    auto saved = savepoint(m);
     int stretch = 0;
     int stretchstart = 1;
     std::vector<int> collect = m.obj.collect;

@@ -5,6 +5,7 @@
 #include "graphics/graphicsconstants.h"
 #include "harness/leveldump.h"
 #include "harness/playstart.h"
+#include "levels/levelstate.h"
 #include "playerlevels/editor.h"
 #include "playerlevels/editorconstants.h"
 #include "rooms/reachsearch.h"
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <deque>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -105,6 +108,16 @@ std::vector<bool> shutin(const reachsearch::moves& moves)
     }
     return in;
 }
+
+reachsearch::step stepof(char c)
+{
+    return reachsearch::STEPS[std::strchr(roommatrix::STEPS, c) - roommatrix::STEPS];
+}
+
+std::string stepcount(size_t k)
+{
+    return "step " + std::to_string(k + 1);
+}
 } // namespace
 
 levelroomproof::levelroomproof(const std::string& document, const std::string& name, int index)
@@ -166,34 +179,44 @@ struct levelroomproof::space
 {
     std::unordered_map<std::string, size_t> known;
     reachsearch::moves moves;
-    std::map<size_t, std::set<roommatrix::exit>> exits;
-    std::map<size_t, std::set<std::string>> takes;
-    std::map<size_t, std::string> places;
+    // By state: whether it was visited, what it comes to, where the player stands, the save
+    // point, whether play goes on from it, and whether it can never be left.
+    std::vector<bool> visited;
+    std::vector<facts> found;
+    std::vector<std::string> places;
+    std::vector<std::tuple<int, int, int, int, int>> saved;
+    std::vector<bool> open;
     std::vector<bool> trapped;
-    bool cut = false;
+
+    void grow(size_t state)
+    {
+        if (state >= visited.size())
+        {
+            visited.resize(state + 1);
+            found.resize(state + 1);
+            places.resize(state + 1);
+            saved.resize(state + 1);
+            open.resize(state + 1);
+        }
+    }
 };
 
-roommatrix levelroomproof::room(int x, int y, int limit)
+std::vector<roommatrix::entrance> levelroomproof::waysin(roomplay& at,
+                                                         std::vector<std::string>& slots)
 {
-    roommatrix out;
-    out.x = x;
-    out.y = y;
-    if (error || x < 0 || y < 0 || x >= width || y >= height)
-    {
-        return out;
-    }
     Main& m = *game->game;
     clean->restore(m);
-    m.map.gotoroom(100 + x, 100 + y, m.gxgfx, *m.game, m.obj, m.music);
+    m.map.gotoroom(100 + at.x, 100 + at.y, m.gxgfx, *m.game, m.obj, m.music);
     const int rows = 29 + m.map.extrarow;
     std::vector<roommatrix::entrance> ways;
     for (const exitrun& r : roomexits::of(m.map, rows))
     {
         if (roomexits::slot(r))
         {
-            out.slots.push_back(roomexits::name(r));
+            slots.push_back(roomexits::name(r));
             continue;
         }
+        at.runs.push_back(r);
         for (const roomstart& s : roomexits::entrances(r, rows))
         {
             roommatrix::entrance e;
@@ -206,7 +229,7 @@ roommatrix levelroomproof::room(int x, int y, int limit)
             ways.push_back(e);
         }
     }
-    if (x == startx && y == starty)
+    if (at.x == startx && at.y == starty)
     {
         roommatrix::entrance e;
         e.kind = roommatrix::START;
@@ -216,7 +239,7 @@ roommatrix levelroomproof::room(int x, int y, int limit)
     }
     for (const token& t : tokens)
     {
-        if (t.tox == x && t.toy == y)
+        if (t.tox == at.x && t.toy == at.y)
         {
             roommatrix::entrance e;
             e.kind = roommatrix::LANDING;
@@ -226,162 +249,427 @@ roommatrix levelroomproof::room(int x, int y, int limit)
             ways.push_back(e);
         }
     }
-    // The places where targets were first taken, each searched on from once the ways in are.
-    std::vector<std::pair<std::string, statebundle>> after;
+    return ways;
+}
+
+statebundle levelroomproof::enter(const roomplay& at, const roommatrix::entrance& from)
+{
+    Main& m = *game->game;
+    clean->restore(m);
+    enterworldroom(m, 100 + at.x, 100 + at.y, from.x, from.y, from.gravity);
+    m.game->edteleportent = -1;
+    return statebundle(m);
+}
+
+std::optional<statebundle> levelroomproof::after(const roomplay& at, const statebundle& from,
+                                                 const std::string& steps,
+                                                 const std::string& target)
+{
+    const auto played = bearsout(at, from, steps, target);
+    Main& m = *game->game;
+    const bool inroom = m.game->roomx == 100 + at.x && m.game->roomy == 100 + at.y;
+    if (!std::holds_alternative<size_t>(played) || std::get<size_t>(played) != steps.size() ||
+        !inroom)
+    {
+        return std::nullopt;
+    }
+    reachsearch(*game).release();
+    presson(*game);
+    m.game->edteleportent = -1;
+    return statebundle(m);
+}
+
+levelroomproof::facts levelroomproof::factsat(Main& g, const roomplay& at,
+                                              const origin& begin) const
+{
+    facts out;
+    const int p = g.obj.getplayer();
+    if (p < 0)
+    {
+        return out;
+    }
+    const entclass& pl = g.obj.entities[p];
+    const bool inroom = g.game->roomx == 100 + at.x && g.game->roomy == 100 + at.y;
+    if (g.game->edteleportent >= 0)
+    {
+        // The token the player came by: the room's token that lands nearest where it stands.
+        const token* best = nullptr;
+        const auto far = [&](const token& k)
+        { return std::abs(k.landx - pl.xp) + std::abs(k.landy - pl.yp); };
+        for (const token& t : tokens)
+        {
+            const bool here = t.x == at.x && t.y == at.y && t.tox == g.game->roomx - 100 &&
+                              t.toy == g.game->roomy - 100;
+            best = here && (!best || far(t) < far(*best)) ? &t : best;
+        }
+        if (best)
+        {
+            roommatrix::exit e;
+            e.token = best->object;
+            out.exits.insert(e);
+        }
+    }
+    else if (!inroom && g.game->gamestate == gamemodes::GAMEMODE)
+    {
+        if (const exitrun* r = roomexits::leftby(pl, 100 + at.x, 100 + at.y, g.game->roomx,
+                                                 g.game->roomy, at.runs, width, height))
+        {
+            // A shaft is crossed one way only, so its gravity says nothing.
+            const bool sideways = r->side == 'L' || r->side == 'R';
+            const int gravity = sideways ? g.game->gravitycontrol : 0;
+            out.exits.insert({r->side, r->first, r->last, gravity, -1});
+        }
+    }
+    for (const std::string& t : newlytaken(begin.taken, taken(g)))
+    {
+        out.targets.insert(t);
+    }
+    out.checkpoint = savepoint(g) != begin.saved;
+    return out;
+}
+
+bool levelroomproof::goeson(Main& g, const roomplay& at, const origin& begin) const
+{
+    return g.game->roomx == 100 + at.x && g.game->roomy == 100 + at.y &&
+           g.game->gamestate == gamemodes::GAMEMODE && g.game->edteleportent < 0 &&
+           taken(g) == begin.taken;
+}
+
+namespace
+{
+bool holds(const auto& f, const std::string& fact)
+{
+    if (fact == roommatrix::CHECKPOINT)
+    {
+        return f.checkpoint;
+    }
+    return f.targets.count(fact) ||
+           std::any_of(f.exits.begin(), f.exits.end(),
+                       [&](const roommatrix::exit& e) { return e.name() == fact; });
+}
+} // namespace
+
+std::variant<size_t, std::string> levelroomproof::bearsout(const roomplay& at,
+                                                           const statebundle& begin,
+                                                           const std::string& steps,
+                                                           const std::string& fact)
+{
+    Main& m = *game->game;
+    begin.restore(m);
+    const origin o{taken(m), savepoint(m)};
+    reachsearch player(*game);
+    player.release();
+    for (size_t k = 0; k < steps.size(); k++)
+    {
+        player.play(stepof(steps[k]));
+        if (m.obj.getplayer() < 0 || m.game->deathseq != -1)
+        {
+            return "the player dies on " + stepcount(k);
+        }
+        if (holds(factsat(m, at, o), fact))
+        {
+            return k + 1;
+        }
+        if (!goeson(m, at, o))
+        {
+            return "the room's search stops on " + stepcount(k) + ", before " + fact;
+        }
+    }
+    return "the steps end before " + fact;
+}
+
+std::map<std::string, std::string> levelroomproof::alone(const roomplay& at,
+                                                         const statebundle& begin,
+                                                         std::set<std::string> wanted, int limit)
+{
+    Main& m = *game->game;
+    begin.restore(m);
+    const origin o{taken(m), savepoint(m)};
+    reachsearch searcher(*game);
+    reachsearch::moves moves;
+    std::unordered_map<std::string, size_t> known;
+    searcher.recorded = &moves;
+    searcher.known = &known;
+    // Each state's parent and the step from it: a state is first met by playing that step from
+    // its parent's own snapshot, so the steps back to the start are play itself.
+    std::vector<std::pair<size_t, char>> tree;
+    std::map<std::string, std::string> out;
+    const auto visit = [&](Main& g)
+    {
+        const size_t k = searcher.visiting;
+        const size_t from = searcher.visitingfrom;
+        tree.resize(std::max(tree.size(), k + 1));
+        tree[k] = {from, from == k ? 0 : roommatrix::STEPS[moves.by[from].back()]};
+        const facts f = factsat(g, at, o);
+        std::vector<std::string> names(f.targets.begin(), f.targets.end());
+        for (const roommatrix::exit& e : f.exits)
+        {
+            names.push_back(e.name());
+        }
+        if (f.checkpoint)
+        {
+            names.push_back(roommatrix::CHECKPOINT);
+        }
+        for (const std::string& name : names)
+        {
+            if (wanted.erase(name))
+            {
+                std::string steps;
+                for (size_t s = k; tree[s].first != s; s = tree[s].first)
+                {
+                    steps.insert(steps.begin(), tree[s].second);
+                }
+                out[name] = steps;
+            }
+        }
+        return wanted.empty();
+    };
+    searcher.explore([&](Main& g) { return goeson(g, at, o); }, visit, limit);
+    return out;
+}
+
+roommatrix levelroomproof::room(int x, int y, int limit)
+{
+    roommatrix out;
+    out.x = x;
+    out.y = y;
+    if (error || x < 0 || y < 0 || x >= width || y >= height)
+    {
+        return out;
+    }
+    roomplay at{x, y, {}};
+    std::vector<roommatrix::entrance> ways = waysin(at, out.slots);
+    std::vector<statebundle> begins;
+    for (const roommatrix::entrance& w : ways)
+    {
+        begins.push_back(enter(at, w));
+    }
     std::map<std::vector<int>, space> spaces;
-    std::vector<start> starts;
-    for (const roommatrix::entrance& e : ways)
+    // The ways after a target join the list as a row first takes it, each searched on from
+    // where that row's witness of it leaves the player.
+    for (size_t k = 0; k < ways.size(); k++)
     {
-        starts.push_back(explore(x, y, e, nullptr, limit, spaces, after));
+        out.rows.push_back(explore(at, ways[k], begins[k], limit, spaces));
+        for (const std::string& t : out.rows.back().targets)
+        {
+            const bool known =
+                t == last || std::any_of(ways.begin(), ways.end(),
+                                         [&](const roommatrix::entrance& w)
+                                         { return w.kind == roommatrix::AFTER && w.target == t; });
+            std::optional<statebundle> then =
+                known ? std::nullopt : after(at, begins[k], out.rows.back().witnesses.at(t), t);
+            if (then)
+            {
+                roommatrix::entrance e;
+                e.kind = roommatrix::AFTER;
+                e.target = t;
+                e.origin = ways[k].name();
+                ways.push_back(e);
+                begins.push_back(std::move(*then));
+            }
+        }
     }
-    for (size_t k = 0; k < after.size(); k++)
+    for (const auto& [taken, in] : spaces)
     {
-        roommatrix::entrance e;
-        e.kind = roommatrix::AFTER;
-        e.target = after[k].first;
-        const statebundle state = after[k].second;
-        starts.push_back(explore(x, y, e, &state, limit, spaces, after));
-    }
-    for (auto& [taken, in] : spaces)
-    {
-        in.trapped = shutin(in.moves);
         out.states += in.known.size();
-    }
-    for (const start& s : starts)
-    {
-        out.rows.push_back(rowof(s, spaces.at(s.taken)));
     }
     return out;
 }
 
-roommatrix::row levelroomproof::rowof(const start& s, const space& in) const
-{
-    roommatrix::row row;
-    row.from = s.from;
-    row.cut = in.cut;
-    std::vector<bool> seen(std::max(in.moves.next.size(), s.state + 1), false);
-    std::vector<size_t> todo{s.state};
-    seen[s.state] = true;
-    while (!todo.empty())
-    {
-        const size_t k = todo.back();
-        todo.pop_back();
-        if (const auto e = in.exits.find(k); e != in.exits.end())
-        {
-            row.exits.insert(e->second.begin(), e->second.end());
-        }
-        if (const auto t = in.takes.find(k); t != in.takes.end())
-        {
-            row.targets.insert(t->second.begin(), t->second.end());
-        }
-        if (row.trap.empty() && k < in.trapped.size() && in.trapped[k] && in.places.count(k))
-        {
-            row.trap = in.places.at(k);
-        }
-        for (size_t n : k < in.moves.next.size() ? in.moves.next[k] : std::vector<size_t>())
-        {
-            if (!seen[n])
-            {
-                seen[n] = true;
-                todo.push_back(n);
-            }
-        }
-    }
-    return row;
-}
-
-levelroomproof::start
-levelroomproof::explore(int x, int y, const roommatrix::entrance& from, const statebundle* state,
-                        int limit, std::map<std::vector<int>, space>& spaces,
-                        std::vector<std::pair<std::string, statebundle>>& after)
+roommatrix::row levelroomproof::explore(const roomplay& at, const roommatrix::entrance& from,
+                                        const statebundle& begin, int limit,
+                                        std::map<std::vector<int>, space>& spaces)
 {
     Main& m = *game->game;
-    if (state)
-    {
-        state->restore(m);
-        presson(*game);
-    }
-    else
-    {
-        clean->restore(m);
-        enterworldroom(m, 100 + x, 100 + y, from.x, from.y, from.gravity);
-    }
-    m.game->edteleportent = -1;
-    const std::vector<int> before = taken(m);
-    space& in = spaces[before];
-    std::vector<exitrun> runs;
-    for (const exitrun& r : roomexits::of(m.map, 29 + m.map.extrarow))
-    {
-        if (!roomexits::slot(r))
-        {
-            runs.push_back(r);
-        }
-    }
-    const auto inroom = [&](Main& g)
-    { return g.game->roomx == 100 + x && g.game->roomy == 100 + y; };
+    begin.restore(m);
+    const origin o{taken(m), savepoint(m)};
+    space& in = spaces[o.taken];
     reachsearch searcher(*game);
     searcher.recorded = &in.moves;
     searcher.known = &in.known;
     const auto visit = [&](Main& g)
     {
-        const size_t at = searcher.visiting;
-        const int p = g.obj.getplayer();
-        if (p < 0)
+        const size_t k = searcher.visiting;
+        in.grow(k);
+        if (in.visited[k])
         {
             return false;
         }
-        const entclass& pl = g.obj.entities[p];
-        in.places[at] = std::to_string(int(pl.xp)) + "," + std::to_string(int(pl.yp)) +
-                        (g.game->gravitycontrol ? " up" : " down");
-        if (g.game->edteleportent >= 0)
+        in.visited[k] = true;
+        const int p = g.obj.getplayer();
+        if (p >= 0)
         {
-            // The token the player came by: the room's token that lands nearest where it stands.
-            const token* best = nullptr;
-            const auto far = [&](const token& k)
-            { return std::abs(k.landx - pl.xp) + std::abs(k.landy - pl.yp); };
-            for (const token& t : tokens)
-            {
-                const bool here = t.x == x && t.y == y && t.tox == g.game->roomx - 100 &&
-                                  t.toy == g.game->roomy - 100;
-                best = here && (!best || far(t) < far(*best)) ? &t : best;
-            }
-            if (best)
-            {
-                roommatrix::exit e;
-                e.token = best->object;
-                in.exits[at].insert(e);
-            }
+            const entclass& pl = g.obj.entities[p];
+            in.places[k] = std::to_string(int(pl.xp)) + "," + std::to_string(int(pl.yp)) +
+                           (g.game->gravitycontrol ? " up" : " down");
         }
-        else if (!inroom(g) && g.game->gamestate == gamemodes::GAMEMODE)
-        {
-            if (const exitrun* r = roomexits::leftby(pl, 100 + x, 100 + y, g.game->roomx,
-                                                     g.game->roomy, runs, width, height))
-            {
-                // A shaft is crossed one way only, so its gravity says nothing.
-                const bool sideways = r->side == 'L' || r->side == 'R';
-                const int gravity = sideways ? g.game->gravitycontrol : 0;
-                in.exits[at].insert({r->side, r->first, r->last, gravity, -1});
-            }
-        }
-        for (const std::string& t : newlytaken(before, taken(g)))
-        {
-            in.takes[at].insert(t);
-            const bool known = std::any_of(after.begin(), after.end(),
-                                           [&](const auto& a) { return a.first == t; });
-            if (!known && inroom(g) && t != last)
-            {
-                after.emplace_back(t, statebundle(g));
-            }
-        }
+        in.saved[k] = savepoint(g);
+        // A checkpoint counts where the step into the state moved the save point on.
+        const size_t parent = searcher.visitingfrom;
+        in.found[k] = factsat(g, at, {o.taken, parent == k ? o.saved : in.saved[parent]});
+        in.open[k] = goeson(g, at, o);
         return false;
     };
     // A state goes on only while the player is in the room, in play, and has taken nothing new:
     // what lies beyond a target is searched from where it was taken.
-    const auto expand = [&](Main& g)
+    searcher.explore([&](Main& g) { return goeson(g, at, o); }, visit, limit);
+    in.trapped = shutin(in.moves);
+
+    // Out from the way in over the moves, nearest first: the first state that comes to each
+    // fact gives its witness.
+    roommatrix::row row;
+    row.from = from;
+    const size_t n = in.visited.size();
+    const size_t none = n;
+    std::vector<size_t> parent(n, none);
+    std::vector<char> step(n, 0);
+    std::map<std::string, size_t> first;
+    std::deque<size_t> todo{searcher.started};
+    parent[searcher.started] = searcher.started;
+    while (!todo.empty())
     {
-        return inroom(g) && g.game->gamestate == gamemodes::GAMEMODE && g.game->edteleportent < 0 &&
-               taken(g) == before;
+        const size_t k = todo.front();
+        todo.pop_front();
+        for (const roommatrix::exit& e : in.found[k].exits)
+        {
+            row.exits.insert(e);
+            first.emplace(e.name(), k);
+        }
+        for (const std::string& t : in.found[k].targets)
+        {
+            row.targets.insert(t);
+            first.emplace(t, k);
+        }
+        if (in.found[k].checkpoint)
+        {
+            first.emplace(roommatrix::CHECKPOINT, k);
+        }
+        const bool tried = k < in.moves.tried.size() && in.moves.tried[k];
+        row.cut = row.cut || (in.open[k] && !tried);
+        if (row.trap.empty() && k < in.trapped.size() && in.trapped[k])
+        {
+            row.trap = in.places[k];
+        }
+        for (size_t j = 0; k < in.moves.next.size() && j < in.moves.next[k].size(); j++)
+        {
+            const size_t to = in.moves.next[k][j];
+            if (to < n && parent[to] == none)
+            {
+                parent[to] = k;
+                step[to] = roommatrix::STEPS[in.moves.by[k][j]];
+                todo.push_back(to);
+            }
+        }
+    }
+    // The moves lead to a fact when play from the way in does: a state of the same key met
+    // from elsewhere may differ in what its key leaves out.
+    std::set<std::string> unborne;
+    for (const auto& [fact, state] : first)
+    {
+        std::string steps;
+        for (size_t k = state; k != searcher.started; k = parent[k])
+        {
+            steps.insert(steps.begin(), step[k]);
+        }
+        const auto played = bearsout(at, begin, steps, fact);
+        if (const size_t* n = std::get_if<size_t>(&played))
+        {
+            row.witnesses[fact] = steps.substr(0, *n);
+        }
+        else
+        {
+            unborne.insert(fact);
+        }
+    }
+    const std::map<std::string, std::string> found =
+        unborne.empty() ? std::map<std::string, std::string>() : alone(at, begin, unborne, limit);
+    for (const std::string& fact : unborne)
+    {
+        if (const auto w = found.find(fact); w != found.end())
+        {
+            row.witnesses[fact] = w->second;
+            continue;
+        }
+        // No play from the way in comes to it: the fact is not the row's.
+        row.targets.erase(fact);
+        for (auto e = row.exits.begin(); e != row.exits.end();)
+        {
+            e = e->name() == fact ? row.exits.erase(e) : std::next(e);
+        }
+    }
+    return row;
+}
+
+std::vector<std::string> levelroomproof::replay(const roommatrix& given, size_t& witnesses)
+{
+    const std::string room =
+        "room (" + std::to_string(given.x) + "," + std::to_string(given.y) + ")";
+    if (error || given.x < 0 || given.y < 0 || given.x >= width || given.y >= height)
+    {
+        return {room + " is not in the level"};
+    }
+    std::vector<std::string> failures;
+    roomplay at{given.x, given.y, {}};
+    std::vector<std::string> slots;
+    const std::vector<roommatrix::entrance> ways = waysin(at, slots);
+    const auto named = [](const auto& list, const std::string& name, auto&& of) {
+        return std::find_if(list.begin(), list.end(), [&](const auto& k) { return of(k) == name; });
     };
-    in.cut = !searcher.explore(expand, visit, limit) || in.cut;
-    return {from, before, searcher.started};
+    const auto wayname = [](const roommatrix::entrance& e) { return e.name(); };
+    const auto rowname = [](const roommatrix::row& r) { return r.from.name(); };
+    for (const roommatrix::entrance& w : ways)
+    {
+        if (named(given.rows, w.name(), rowname) == given.rows.end())
+        {
+            failures.push_back(room + " from " + w.name() + ": the way in has no row");
+        }
+    }
+    std::map<std::string, statebundle> begins;
+    for (const roommatrix::row& r : given.rows)
+    {
+        const std::string where = room + " from " + r.from.name() + ": ";
+        std::optional<statebundle> begin;
+        if (r.from.kind != roommatrix::AFTER)
+        {
+            const auto w = named(ways, r.from.name(), wayname);
+            if (w == ways.end())
+            {
+                failures.push_back(where + "no way into the room");
+                continue;
+            }
+            begin = enter(at, *w);
+        }
+        else
+        {
+            const auto o = named(given.rows, r.from.origin, rowname);
+            const bool held = o != given.rows.end() && begins.count(r.from.origin) &&
+                              o->witnesses.count(r.from.target);
+            begin = held ? after(at, begins.at(r.from.origin), o->witnesses.at(r.from.target),
+                                 r.from.target)
+                         : std::nullopt;
+            if (!begin)
+            {
+                failures.push_back(where + "the witness from " + r.from.origin +
+                                   " does not leave the player in the room with " + r.from.target);
+                continue;
+            }
+        }
+        for (const auto& [fact, steps] : r.witnesses)
+        {
+            witnesses++;
+            const auto played = bearsout(at, *begin, steps, fact);
+            if (const std::string* why = std::get_if<std::string>(&played))
+            {
+                failures.push_back(where + fact + ": " + *why);
+            }
+            else if (std::get<size_t>(played) != steps.size())
+            {
+                failures.push_back(where + fact + ": reached on " +
+                                   stepcount(std::get<size_t>(played) - 1) + " of " +
+                                   std::to_string(steps.size()));
+            }
+        }
+        begins.emplace(r.from.name(), std::move(*begin));
+    }
+    return failures;
 }

@@ -6,12 +6,16 @@
 
 #include "harness/headlessgame.h"
 #include "levels/roommatrix.h"
+#include "rooms/roomexits.h"
 #include "shell/statebundle.h"
 
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <tuple>
+#include <variant>
 #include <vector>
 
 class levelroomproof
@@ -59,19 +63,38 @@ public:
     // where it is taken.
     std::string last;
 
-    // The matrix of room (x, y), from (0, 0) at the level's top left.
+    // The matrix of room (x, y), from (0, 0) at the level's top left. Each fact of a row comes
+    // with its witness, replayed on the game from the way in; a fact no witness bears out is
+    // left out of the row.
     roommatrix room(int x, int y, int limit = LIMIT);
+    // Holds a matrix (read from a certificate) to the game without searching: its ways in must
+    // be the room's, and every witness must reach its fact on its last step. One line per
+    // fault, naming the room, the way in and the fact; witnesses counts the replays.
+    std::vector<std::string> replay(const roommatrix& given, size_t& witnesses);
 
 private:
     // The states of a room's searches made with the same targets taken, numbered across the
     // searches, with the moves between them and what each state reaches at once.
     struct space;
-    // A search that starts where another with the same targets taken has been is not repeated.
-    struct start
+    // What one state of play has come to, against the state its search began at.
+    struct facts
     {
-        roommatrix::entrance from;
+        std::set<roommatrix::exit> exits;
+        std::set<std::string> targets;
+        // The save point has moved on.
+        bool checkpoint = false;
+    };
+    // The room being proved: its runs the player fits through, and what each search begins with.
+    struct roomplay
+    {
+        int x = 0;
+        int y = 0;
+        std::vector<exitrun> runs;
+    };
+    struct origin
+    {
         std::vector<int> taken;
-        size_t state = 0;
+        std::tuple<int, int, int, int, int> saved;
     };
 
     std::unique_ptr<headlessgame> game;
@@ -79,8 +102,25 @@ private:
     std::unique_ptr<statebundle> clean;
 
     void findobjects();
-    start explore(int x, int y, const roommatrix::entrance& from, const statebundle* state,
-                  int limit, std::map<std::vector<int>, space>& spaces,
-                  std::vector<std::pair<std::string, statebundle>>& after);
-    roommatrix::row rowof(const start& s, const space& in) const;
+    // The ways in of room (x, y) but those after a target, and its runs narrower than the
+    // player; the game is left in the room.
+    std::vector<roommatrix::entrance> waysin(roomplay& at, std::vector<std::string>& slots);
+    // The game at the start of a way in that is not after a target.
+    statebundle enter(const roomplay& at, const roommatrix::entrance& from);
+    // Where play goes on after the target a witness takes, if it takes it in the room.
+    std::optional<statebundle> after(const roomplay& at, const statebundle& from,
+                                     const std::string& steps, const std::string& target);
+    facts factsat(Main& g, const roomplay& at, const origin& begin) const;
+    // Whether play may go on from a state (the player in the room, in play, nothing new taken).
+    bool goeson(Main& g, const roomplay& at, const origin& begin) const;
+    roommatrix::row explore(const roomplay& at, const roommatrix::entrance& from,
+                            const statebundle& begin, int limit,
+                            std::map<std::vector<int>, space>& spaces);
+    // Plays steps from begin: how many it takes until fact holds, or why it never does.
+    std::variant<size_t, std::string> bearsout(const roomplay& at, const statebundle& begin,
+                                               const std::string& steps, const std::string& fact);
+    // The witnesses of the wanted facts found by searching this way in alone, with states of
+    // its own, so that the steps found are play itself; a fact it never comes to is left out.
+    std::map<std::string, std::string> alone(const roomplay& at, const statebundle& begin,
+                                             std::set<std::string> wanted, int limit);
 };

@@ -26,3 +26,9 @@ int levelroom(Main& m)
                ? x + y * editor::mapwidth
                : -1;
 }
+
+std::tuple<int, int, int, int, int> savepoint(Main& m)
+{
+    const gameclass& g = *m.game;
+    return {g.savex, g.savey, g.saverx, g.savery, g.savegc};
+}

@@ -1,6 +1,8 @@
 // What the level tools ask of the game's state while a player level is played.
 #pragma once
 
+#include <tuple>
+
 class Main;
 
 // The player moves freely: no notice, scene or box holds play.
@@ -9,3 +11,6 @@ bool playerfree(Main& m);
 bool onlevellist(Main& m);
 // The room the player is in, counted from 0 in the level; -1 outside it.
 int levelroom(Main& m);
+// Where the save point stands (x, y, room x, room y, gravity): it moves on when a checkpoint is
+// touched.
+std::tuple<int, int, int, int, int> savepoint(Main& m);

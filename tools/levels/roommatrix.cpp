@@ -1,5 +1,8 @@
 #include "levels/roommatrix.h"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace
 {
 std::string span(char side, int first, int last)
@@ -17,6 +20,222 @@ std::string withgravity(char side, int gravity)
 bool holds(char side, int first, int last, char wanted, int cell)
 {
     return side == wanted && cell >= first && cell <= last;
+}
+
+// The facts of a row by name: its exits, then its targets.
+std::vector<std::string> factnames(const roommatrix::row& r)
+{
+    std::vector<std::string> out;
+    for (const roommatrix::exit& e : r.exits)
+    {
+        out.push_back(e.name());
+    }
+    out.insert(out.end(), r.targets.begin(), r.targets.end());
+    return out;
+}
+
+std::string where(const roommatrix& m, const roommatrix::row& r)
+{
+    return "room (" + std::to_string(m.x) + "," + std::to_string(m.y) + ") from " + r.from.name() +
+           ": ";
+}
+
+// "12-17" and an optional " down" or " up", as a span and its gravity: false when it is not.
+bool readspan(const std::string& text, int& first, int& last, int& gravity, bool& withgravity)
+{
+    int length = 0;
+    if (std::sscanf(text.c_str(), "%d-%d%n", &first, &last, &length) != 2 || first < 0 ||
+        last < first ||
+        text.substr(0, size_t(length)) != std::to_string(first) + "-" + std::to_string(last))
+    {
+        return false;
+    }
+    const std::string rest = text.substr(size_t(length));
+    withgravity = !rest.empty();
+    gravity = rest == " up";
+    return rest.empty() || rest == " up" || rest == " down";
+}
+
+// An edge run with its gravity as a way out or a way in names it: "R 12-17 up", "B 4-9".
+bool readrun(const std::string& text, char& side, int& first, int& last, int& gravity)
+{
+    bool withgravity = false;
+    if (text.size() < 3 || std::string("LRTB").find(text[0]) == std::string::npos ||
+        text[1] != ' ' || !readspan(text.substr(2), first, last, gravity, withgravity))
+    {
+        return false;
+    }
+    side = text[0];
+    return withgravity == (side == 'L' || side == 'R');
+}
+
+// The number after prefix ("token 7"), -1 when there is none.
+int tokenof(const std::string& text, const std::string& prefix)
+{
+    const std::string n = text.substr(std::min(prefix.size(), text.size()));
+    if (text.rfind(prefix, 0) != 0 || n.empty() ||
+        n.find_first_not_of("0123456789") != std::string::npos || n.size() > 9 ||
+        std::to_string(std::stoi(n)) != n)
+    {
+        return -1;
+    }
+    return std::stoi(n);
+}
+
+bool istarget(const std::string& text)
+{
+    return tokenof(text, "trinket ") >= 0 || tokenof(text, "crewmate ") >= 0;
+}
+
+bool readentrance(const std::string& text, roommatrix::entrance& e)
+{
+    e = roommatrix::entrance();
+    if (text == "start")
+    {
+        e.kind = roommatrix::START;
+        return true;
+    }
+    if ((e.token = tokenof(text, "landing of token ")) >= 0)
+    {
+        e.kind = roommatrix::LANDING;
+        return true;
+    }
+    if (text.rfind("after ", 0) == 0 && istarget(text.substr(6)))
+    {
+        e.kind = roommatrix::AFTER;
+        e.target = text.substr(6);
+        return true;
+    }
+    return readrun(text, e.side, e.first, e.last, e.gravity);
+}
+
+// One fact of a row's list into the row: an exit or a target.
+bool readfact(const std::string& text, roommatrix::row& r)
+{
+    roommatrix::exit e;
+    if (istarget(text))
+    {
+        return r.targets.insert(text).second;
+    }
+    if ((e.token = tokenof(text, "token ")) < 0 &&
+        !readrun(text, e.side, e.first, e.last, e.gravity))
+    {
+        return false;
+    }
+    return r.exits.insert(e).second;
+}
+
+// Cuts a mark such as " (cut short)" off the end of a line: whether it was there, and what it
+// held between its words.
+bool cutmark(std::string& line, const std::string& open, std::string* held = nullptr)
+{
+    const size_t at = line.rfind(open);
+    if (at == std::string::npos || line.back() != ')')
+    {
+        return false;
+    }
+    if (held)
+    {
+        *held = line.substr(at + open.size(), line.size() - at - open.size() - 1);
+    }
+    line.resize(at);
+    return true;
+}
+
+// "room X,Y from ENTRANCE: FACT, ..." as a new row of the last matrix (or of a new one).
+std::optional<std::string> readrow(const std::string& text, std::vector<roommatrix>& out)
+{
+    int x = 0;
+    int y = 0;
+    int length = 0;
+    const size_t colon = text.find(": ");
+    roommatrix::row r;
+    if (std::sscanf(text.c_str(), "room %d,%d from %n", &x, &y, &length) != 2 || length == 0 ||
+        colon == std::string::npos ||
+        !readentrance(text.substr(size_t(length), colon - size_t(length)), r.from))
+    {
+        return "'" + text + "' is no row of a room's matrix";
+    }
+    std::string facts = text.substr(colon + 2);
+    cutmark(facts, " (shut in at ", &r.trap);
+    r.cut = cutmark(facts, " (cut short)");
+    if (facts != "nothing")
+    {
+        for (size_t at = 0; at <= facts.size();)
+        {
+            const size_t end = std::min(facts.find(", ", at), facts.size());
+            if (!readfact(facts.substr(at, end - at), r))
+            {
+                return "'" + text + "': '" + facts.substr(at, end - at) + "' is no fact";
+            }
+            at = end + 2;
+        }
+    }
+    if (out.empty() || out.back().x != x || out.back().y != y)
+    {
+        for (const roommatrix& m : out)
+        {
+            if (m.x == x && m.y == y)
+            {
+                return "'" + text + "': the rows of room (" + std::to_string(x) + "," +
+                       std::to_string(y) + ") are not together";
+            }
+        }
+        out.emplace_back();
+        out.back().x = x;
+        out.back().y = y;
+    }
+    out.back().rows.push_back(r);
+    return std::nullopt;
+}
+
+// An indented line of a row: "taken from ENTRANCE" or "FACT in N frames: STEPS".
+std::optional<std::string> readowned(const std::string& text, roommatrix::row& r)
+{
+    if (text.rfind("taken from ", 0) == 0)
+    {
+        roommatrix::entrance origin;
+        if (r.from.kind != roommatrix::AFTER || !readentrance(text.substr(11), origin))
+        {
+            return "'" + text + "' names no way in a target was taken from";
+        }
+        r.from.origin = text.substr(11);
+        return std::nullopt;
+    }
+    const size_t frames = text.find(" frames:");
+    const size_t in = text.rfind(" in ", frames);
+    if (frames == std::string::npos || in == std::string::npos)
+    {
+        return "'" + text + "' is no witness";
+    }
+    const std::string fact = text.substr(0, in);
+    const std::string count = text.substr(in + 4, frames - in - 4);
+    std::string steps = text.substr(frames + 8);
+    if (!steps.empty() && steps[0] == ' ')
+    {
+        steps.erase(0, 1);
+    }
+    if (steps.find_first_not_of(roommatrix::STEPS) != std::string::npos)
+    {
+        return "the witness of " + fact + " holds a step that is none of \"" + roommatrix::STEPS +
+               "\"";
+    }
+    if (count != std::to_string(roommatrix::STEPFRAMES * int(steps.size())))
+    {
+        return "the witness of " + fact + " is " + std::to_string(steps.size()) + " steps, not " +
+               count + " frames";
+    }
+    const std::vector<std::string> facts = factnames(r);
+    if (fact != roommatrix::CHECKPOINT &&
+        std::find(facts.begin(), facts.end(), fact) == facts.end())
+    {
+        return "a witness of " + fact + ", which the row does not hold";
+    }
+    if (!r.witnesses.emplace(fact, steps).second)
+    {
+        return "a second witness of " + fact;
+    }
+    return std::nullopt;
 }
 } // namespace
 
@@ -86,18 +305,69 @@ std::vector<std::string> roommatrix::lines() const
         std::string line =
             "room " + std::to_string(x) + "," + std::to_string(y) + " from " + r.from.name() + ":";
         std::string sep = " ";
-        for (const exit& e : r.exits)
+        for (const std::string& fact : factnames(r))
         {
-            line += sep + e.name();
-            sep = ", ";
-        }
-        for (const std::string& t : r.targets)
-        {
-            line += sep + t;
+            line += sep + fact;
             sep = ", ";
         }
         out.push_back(line + (sep == " " ? " nothing" : "") + (r.cut ? " (cut short)" : "") +
                       (r.trap.empty() ? "" : " (shut in at " + r.trap + ")"));
+        if (r.from.kind == AFTER)
+        {
+            out.push_back("  taken from " + r.from.origin);
+        }
+        std::vector<std::string> witnessed = factnames(r);
+        witnessed.push_back(CHECKPOINT);
+        for (const std::string& fact : witnessed)
+        {
+            if (const auto w = r.witnesses.find(fact); w != r.witnesses.end())
+            {
+                out.push_back("  " + fact + " in " +
+                              std::to_string(STEPFRAMES * int(w->second.size())) +
+                              " frames:" + (w->second.empty() ? "" : " " + w->second));
+            }
+        }
     }
     return out;
+}
+
+std::optional<std::string> roommatrix::read(const std::vector<std::string>& lines,
+                                            std::vector<roommatrix>& out)
+{
+    out.clear();
+    for (const std::string& line : lines)
+    {
+        const bool owned = line.rfind("  ", 0) == 0;
+        if (line.rfind("room ", 0) != 0 && !owned)
+        {
+            continue;
+        }
+        if (owned && out.empty())
+        {
+            return "'" + line + "' belongs to no row";
+        }
+        if (auto error =
+                owned ? readowned(line.substr(2), out.back().rows.back()) : readrow(line, out))
+        {
+            return owned ? where(out.back(), out.back().rows.back()) + *error : *error;
+        }
+    }
+    for (const roommatrix& m : out)
+    {
+        for (const row& r : m.rows)
+        {
+            for (const std::string& fact : factnames(r))
+            {
+                if (!r.witnesses.count(fact))
+                {
+                    return where(m, r) + fact + " has no witness";
+                }
+            }
+            if (r.from.kind == AFTER && r.from.origin.empty())
+            {
+                return where(m, r) + "no \"taken from\" line names the way in it was taken from";
+            }
+        }
+    }
+    return std::nullopt;
 }

@@ -2,6 +2,8 @@
 // each way in, the ways out and the targets (trinkets and crewmates) the player reaches alive.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,9 +27,10 @@ public:
         int last = 0;
         int gravity = 0;
         // LANDING: the token's object in the document; AFTER: the target, "trinket N" or
-        // "crewmate N".
+        // "crewmate N", and the way in whose witness of it the search goes on from.
         int token = -1;
         std::string target;
+        std::string origin;
         // Where the search starts, in the room's pixels (EDGE, START and LANDING).
         double x = 0;
         double y = 0;
@@ -60,7 +63,17 @@ public:
         // Where the player can get to but never away from again, alive, without dying: "152,96
         // down"; empty when there is no such place.
         std::string trap;
+        // Each fact's witness, by the fact's name (an exit's, a target's, or CHECKPOINT for the
+        // first checkpoint touched): the steps from the way in that reach it, one character a
+        // step of STEPFRAMES frames (STEPS).
+        std::map<std::string, std::string> witnesses;
     };
+
+    // The witness's characters: standing, walking right, walking left; in capitals, with a flip
+    // on the step's first frame.
+    static constexpr const char* STEPS = "srlSRL";
+    static constexpr int STEPFRAMES = 4;
+    static constexpr const char* CHECKPOINT = "first checkpoint";
 
     // The room, from (0, 0) at the level's top left.
     int x = 0;
@@ -76,6 +89,13 @@ public:
     // the targets taken on the way.
     bool reaches(char fromside, int fromcell, char toside, int tocell) const;
 
-    // One line per row: "room X,Y from ENTRANCE: EXIT, ..., TARGET, ..." (or "nothing").
+    // One line per row: "room X,Y from ENTRANCE: EXIT, ..., TARGET, ..." (or "nothing"); then,
+    // indented, "taken from ENTRANCE" for a way in after a target, and a line per witness,
+    // "FACT in N frames: STEPS".
     std::vector<std::string> lines() const;
+    // The matrices of the rooms those lines are of, in their order; other lines are passed
+    // over. An error names the room, the way in and the fact at the first fault: a fact with no
+    // witness, a witness of no fact of its row, a step or a count of frames that is not one.
+    static std::optional<std::string> read(const std::vector<std::string>& lines,
+                                           std::vector<roommatrix>& out);
 };

@@ -93,13 +93,14 @@ bool reachsearch::breadthfirst(const std::function<bool(Main&)>& expand,
     {
         breadth.clear();
     }
-    const auto note = [this](size_t from, size_t to, bool died)
+    const auto note = [this](size_t from, size_t to, bool died, const step& s)
     {
         if (recorded)
         {
             moves& r = *recorded;
             const size_t size = std::max({r.next.size(), from + 1, to + 1});
             r.next.resize(size);
+            r.by.resize(size);
             r.dies.resize(size);
             r.tried.resize(size);
             r.tried[from] = true;
@@ -107,21 +108,21 @@ bool reachsearch::breadthfirst(const std::function<bool(Main&)>& expand,
             if (from != to)
             {
                 r.next[from].push_back(to);
+                r.by[from].push_back(static_cast<unsigned char>(&s - STEPS));
             }
         }
     };
     complete = true;
-    const step steps[] = {{0, false}, {1, false}, {-1, false}, {0, true}, {1, true}, {-1, true}};
     while (!breadth.empty() && int(nodes.size()) < limit)
     {
         std::vector<snapshot> next;
         for (snapshot& from : breadth)
         {
             const size_t parent = from.node;
-            for (const step& s : steps)
+            for (const step& s : STEPS)
             {
                 // The last step from a state is the last use of its snapshot.
-                if (&s == &steps[std::size(steps) - 1])
+                if (&s == &STEPS[std::size(STEPS) - 1])
                 {
                     restore(std::move(from));
                 }
@@ -133,11 +134,11 @@ bool reachsearch::breadthfirst(const std::function<bool(Main&)>& expand,
                 const int p = m.obj.getplayer();
                 if (p < 0 || m.game->deathseq != -1)
                 {
-                    note(ids[parent], ids[parent], true);
+                    note(ids[parent], ids[parent], true, s);
                     continue;
                 }
                 const auto [at, fresh] = seen.emplace(key(m), seen.size());
-                note(ids[parent], at->second, false);
+                note(ids[parent], at->second, false, s);
                 if (!fresh)
                 {
                     continue;
@@ -145,6 +146,7 @@ bool reachsearch::breadthfirst(const std::function<bool(Main&)>& expand,
                 nodes.push_back(node{parent, s});
                 ids.push_back(at->second);
                 visiting = at->second;
+                visitingfrom = ids[parent];
                 if (found(m))
                 {
                     hit = nodes.size() - 1;
@@ -211,6 +213,7 @@ bool reachsearch::explore(const std::function<bool(Main&)>& expand,
     // The start's number: the one it already has, or the one it is about to get.
     const std::string first = key(*run.game);
     visiting = !known ? 0 : known->count(first) ? known->at(first) : known->size();
+    visitingfrom = visiting;
     return visit(*run.game) || breadthfirst(expand, visit, limit, nodes, hit, complete) || complete;
 }
 

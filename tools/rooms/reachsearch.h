@@ -24,6 +24,9 @@ public:
 
     // Frames one step lasts.
     static constexpr int FRAMES = 4;
+    // The steps tried from every state, in the order they are tried.
+    static constexpr step STEPS[] = {{0, false}, {1, false}, {-1, false},
+                                     {0, true},  {1, true},  {-1, true}};
     // The most states of one breadth the search keeps whole; beyond that it drops the rest of
     // the breadth and says the search was cut short.
     static constexpr int BREADTH = 1500;
@@ -42,6 +45,8 @@ public:
     // Lets go of the walk held at the end of the last path, before play goes on without the
     // search.
     void release() { hold(0); }
+    // Plays one step on the game as the search does.
+    void play(const step& s);
 
     // Visits every state reachable from the present one, at most limit of them; states where
     // expand is false (the player has left the room, say) are visited but not explored further,
@@ -57,6 +62,8 @@ public:
     struct moves
     {
         std::vector<std::vector<size_t>> next;
+        // Beside each move of next, the step that made it (its place in STEPS).
+        std::vector<std::vector<unsigned char>> by;
         std::vector<bool> dies;
         std::vector<bool> tried;
     };
@@ -65,8 +72,10 @@ public:
     // While set, explorations number their states across calls by key: a state an earlier call
     // saw is not explored again, and the moves into it are recorded under its number.
     std::unordered_map<std::string, size_t>* known = nullptr;
-    // The number of the state last handed to visit, and of the state the last search began at.
+    // The number of the state last handed to visit and of the state it was reached from (itself
+    // for the state a search begins at), and of the state the last search began at.
     size_t visiting = 0;
+    size_t visitingfrom = 0;
     size_t started = 0;
 
     // The steps as runner input lines "FRAME CONTROL VALUE", the first step on frame first.
@@ -96,7 +105,6 @@ private:
     // From a snapshot kept for more steps, or moved from one used for the last time.
     template <class saved> void restore(saved&& s);
     void hold(int walk);
-    void play(const step& s);
     std::string key(Main& m) const;
     // Breadth-first from the present state; found stops it and returns the node of that state.
     bool breadthfirst(const std::function<bool(Main&)>& expand,

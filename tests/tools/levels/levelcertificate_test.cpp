@@ -44,9 +44,9 @@ TEST(levelcertificate, damagedcertificatesarerefusedwiththeirline)
         std::string text;
         std::string error;
     } cases[] = {
-        {"document " + good + "\n", "p:1: a certificate starts with \"version 1\""},
-        {"# note\nversion 2\ndocument " + good + "\n",
-         "p:2: a certificate starts with \"version 1\""},
+        {"document " + good + "\n", "p:1: a certificate starts with \"version 2\""},
+        {"# note\nversion 3\ndocument " + good + "\n",
+         "p:2: a certificate starts with \"version 2\""},
         {"version 1\nlevel 0\n", "p: no document line"},
         {"", "p: no document line"},
         {"version 1\ndocument 0123456789ABCDEF\n", "p:2: expected document and 16 lower-case hex "
@@ -61,8 +61,13 @@ TEST(levelcertificate, damagedcertificatesarerefusedwiththeirline)
         levelcertificate out;
         EXPECT_EQ(levelcertificate::parse(c.text, "p", out), c.error) << c.text;
     }
+    // A certificate of the first version, without witnesses, is still read for its hash.
     levelcertificate out;
     EXPECT_EQ(levelcertificate::parse("version 1\r\ndocument " + good + "\r\n", "p", out),
               std::nullopt);
     EXPECT_EQ(out.document, good);
+    EXPECT_EQ(out.version, 1);
+    EXPECT_EQ(levelcertificate::parse("version 2\ndocument " + good + "\n", "p", out),
+              std::nullopt);
+    EXPECT_EQ(out.version, 2);
 }

@@ -1,9 +1,14 @@
 // The whole-level proof on the real game, over three rooms in a row (start, trinket, crewmate):
 // the level as drawn proves, and a walled-in trinket, a token into a sealed pocket and a trinket
-// that can only be taken from inside one each fail, naming the room and the way in.
+// that can only be taken from inside one each fail, naming the room and the way in. The quick
+// check holds a certificate to the game and refuses one that was tampered with.
 #include "levels/levelproof.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
 
 #include <fstream>
 #include <sstream>
@@ -18,6 +23,29 @@ std::string fixture(const std::string& name)
     bytes << in.rdbuf();
     return bytes.str();
 }
+
+// The rows' own lines, without the indented lines of their witnesses.
+std::vector<std::string> rowsof(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> out;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(out),
+                 [](const std::string& l) { return l.rfind("  ", 0) != 0; });
+    return out;
+}
+
+// The place of a line of the certificate: the first that starts with text, at or after from.
+size_t lineof(const std::vector<std::string>& lines, const std::string& text, size_t from = 0)
+{
+    for (size_t k = from; k < lines.size(); k++)
+    {
+        if (lines[k].rfind(text, 0) == 0)
+        {
+            return k;
+        }
+    }
+    ADD_FAILURE() << "no line starts with '" << text << "'";
+    return lines.size() - 1;
+}
 } // namespace
 
 TEST(levelprover, thelevelasdrawnproves)
@@ -30,13 +58,20 @@ TEST(levelprover, thelevelasdrawnproves)
     // with either gravity, the trinket on the way; and on from where the trinket was taken.
     const roommatrix middle = rooms.room(1, 0);
     const std::string all = "L 20-26 down, L 20-26 up, R 20-26 down, R 20-26 up";
-    EXPECT_EQ(middle.lines(), std::vector<std::string>({
-                                  "room 1,0 from L 20-26 down: " + all + ", trinket 0",
-                                  "room 1,0 from L 20-26 up: " + all + ", trinket 0",
-                                  "room 1,0 from R 20-26 down: " + all + ", trinket 0",
-                                  "room 1,0 from R 20-26 up: " + all + ", trinket 0",
-                                  "room 1,0 from after trinket 0: " + all,
-                              }));
+    EXPECT_EQ(rowsof(middle.lines()), std::vector<std::string>({
+                                          "room 1,0 from L 20-26 down: " + all + ", trinket 0",
+                                          "room 1,0 from L 20-26 up: " + all + ", trinket 0",
+                                          "room 1,0 from R 20-26 down: " + all + ", trinket 0",
+                                          "room 1,0 from R 20-26 up: " + all + ", trinket 0",
+                                          "room 1,0 from after trinket 0: " + all,
+                                      }));
+    // Every fact has the steps that reach it from its way in; the way on from the trinket
+    // starts where the first row's witness of it leaves the player.
+    for (const roommatrix::row& r : middle.rows)
+    {
+        EXPECT_EQ(r.witnesses.size(), r.exits.size() + r.targets.size()) << r.from.name();
+    }
+    EXPECT_EQ(middle.rows[4].from.origin, "L 20-26 down");
     EXPECT_TRUE(middle.reaches('L', 22, 'R', 26));
     EXPECT_FALSE(middle.reaches('L', 10, 'R', 22));
     // The certificate's figures come before the matrices, which follow room by room.
@@ -77,4 +112,63 @@ TEST(levelprover, thelastcrewmateistheoneinthegivenroom)
               std::vector<std::string>({"room (1,0) holds no crewmate"}));
     levelroomproof broken("<MapData", "broken.xml");
     EXPECT_EQ(levelproof::prove(broken).failures.size(), 1u);
+}
+
+TEST(levelprover, thequickcheckreplaysthewitnessesandrefusesatamperedcertificate)
+{
+    levelroomproof rooms(fixture("proves"), "proves.xml");
+    const std::vector<std::string> good = levelproof::prove(rooms).lines(rooms);
+    const levelproof checked = levelproof::check(rooms, good);
+    EXPECT_EQ(checked.failures, std::vector<std::string>());
+    EXPECT_EQ(checked.witnesses, 36u);
+    EXPECT_EQ(checked.last, "crewmate 0");
+
+    const std::string way = "room 1,0 from L 20-26 down: ";
+    const struct
+    {
+        const char* change;
+        std::function<void(std::vector<std::string>&)> make;
+        std::string failure;
+    } cases[] = {
+        {"a witness changed by one step",
+         [&](std::vector<std::string>& l)
+         {
+             std::string& w = l[lineof(l, "  trinket 0 in ", lineof(l, way))];
+             w[w.find(": ") + 2] = 'l';
+         },
+         "room (1,0) from L 20-26 down: trinket 0: the room's search stops on step 1, before "
+         "trinket 0"},
+        {"a fact with no witness",
+         [&](std::vector<std::string>& l)
+         { l.erase(l.begin() + long(lineof(l, "  trinket 0 in ", lineof(l, way)))); },
+         "room (1,0) from L 20-26 down: trinket 0 has no witness"},
+        {"a row cut short",
+         [&](std::vector<std::string>& l) { l[lineof(l, way)] += " (cut short)"; },
+         "room (1,0) from L 20-26 down: the search was cut short at its limit of 20000 states"},
+        {"a witness of a fact its row does not hold",
+         [&](std::vector<std::string>& l)
+         { l.insert(l.begin() + long(lineof(l, way)) + 1, "  crewmate 0 in 4 frames: r"); },
+         "room (1,0) from L 20-26 down: a witness of crewmate 0, which the row does not hold"},
+        {"a way in without its row",
+         [&](std::vector<std::string>& l)
+         {
+             const size_t row = lineof(l, "room 0,0 from R 20-26 up: ");
+             l.erase(l.begin() + long(row), l.begin() + long(row) + 3);
+         },
+         "room (0,0) from R 20-26 up: the way in has no row"},
+        {"a figure of the level changed",
+         [&](std::vector<std::string>& l)
+         { l[2] = "targets 1 trinkets, 1 crewmates; rooms proved 4, ways in 10"; },
+         "the search over the certificate's rows writes 'targets 1 trinkets, 1 crewmates; rooms "
+         "proved 3, ways in 10' where the certificate has 'targets 1 trinkets, 1 crewmates; rooms "
+         "proved 4, ways in 10'"},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<std::string> lines = good;
+        c.make(lines);
+        const std::vector<std::string> failures = levelproof::check(rooms, lines).failures;
+        ASSERT_FALSE(failures.empty()) << c.change;
+        EXPECT_EQ(failures[0], c.failure) << c.change;
+    }
 }
