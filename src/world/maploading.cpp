@@ -205,9 +205,12 @@ void mapclass::loadlevel(int x, int y, gxgraphicsclass& gfx, gameclass& game, en
         initspikes(game, obj);
         makeconveyorground(obj);
     }
-    if (world)
+    if (!custommode)
     {
         roomrows::loadafter(x, y, game, obj);
+    }
+    if (world)
+    {
         placestorycrewmates(x, y, game, obj);
     }
     facetheplayer(obj);

@@ -3,6 +3,7 @@
 #include "harness/headlessgame.h"
 #include "leveldata/roomrows.h"
 #include "shell/main.h"
+#include "shell/playfixture.h"
 #include "world/tmap.h"
 #include "world/worldconstants.h"
 
@@ -336,4 +337,50 @@ INSTANTIATE_TEST_SUITE_P(fixtures, roommissing,
                                          missingcase{"final", 46, 53, "Outer Space", ""},
                                          missingcase{"towerside", 111, 104, "Outer Space", ""},
                                          missingcase{"world", 106, 103, "", ""}));
+struct tokencase
+{
+    int tokenx;
+    int tokeny;
+    int tox;
+    int toy;
+    // The player's coordinate the token sets, and the other, which it keeps with its gravity:
+    // where the touch found it, rising from 2 pixels over the token.
+    double setx;
+    double sety;
+};
+
+std::ostream& operator<<(std::ostream& out, const tokencase& c)
+{
+    return out << "(" << c.tokenx << "," << c.tokeny << ")";
+}
+
+class roomclasstoken : public testing::TestWithParam<tokencase>, public playsession
+{
+};
+
+// A token that sets one coordinate keeps the other and the player's gravity.
+TEST_P(roomclasstoken, setsonecoordinateandkeepstherest)
+{
+    const fixtureset fixtures;
+    const tokencase& c = GetParam();
+    play(corridor(), 100, 193);
+    map.gotoroom(114, 101, m.gxgfx, game, obj, m.music);
+    player().xp = c.tokenx;
+    player().yp = c.tokeny - 2;
+    game.gravitycontrol = 1;
+    for (int frame = 0; frame < 5 && game.flashlight == 0; frame++)
+    {
+        run.step();
+    }
+    EXPECT_EQ(game.roomx, c.tox);
+    EXPECT_EQ(game.roomy, c.toy);
+    EXPECT_DOUBLE_EQ(player().xp, c.setx);
+    EXPECT_DOUBLE_EQ(player().yp, c.sety);
+    EXPECT_EQ(game.gravitycontrol, 1);
+    EXPECT_FALSE(game.teleport);
+}
+
+INSTANTIATE_TEST_SUITE_P(fixtures, roomclasstoken,
+                         testing::Values(tokencase{152, 112, 113, 100, 152, 225},
+                                         tokencase{200, 112, 114, 102, 0, 107.25}));
 } // namespace
