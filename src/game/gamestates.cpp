@@ -40,7 +40,10 @@ void gameclass::updatestate(gxgraphicsclass& gxgfx, mapclass& map, entityclass& 
     {
         if (state >= EVENT_STATE_RANGES[k].first && state <= EVENT_STATE_RANGES[k].last)
         {
-            (this->*FAMILIES[k])(gxgfx, map, obj, help, music);
+            // Through a local: GCC 12 with the sanitizers crashes on the table's entry called
+            // in place.
+            const family step = FAMILIES[k];
+            (this->*step)(gxgfx, map, obj, help, music);
             return;
         }
     }

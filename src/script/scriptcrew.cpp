@@ -3,6 +3,7 @@
 // teleporter's look, the giant figure and the removal of a player level's objects.
 #include "entities/entityclass.h"
 #include "game/gameclass.h"
+#include "script/scriptarithmetic.h"
 #include "script/scriptclass.h"
 #include "script/scriptconstants.h"
 #include "script/scriptcrewwords.h"
@@ -75,12 +76,12 @@ void readai(const scriptclass& s, int k, int last, int& state, int& para)
         if (s.words[k] == AIWORDS[n].word)
         {
             state = AIWORDS[n].state;
-            para = AIWORDS[n].para == -1 ? s.number(k + 1) : AIWORDS[n].para;
+            para = AIWORDS[n].para == -1 ? bounded(s.number(k + 1)) : AIWORDS[n].para;
             return;
         }
     }
     state = s.number(k);
-    para = s.number(k + 1);
+    para = bounded(s.number(k + 1));
 }
 
 constexpr int CREATECREWMAN_AIWORDS = 10; // every word
@@ -93,8 +94,8 @@ void createcrewman(scriptclass& s, scriptcall& c)
     int para = 0;
     readai(s, 5, CREATECREWMAN_AIWORDS, state, para);
     para = state >= AI_FOLLOWPOSITION ? para : 0;
-    c.obj.createentity(c.game, s.number(1), s.number(2), ENTITY_CREWMAN, s.r, s.number(4), state,
-                       para);
+    c.obj.createentity(c.game, bounded(s.number(1)), bounded(s.number(2)), ENTITY_CREWMAN, s.r,
+                       s.number(4), state, para);
 }
 
 void changeai(scriptclass& s, scriptcall& c)
@@ -192,8 +193,8 @@ const scriptfamilyentry COMMANDS[] = {
          withplayer(c,
                     [&](entclass& p)
                     {
-                        p.xp += s.number(1);
-                        p.yp += s.number(2);
+                        p.xp = boundedplace(p.xp + s.number(1));
+                        p.yp = boundedplace(p.yp + s.number(2));
                     });
          s.scriptdelay = 1;
      }},
@@ -229,15 +230,17 @@ const scriptfamilyentry COMMANDS[] = {
          withplayer(c,
                     [&](entclass& p)
                     {
-                        p.xp = s.number(1);
-                        p.yp = s.number(2);
+                        p.xp = bounded(s.number(1));
+                        p.yp = bounded(s.number(2));
                         c.game.gravitycontrol = s.number(3);
                     });
      }},
     {"gotoroom",
      [](scriptclass& s, scriptcall& c)
      {
-         c.map.gotoroom(s.number(1) + WORLD_MIN, s.number(2) + WORLD_MIN, c.gxgfx, c.game, c.obj,
+         // A room past the bound is as far outside every frame of rooms as any.
+         c.map.gotoroom(bounded(s.number(1) + (long long)WORLD_MIN),
+                        bounded(s.number(2) + (long long)WORLD_MIN), c.gxgfx, c.game, c.obj,
                         c.music);
      }},
     {"setcheckpoint", setcheckpoint},
@@ -246,16 +249,17 @@ const scriptfamilyentry COMMANDS[] = {
     {"showplayer",
      [](scriptclass&, scriptcall& c) { withplayer(c, [](entclass& p) { p.invis = false; }); }},
     {"createentity",
-     [](scriptclass& s, scriptcall& c) {
-         c.obj.createentity(c.game, s.number(1), s.number(2), s.number(3), s.number(4),
-                            s.number(5));
+     [](scriptclass& s, scriptcall& c)
+     {
+         c.obj.createentity(c.game, bounded(s.number(1)), bounded(s.number(2)), s.number(3),
+                            bounded(s.number(4)), bounded(s.number(5)));
      }},
     {"createcrewman", createcrewman},
     {"changemood", [](scriptclass& s, scriptcall& c)
      { withwho(s, c, [&](entclass& e) { e.tile = moodtile(s.number(2)); }); }},
     {"changecustommood", changecustommood},
     {"changetile", [](scriptclass& s, scriptcall& c)
-     { withwho(s, c, [&](entclass& e) { e.tile = s.number(2); }); }},
+     { withwho(s, c, [&](entclass& e) { e.tile = bounded(s.number(2)); }); }},
     {"flipgravity",
      [](scriptclass& s, scriptcall& c)
      {

@@ -3,6 +3,7 @@
 #include "entities/entityclass.h"
 #include "game/gameclass.h"
 #include "playerlevels/editor.h"
+#include "script/scriptarithmetic.h"
 #include "script/scriptclass.h"
 #include "script/scriptconstants.h"
 #include "script/scripttokens.h"
@@ -40,8 +41,8 @@ bool flagset(const scriptclass& s, const scriptcall& c)
 
 void ifexplored(scriptclass& s, scriptcall& c)
 {
-    const int cell = s.number(1) + WORLD_SIZE * s.number(2);
-    jumpif(s, inrange(cell, 0, WORLD_CELLS - 1) && c.map.explored[cell] == 1, 3);
+    const int cell = gridrecord(s.number(1), s.number(2), WORLD_SIZE, WORLD_CELLS);
+    jumpif(s, cell >= 0 && c.map.explored[cell] == 1, 3);
 }
 
 void ifcrewlost(scriptclass& s, scriptcall& c)
@@ -52,11 +53,9 @@ void ifcrewlost(scriptclass& s, scriptcall& c)
 
 void ifwarp(scriptclass& s, scriptcall&)
 {
-    const int room = (s.number(1) - 1) + editor::maxwidth * (s.number(2) - 1);
-    customjumpif(s,
-                 inrange(room, 0, int(editor::level.size()) - 1) &&
-                     editor::level[room].warpdir == s.number(3),
-                 4);
+    const int room = gridrecord(s.number(1) - 1LL, s.number(2) - 1LL, editor::maxwidth,
+                                int(editor::level.size()));
+    customjumpif(s, room >= 0 && editor::level[room].warpdir == s.number(3), 4);
 }
 
 const scriptfamilyentry COMMANDS[] = {

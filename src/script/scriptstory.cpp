@@ -9,6 +9,7 @@
 #include "platform/musicclass.h"
 #include "platform/soundconstants.h"
 #include "playerlevels/editor.h"
+#include "script/scriptarithmetic.h"
 #include "script/scriptclass.h"
 #include "script/scriptconstants.h"
 #include "script/scriptcrewwords.h"
@@ -53,8 +54,8 @@ template <size_t N> void setcells(mapclass& map, const cell (&cells)[N], int val
 
 void setcoordinates(scriptclass& s, scriptcall& c, int value)
 {
-    const int cellindex = s.number(1) + WORLD_SIZE * s.number(2);
-    if (cellindex >= 0 && cellindex < WORLD_CELLS)
+    const int cellindex = gridrecord(s.number(1), s.number(2), WORLD_SIZE, WORLD_CELLS);
+    if (cellindex >= 0)
     {
         c.map.explored[cellindex] = value;
     }
@@ -100,10 +101,10 @@ void rewrap(scriptcall& c, int dir, int x, int y)
 
 void warpdir(scriptclass& s, scriptcall& c)
 {
-    const int x = s.number(1) - 1;
-    const int y = s.number(2) - 1;
-    const int room = x + editor::maxwidth * y;
-    if (room < 0 || room >= int(editor::level.size()))
+    const long long x = s.number(1) - 1LL;
+    const long long y = s.number(2) - 1LL;
+    const int room = gridrecord(x, y, editor::maxwidth, int(editor::level.size()));
+    if (room < 0)
     {
         return;
     }
@@ -112,7 +113,7 @@ void warpdir(scriptclass& s, scriptcall& c)
     c.gxgfx.backgrounddrawn = false;
     if (c.game.roomx - WORLD_MIN == x && c.game.roomy - WORLD_MIN == y)
     {
-        rewrap(c, dir, x, y);
+        rewrap(c, dir, int(x), int(y));
     }
 }
 

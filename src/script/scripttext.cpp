@@ -4,6 +4,7 @@
 #include "game/gameclass.h"
 #include "graphics/gxgraphicsclass.h"
 #include "platform/musicclass.h"
+#include "script/scriptarithmetic.h"
 #include "script/scriptclass.h"
 #include "script/scriptconstants.h"
 #include "script/scriptcrewwords.h"
@@ -18,8 +19,8 @@ void text(scriptclass& s, scriptcall&)
     s.r = colour.r;
     s.g = colour.g;
     s.b = colour.b;
-    s.textx = s.number(2);
-    s.texty = s.number(3);
+    s.textx = bounded(s.number(2));
+    s.texty = bounded(s.number(3));
     // The box takes at most the lines the script still has after this one.
     const int left = s.scriptlength - s.position - 1;
     const int n = std::clamp(s.number(4), 0, std::max(left, 0));

@@ -6,6 +6,7 @@
 #include "graphics/gxgraphicsclass.h"
 #include "platform/musicclass.h"
 #include "platform/soundconstants.h"
+#include "script/scriptarithmetic.h"
 #include "script/scriptclass.h"
 #include "script/scriptconstants.h"
 #include "world/mapclass.h"
@@ -73,7 +74,7 @@ void play(scriptclass& s, scriptcall& c)
 
 void loop(scriptclass& s, scriptcall&)
 {
-    s.loopcount--;
+    s.loopcount = saturated(s.loopcount - 1LL);
     if (s.loopcount > 0)
     {
         s.position = s.looppoint;

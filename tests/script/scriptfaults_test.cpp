@@ -81,8 +81,11 @@ TEST_F(scripttest, argumentsoutofrangechangenothing)
                            "flag(3,maybe)",
                            "warpdir(1,21,1)",
                            "warpdir(0,0,1)",
+                           "warpdir(1,214748366,3)",
+                           "warpdir(2147483647,-2147483648,3)",
                            "showcoordinates(20,19)",
                            "hidecoordinates(-1,0)",
+                           "showcoordinates(0,214748365)",
                            "createactivityzone(cyan)",
                            "changecustommood(nobody,1)",
                            "finalmode(40,50)",
@@ -93,9 +96,11 @@ TEST_F(scripttest, argumentsoutofrangechangenothing)
                            "playef(-1,10)",
                            "custommap(maybe)",
                            "ifwarp(1,21,0,x)",
+                           "ifwarp(1,214748366,0,x)",
                            "ifflag(100,x)",
                            "ifcrewlost(6,x)",
                            "ifexplored(0,20,x)",
+                           "ifexplored(0,214748365,x)",
                            "rescued(nobody)"};
     for (const char* line : lines)
     {

@@ -2,6 +2,7 @@
 
 #include "entities/entityconstants.h"
 
+#include <charconv>
 #include <map>
 #include <sstream>
 
@@ -270,25 +271,27 @@ private:
         if (w[2] == "at")
         {
             const std::vector<std::string> xy = split(w[3], ',');
-            if (xy.size() != 2 || !isnumber(xy[0]) || !isnumber(xy[1]))
+            if (xy.size() != 2 || !readint(xy[0], h.x) || !readint(xy[1], h.y))
             {
                 problem(line, "a box at a place needs X,Y, not '" + w[3] + "'");
                 return false;
             }
             h.at = true;
-            h.x = std::stoi(xy[0]);
-            h.y = std::stoi(xy[1]);
         }
         else if (w[2] == "above" || w[2] == "below")
         {
             h.where = w[2];
             h.figure = w[3];
         }
-        else if ((w[2] == "center" || w[2] == "centerx") && isnumber(w[3]))
+        else if (w[2] == "center" || w[2] == "centerx")
         {
             // Centred by the box's own position line; centerx keeps the height Y.
+            if (!readint(w[3], h.y))
+            {
+                problem(line, "a box at " + w[2] + " needs a height Y, not '" + w[3] + "'");
+                return false;
+            }
             h.where = w[2];
-            h.y = std::stoi(w[3]);
         }
         else
         {
@@ -324,10 +327,13 @@ private:
         return true;
     }
 
-    static bool isnumber(const std::string& w)
+    // A whole number, as the box's text line will hold it: one that does not fit an int is
+    // no place at all.
+    static bool readint(const std::string& w, int& out)
     {
-        size_t start = (!w.empty() && w[0] == '-') ? 1 : 0;
-        return w.size() > start && w.find_first_not_of("0123456789", start) == std::string::npos;
+        const char* end = w.data() + w.size();
+        const auto [stop, error] = std::from_chars(w.data(), end, out);
+        return !w.empty() && error == std::errc() && stop == end;
     }
 
     // The dialogue of one "> " line: quoted when it keeps edge blanks.
@@ -391,7 +397,7 @@ private:
         {
             return k;
         }
-        if (h.at && h.x + (int(longest) + 2) * 8 > BOXRIGHT)
+        if (h.at && h.x + (long long)(longest + 2) * 8 > BOXRIGHT)
         {
             problem(headline, "the box at x " + std::to_string(h.x) + " runs past " +
                                   std::to_string(BOXRIGHT));

@@ -113,7 +113,10 @@ TEST(scriptcheck, abrokenboxisnamedbyitsline)
               (std::vector<std::string>{
                   "bad/boxform.txt:2: a: a box's place is above, below, at, center or centerx, not "
                   "'behind'",
-                  "bad/boxform.txt:4: a: a box without lines"}));
+                  "bad/boxform.txt:4: a: a box without lines",
+                  "bad/boxform.txt:6: a: a box at a place needs X,Y, not '80,99999999999'",
+                  "bad/boxform.txt:8: a: a box at center needs a height Y, not '-99999999999'",
+                  "bad/boxform.txt:10: a: the box at x 2147483647 runs past 310"}));
 }
 
 // The guards against filler and endless loads: a line said twice that is no declared refrain (a
