@@ -755,7 +755,13 @@ std::optional<std::string> roomsource::readall(const std::vector<std::string>& p
 
 int roomsource::rowcount() const
 {
-    return sheetname == "world" || sheetname == "station30" ? 30 : 29;
+    // The station and world sheets by their tile set, so a room another tool makes by setting
+    // only the tile set keeps its rows.
+    if (sheetname == "world29" || sheetname == "tower" || sheetname == "station30")
+    {
+        return sheetname == "station30" ? 30 : 29;
+    }
+    return sheet == roomtiles::STATION ? 29 : 30;
 }
 
 std::vector<const roomobject*> roomsource::tokens() const
