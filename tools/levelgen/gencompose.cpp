@@ -449,6 +449,11 @@ private:
                                   trinketblock % ROOM_BLOCKS_X < bx + p.width &&
                                   trinketblock / ROOM_BLOCKS_X >= by &&
                                   trinketblock / ROOM_BLOCKS_X < by + p.height;
+        // A room's record holds one enemy box and one platform box: one piece of each a room.
+        if ((enemies && hasslot(p, SLOT_ENEMY)) || (platforms && hasslot(p, SLOT_PLATFORM)))
+        {
+            return false;
+        }
         // A hollow piece that nothing opens into would be a sealed pocket in the rock.
         return (f.entered || !hollow(p)) && (!holdstrinket || hasslot(p, SLOT_TRINKET));
     }
@@ -525,6 +530,8 @@ private:
                 out.trinketpiece = i == trinketblock ? int(out.pieces.size()) : out.trinketpiece;
             }
         }
+        enemies = enemies || hasslot(v.piece, SLOT_ENEMY);
+        platforms = platforms || hasslot(v.piece, SLOT_PLATFORM);
         out.pieces.push_back(placed);
     }
 
@@ -537,6 +544,9 @@ private:
     // The sides of the placed pieces' outlines as they are open, doors included.
     blocksides realized{};
     int trinketblock = -1;
+    // A piece with an enemy lane, or with a moving platform, is placed already.
+    bool enemies = false;
+    bool platforms = false;
 };
 } // namespace
 
