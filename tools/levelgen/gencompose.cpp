@@ -432,7 +432,7 @@ private:
     {
         const genpiece& p = v.piece;
         if (bx + p.width > ROOM_BLOCKS_X || by + p.height > ROOM_BLOCKS_Y ||
-            p.rating > route.target[room] || !outline(v, covered, bx, by, f))
+            p.rating > route.highest[room] || !outline(v, covered, bx, by, f))
         {
             return false;
         }
@@ -593,6 +593,11 @@ std::optional<std::string> gencompose::room(int r, int attempt, genroom& out)
     if (auto e = composer.cover(pool(style), used, genroute::distances(m, b, r), out))
     {
         return e;
+    }
+    if (std::none_of(out.pieces.begin(), out.pieces.end(),
+                     [&](const genplacedpiece& p) { return p.variant.rating == route.target[r]; }))
+    {
+        return "no block of its target rating " + std::to_string(route.target[r]);
     }
     paint(out);
     if (route.onroute[r])
