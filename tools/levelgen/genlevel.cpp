@@ -221,22 +221,33 @@ private:
         return std::nullopt;
     }
 
+public:
+    // Every room as composed.
+    std::vector<genroom> rooms;
+
+private:
     const geninputs& in;
     const genbrief& b;
     const genlock* lock;
     const genprover& prove;
     genmaze maze;
     genroute route;
-    std::vector<genroom> rooms;
     std::vector<roomtiles> tiles;
 };
 } // namespace
 
 std::optional<std::string> genlevel::generate(const geninputs& in, const genlock* lock,
                                               const genprover& prove, std::string& document,
-                                              std::vector<int>& attempts)
+                                              std::vector<int>& attempts,
+                                              std::vector<genroom>* composed)
 {
-    return levelbuilder(in, lock, prove).run(document, attempts);
+    levelbuilder builder(in, lock, prove);
+    auto e = builder.run(document, attempts);
+    if (composed)
+    {
+        *composed = builder.rooms;
+    }
+    return e;
 }
 
 std::optional<std::string> genlevel::generate(const geninputs& in, std::string& document)

@@ -3,6 +3,7 @@
 // proof passes, or the one its lock names.
 #pragma once
 
+#include "levelgen/gencompose.h"
 #include "levelgen/geninputs.h"
 #include "levelgen/genlock.h"
 
@@ -43,9 +44,11 @@ public:
     // The lock's attempts, where one is given; else every room's first candidate that shapes
     // and that prove passes (with no prove: the first that shapes). attempts gets each
     // generated room's attempt, -1 for the others.
+    // With `composed`, it gets every room as composed (a room of sealed rock has no pieces).
     static std::optional<std::string> generate(const geninputs& in, const genlock* lock,
                                                const genprover& prove, std::string& document,
-                                               std::vector<int>& attempts);
+                                               std::vector<int>& attempts,
+                                               std::vector<genroom>* composed = nullptr);
     // The first candidates, no lock, no proofs.
     static std::optional<std::string> generate(const geninputs& in, std::string& document);
 };
