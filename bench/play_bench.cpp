@@ -15,8 +15,58 @@
 namespace
 {
 std::atomic<long> allocations{0};
-// Only the game's own frame is counted: the headless host logs sounds as text.
+// Only the game's own work in a frame is counted: not the host's loop around it, nor the host's
+// side of the game's calls into it (the headless mixer logs every sound as text).
 std::atomic<bool> counting{false};
+
+template <class work> auto uncounted(work w)
+{
+    struct restore
+    {
+        bool was;
+        ~restore() { counting = was; }
+    } back{counting.exchange(false)};
+    return w();
+}
+
+// The headless mixer, with counting paused while it works.
+class uncountedaudio : public hostaudio
+{
+public:
+    explicit uncountedaudio(hostaudio& to) : inner(to) {}
+
+    int loadsound(const std::string& assetname, bool song) override
+    {
+        return uncounted([&] { return inner.loadsound(assetname, song); });
+    }
+    int play(int sound, double offsetms, double volume) override
+    {
+        return uncounted([&] { return inner.play(sound, offsetms, volume); });
+    }
+    int playrepeating(int sound, double volume) override
+    {
+        return uncounted([&] { return inner.playrepeating(sound, volume); });
+    }
+    void stop(int channel) override
+    {
+        uncounted([&] { inner.stop(channel); });
+    }
+    void setvolume(int channel, double volume) override
+    {
+        uncounted([&] { inner.setvolume(channel, volume); });
+    }
+    void setglobalvolume(double volume) override
+    {
+        uncounted([&] { inner.setglobalvolume(volume); });
+    }
+    std::vector<int> takefinished() override
+    {
+        return uncounted([&] { return inner.takefinished(); });
+    }
+
+private:
+    hostaudio& inner;
+};
 
 std::vector<std::string> hallrows()
 {
@@ -91,6 +141,8 @@ void countedstep(headlessgame& run)
 
 void measure(benchmark::State& state, headlessgame& run)
 {
+    uncountedaudio audio(run.host.audio);
+    run.host.services.audio = &audio;
     run.run(120); // past the first frames, which build caches
     long frames = 0;
     const long before = allocations.load();
@@ -105,6 +157,7 @@ void measure(benchmark::State& state, headlessgame& run)
     state.counters["allocs_per_frame"] =
         benchmark::Counter(double(allocations.load() - before) / double(std::max(frames, 1L)));
     state.counters["peak_MB"] = benchmark::Counter(double(usage.ru_maxrss) / 1024.0);
+    run.host.services.audio = &run.host.audio;
 }
 } // namespace
 
@@ -144,6 +197,8 @@ static void roomframe(benchmark::State& state)
     // A named room with the footer, as the station's rooms have.
     run.game->map.extrarow = 0;
     run.game->map.roomname = "The Room With Everything In It";
+    // Steady frames: a death would name the room where most deaths came, a new text each time.
+    run.game->map.invincibility = true;
     measure(state, run);
 }
 BENCHMARK(roomframe)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -340,7 +340,8 @@ void gxgraphicsclass::drawtowerstill(mapclass& map, int mode, int offset, int co
 }
 
 // The backdrop is drawn whole only when asked; otherwise the buffer moves with the view and
-// only its top row is drawn again.
+// only its top row is drawn again. It is the picture's first layer: it covers the whole back
+// buffer, black wherever it leaves a pixel clear, so nothing need be cleared under it.
 void gxgraphicsclass::drawbackdrop(mapclass& map, int rows)
 {
     if (map.bypos < 0)
@@ -370,7 +371,7 @@ void gxgraphicsclass::drawbackdrop(mapclass& map, int rows)
                            map.colstate);
         }
     }
-    backbuffer.copyfrom(towerbuffer, 0, 0);
+    backbuffer.coverwith(towerbuffer, 0);
 }
 
 void gxgraphicsclass::drawtowerbackground(mapclass& map)

@@ -5,6 +5,8 @@
 #include "host/hostservices.h"
 #include "platform/device.h"
 
+#include <utility>
+
 namespace
 {
 // Each of the fifty boxes of the background: sideways or up-down, speed by the same rule.
@@ -136,6 +138,13 @@ void gxgraphicsclass::render()
     if (flipmode)
     {
         drawmirrored(backbuffer, 0, 0);
+    }
+    else if (backbuffer.w == screenbuffer.w && backbuffer.h == screenbuffer.h &&
+             !backbuffer.transparent && !screenbuffer.transparent)
+    {
+        // An opaque picture copied whole onto one of its size is that picture: hand its pixels
+        // over instead, and clear what comes back as the next frame's back buffer.
+        std::swap(screenbuffer.pixels, backbuffer.pixels);
     }
     else
     {

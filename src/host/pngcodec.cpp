@@ -5,6 +5,8 @@
 #include "host/hostconstants.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <png.h>
@@ -36,15 +38,51 @@ void quieterror(png_structp png, png_const_charp)
 }
 void quietwarning(png_structp, png_const_charp) {}
 
+// libpng writes blue, green, red, alpha: on a little-endian machine those bytes are the 32-bit
+// pixel 0xAARRGGBB itself, so the rows go straight into the surface.
+static_assert(std::endian::native == std::endian::little);
+
 // Everything a read changes lives here, outside the frame that libpng may longjmp back to.
 struct pngread
 {
     memoryreader reader;
-    std::vector<uint8_t> rgba; // 4 bytes a pixel
+    surface decoded;
+    std::vector<uint8_t> indices; // a palette picture's, one byte a pixel
     std::vector<png_bytep> rows;
-    png_uint_32 width = 0;
-    png_uint_32 height = 0;
 };
+
+// The art is mostly palette pictures: their pixels are looked up in the palette made into whole
+// pixels once, rather than widened by libpng's general steps one channel at a time. As those
+// steps do, an index past the palette is opaque black.
+std::array<uint32_t, 256> palettepixels(png_structp png, png_infop info)
+{
+    std::array<uint32_t, 256> pixels;
+    pixels.fill(0xFF000000u);
+    png_colorp palette = nullptr;
+    int colours = 0;
+    png_get_PLTE(png, info, &palette, &colours);
+    png_bytep alphas = nullptr;
+    int alphacount = 0;
+    png_get_tRNS(png, info, &alphas, &alphacount, nullptr);
+    for (int i = 0; i < colours; i++)
+    {
+        const uint32_t a = i < alphacount ? alphas[i] : 0xFF;
+        pixels[size_t(i)] = a << 24 | uint32_t(palette[i].red) << 16 |
+                            uint32_t(palette[i].green) << 8 | palette[i].blue;
+    }
+    return pixels;
+}
+
+// The whole picture into buffer, rowbytes a row.
+void readrows(png_structp png, pngread& r, uint8_t* buffer, size_t rowbytes, png_uint_32 height)
+{
+    r.rows.resize(height);
+    for (png_uint_32 y = 0; y < height; y++)
+    {
+        r.rows[y] = buffer + size_t(y) * rowbytes;
+    }
+    png_read_image(png, r.rows.data());
+}
 
 bool readrgba(png_structp png, png_infop info, pngread& r)
 {
@@ -55,9 +93,27 @@ bool readrgba(png_structp png, png_infop info, pngread& r)
     png_set_read_fn(png, &r.reader, readfrommemory);
     png_set_user_limits(png, HOST_PICTUREMAXSIDE, HOST_PICTUREMAXSIDE);
     png_read_info(png, info);
-    r.width = png_get_image_width(png, info);
-    r.height = png_get_image_height(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
     const int colourtype = png_get_color_type(png, info);
+    r.decoded = surface(int(width), int(height), true);
+    if (colourtype == PNG_COLOR_TYPE_PALETTE)
+    {
+        png_set_packing(png);
+        png_set_interlace_handling(png);
+        png_read_update_info(png, info);
+        if (png_get_rowbytes(png, info) != width)
+        {
+            return false;
+        }
+        r.indices.resize(size_t(width) * height);
+        readrows(png, r, r.indices.data(), width, height);
+        png_read_end(png, nullptr);
+        const std::array<uint32_t, 256> pixels = palettepixels(png, info);
+        std::transform(r.indices.begin(), r.indices.end(), r.decoded.pixels.begin(),
+                       [&pixels](uint8_t i) { return pixels[i]; });
+        return true;
+    }
     png_set_expand(png);
     png_set_scale_16(png);
     if (colourtype == PNG_COLOR_TYPE_GRAY || colourtype == PNG_COLOR_TYPE_GRAY_ALPHA)
@@ -65,19 +121,15 @@ bool readrgba(png_structp png, png_infop info, pngread& r)
         png_set_gray_to_rgb(png);
     }
     png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_bgr(png);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != size_t(r.width) * 4)
+    if (png_get_rowbytes(png, info) != size_t(width) * 4)
     {
         return false;
     }
-    r.rgba.resize(size_t(r.width) * r.height * 4);
-    r.rows.resize(r.height);
-    for (png_uint_32 y = 0; y < r.height; y++)
-    {
-        r.rows[y] = r.rgba.data() + size_t(y) * r.width * 4;
-    }
-    png_read_image(png, r.rows.data());
+    readrows(png, r, reinterpret_cast<uint8_t*>(r.decoded.pixels.data()), size_t(width) * 4,
+             height);
     png_read_end(png, nullptr);
     return true;
 }
@@ -219,14 +271,7 @@ bool decodepng(std::span<const uint8_t> data, surface& out)
     {
         return false;
     }
-    surface decoded(int(r.width), int(r.height), true);
-    for (size_t i = 0; i < decoded.pixels.size(); i++)
-    {
-        const uint8_t* p = &r.rgba[i * 4];
-        decoded.pixels[i] =
-            uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-    }
-    out = std::move(decoded);
+    out = std::move(r.decoded);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace
 {
@@ -382,6 +383,20 @@ void blit(surface& dst, const surface& src, const rect& r, int factor, int dx, i
     }
 }
 
+// Only a source drawn over what it lands on can leave the fill showing.
+template <rowmode mode> void coverrows(surface& dst, const surface& src, uint32_t under)
+{
+    for (int y = 0; y < dst.h; y++)
+    {
+        uint32_t* d = dst.pixels.data() + size_t(y) * dst.w;
+        if constexpr (mode == rowmode::over)
+        {
+            std::fill_n(d, dst.w, under);
+        }
+        copyrow<mode>(d, src.pixels.data() + size_t(y) * src.w, dst.w);
+    }
+}
+
 // A rectangle cut down to the surface.
 area clip(const surface& s, const rect& r)
 {
@@ -400,24 +415,30 @@ surface::surface(int width, int height, bool istransparent)
 {
 }
 
+// Start-up works this out for every cell of every sheet: each row is searched from its two ends
+// for its first and last pixel that shows, not pixel by pixel through its middle.
 void surface::findvisible()
 {
+    const auto shows = [](uint32_t p) { return p > HOST_RGBMASK; };
     int x0 = w;
     int y0 = h;
     int x1 = 0;
     int y1 = 0;
     for (int y = 0; y < h; y++)
     {
-        for (int x = 0; x < w; x++)
+        const uint32_t* row = pixels.data() + size_t(y) * w;
+        const uint32_t* first = std::find_if(row, row + w, shows);
+        if (first == row + w)
         {
-            if (pixels[size_t(y) * w + x] > HOST_RGBMASK)
-            {
-                x0 = std::min(x0, x);
-                x1 = std::max(x1, x + 1);
-                y0 = std::min(y0, y);
-                y1 = std::max(y1, y + 1);
-            }
+            continue;
         }
+        const uint32_t* end = std::find_if(std::make_reverse_iterator(row + w),
+                                           std::make_reverse_iterator(first + 1), shows)
+                                  .base();
+        x0 = std::min(x0, int(first - row));
+        x1 = std::max(x1, int(end - row));
+        y0 = std::min(y0, y);
+        y1 = y + 1;
     }
     visible = x1 > x0 ? rect{x0, y0, x1 - x0, y1 - y0} : rect{0, 0, 0, 0};
 }
@@ -467,6 +488,28 @@ void surface::copyfrom(const surface& src, const rect& srcrect, int dx, int dy, 
 void surface::copyfrom(const surface& src, int dx, int dy, bool blend)
 {
     blit(*this, src, {0, 0, src.w, src.h}, 1, dx, dy, false, blend);
+}
+
+void surface::coverwith(const surface& src, uint32_t under)
+{
+    if (src.w != w || src.h != h || &src == this)
+    {
+        fillall(under);
+        copyfrom(src, 0, 0);
+        return;
+    }
+    switch (modefor(*this, src, false))
+    {
+    case rowmode::over:
+        coverrows<rowmode::over>(*this, src, under | HOST_ALPHAMASK);
+        break;
+    case rowmode::opaquesource:
+        coverrows<rowmode::opaquesource>(*this, src, under);
+        break;
+    default: // a transparent source over a transparent surface replaces every pixel
+        coverrows<rowmode::replace>(*this, src, under);
+        break;
+    }
 }
 
 void surface::copyflipped(const surface& src, const rect& srcrect, int dx, int dy, bool blend)

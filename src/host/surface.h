@@ -45,6 +45,9 @@ public:
     // blend is asked for.
     void copyfrom(const surface& src, const rect& srcrect, int dx, int dy, bool blend = false);
     void copyfrom(const surface& src, int dx, int dy, bool blend = false);
+    // The same pixels as fillall(under) and then copyfrom(src, 0, 0), in one pass over the
+    // surface: each row is filled and drawn over while it is still in the cache.
+    void coverwith(const surface& src, uint32_t under);
 
     // Like copyfrom, with the source mirrored top to bottom (source row r of the rectangle lands
     // on destination row dy + h - 1 - r).

@@ -7,7 +7,7 @@
 void Main::towerrender(KeyPoll&, gxgraphicsclass& gxgfx, gameclass& game, mapclass& map,
                        entityclass& obj, helpclass& help)
 {
-    gxgfx.backbuffer.fillall(0);
+    // The backdrop covers the whole back buffer; without it the tower stands on black.
     if (!game.colourblindmode)
     {
         gxgfx.drawtowerbackground(map);
@@ -15,6 +15,7 @@ void Main::towerrender(KeyPoll&, gxgraphicsclass& gxgfx, gameclass& game, mapcla
     }
     else
     {
+        gxgfx.backbuffer.fillall(0);
         gxgfx.drawtowermap_nobackground(map);
     }
     if (!game.completestop)

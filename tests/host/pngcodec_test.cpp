@@ -91,6 +91,14 @@ TEST(pngcodec, everycolourtypedecodestoargb)
          {{9, 8, 7}, {0xAA, 0xBB, 0xCC}},
          {0x00},
          {0x00090807u, 0xFFAABBCCu}},
+        // An index past the palette's colours is opaque black, as libpng widens it.
+        {"palette 8 past its colours",
+         PNG_COLOR_TYPE_PALETTE,
+         8,
+         {0x01, 0x05},
+         {{1, 2, 3}, {4, 5, 6}},
+         {0x80},
+         {0xFF040506u, 0xFF000000u}},
     };
     for (const pngcase& c : cases)
     {

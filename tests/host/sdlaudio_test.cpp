@@ -17,6 +17,23 @@ namespace
 {
 using stereo = std::vector<int16_t>; // left and right samples, interleaved
 
+// Polls between "frames" until the channel is reported ended; false if it never is.
+bool waitforend(sdlaudio& audio, int channel)
+{
+    for (int polls = 0; polls < 20000; polls++)
+    {
+        for (int ended : audio.takefinished())
+        {
+            if (ended == channel)
+            {
+                return true;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
 class sdlaudiodisk : public testing::Test
 {
 protected:
@@ -40,22 +57,7 @@ protected:
         unsetenv("SDL_DISKAUDIODELAY");
     }
 
-    // Polls between "frames" until the channel is reported ended; false if it never is.
-    bool waitforend(int channel)
-    {
-        for (int polls = 0; polls < 20000; polls++)
-        {
-            for (int ended : audio.takefinished())
-            {
-                if (ended == channel)
-                {
-                    return true;
-                }
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
+    bool waitforend(int channel) { return ::waitforend(audio, channel); }
 
     stereo heard()
     {
@@ -136,4 +138,48 @@ TEST_F(sdlaudiodisk, ajingleplaysonceandfallssilent)
     ASSERT_GT(samples.size(), 2 * (start + length + HOST_AUDIORATE / 10));
     EXPECT_GT(peakfrom(samples, start), 0.1);
     EXPECT_EQ(peakfrom(samples, start + length), 0.0) << "it does not start again";
+}
+
+// An hour of play and more: 100,000 sounds, effects over effects with some stopped at once and
+// a song now and then taking the stream from the last, each id new. The channel list holds no
+// more entries than sounds can play at once, and an old id stops nothing that came after it.
+TEST(sdlaudio, longplayholdsaboundedchannellist)
+{
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    const tracecapture busy; // "every mixer channel is busy" when effects come faster than they end
+    sdlaudio audio;
+    ASSERT_TRUE(audio.open());
+    const int jingle = audio.loadsound("levelcomplete", true);
+    const int song = audio.loadsound("presentingqopple", true);
+    const int effect = audio.loadsound("blip", false);
+    ASSERT_GE(effect, 0);
+    int last = -1;
+    size_t most = 0;
+    for (int n = 0; n < 100000; n++)
+    {
+        const bool songturn = n % 500 == 0;
+        const int id = songturn ? audio.playrepeating(n % 1000 == 0 ? song : jingle, 1)
+                                : audio.play(effect, 0, 1);
+        EXPECT_GT(id, last) << "ids are never given twice";
+        last = id;
+        if (n % 3 == 0 && !songturn)
+        {
+            audio.stop(id);
+        }
+        audio.takefinished();
+        most = std::max(most, audio.channelsheld());
+    }
+    EXPECT_LE(most, size_t(HOST_MIXERCHANNELS + 4));
+
+    const int over = audio.play(jingle, 0, 1);
+    ASSERT_TRUE(waitforend(audio, over));
+    const int after = audio.play(effect, 0, 1);
+    audio.stop(over); // the jingle's id, long over
+    EXPECT_TRUE(waitforend(audio, after)) << "the effect played to its end";
+    audio.close();
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+    unsetenv("SDL_DISKAUDIODELAY");
 }

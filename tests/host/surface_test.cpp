@@ -326,6 +326,43 @@ TEST(surface, opaquecopyisexact)
     EXPECT_EQ(dst.get(319, 239), src.get(319, 236));
 }
 
+// Covering is a fill and a whole copy in one pass: the same pixels for every pairing of opaque
+// and transparent surfaces, for a source of another size, and for a surface covered with itself.
+TEST(surface, coveringisafillandawholecopy)
+{
+    std::mt19937 rng(11);
+    struct pairing
+    {
+        bool dsttransparent;
+        bool srctransparent;
+        int srcw;
+        int srch;
+    };
+    const pairing pairings[] = {{false, true, 37, 9}, {false, false, 37, 9}, {true, true, 37, 9},
+                                {true, false, 37, 9}, {false, true, 20, 12}, {true, true, 40, 4}};
+    for (const pairing& p : pairings)
+    {
+        const surface src = randomsurface(rng, p.srcw, p.srch, p.srctransparent);
+        const surface start = randomsurface(rng, 37, 9, p.dsttransparent);
+        for (uint32_t under : {0u, 0x80123456u})
+        {
+            surface want = start;
+            want.fillall(under);
+            want.copyfrom(src, 0, 0);
+            surface got = start;
+            got.coverwith(src, under);
+            EXPECT_EQ(got.pixels, want.pixels) << p.dsttransparent << p.srctransparent << " "
+                                               << p.srcw << "x" << p.srch << " under " << under;
+        }
+    }
+    surface self = randomsurface(rng, 16, 16, true);
+    surface want = self;
+    want.fillall(7);
+    want.copyfrom(surface(want), 0, 0);
+    self.coverwith(self, 7);
+    EXPECT_EQ(self.pixels, want.pixels);
+}
+
 TEST(surface, copyontoitselfreadstheoldpixels)
 {
     surface s = numbered(6, 6, true);
@@ -414,6 +451,39 @@ TEST(surface, visibleareaboundseverypixelthatisnotclear)
     EXPECT_EQ(cell.visible.y, 7);
     EXPECT_EQ(cell.visible.w, 18);
     EXPECT_EQ(cell.visible.h, 24);
+
+    // Sparse pictures of every shape against the rule taken pixel by pixel.
+    std::mt19937 rng(5);
+    for (int n = 0; n < 200; n++)
+    {
+        surface s(1 + int(rng() % 40), 1 + int(rng() % 40), true);
+        for (int k = int(rng() % 4); k > 0; k--)
+        {
+            s.set(int(rng() % s.w), int(rng() % s.h), uint32_t(1 + rng() % 255) << 24);
+        }
+        rect want{0, 0, 0, 0};
+        int x1 = 0;
+        int y1 = 0;
+        for (int y = 0; y < s.h; y++)
+        {
+            for (int x = 0; x < s.w; x++)
+            {
+                if (s.get(x, y) >> 24)
+                {
+                    want.x = want.w ? std::min(want.x, x) : x;
+                    want.y = want.w ? want.y : y;
+                    x1 = std::max(x1, x + 1);
+                    y1 = y + 1;
+                    want.w = x1 - want.x;
+                }
+            }
+        }
+        want.h = want.w ? y1 - want.y : 0;
+        s.findvisible();
+        EXPECT_EQ(std::vector<int>({s.visible.x, s.visible.y, s.visible.w, s.visible.h}),
+                  std::vector<int>({want.x, want.y, want.w, want.h}))
+            << s.w << "x" << s.h;
+    }
 }
 
 TEST(surface, scrollmovesandkeepstheuncoveredstrip)

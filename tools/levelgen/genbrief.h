@@ -16,6 +16,11 @@ struct genregion
     int tilecol = 0;
     int enemytype = 0;
     int platv = 4;
+    // Its rooms on the level's outer sides may open across the bounds on these axes.
+    bool wrapx = false;
+    bool wrapy = false;
+    // The wrap every room of it takes by itself (WARPDIR_*), unless a set piece gives its own.
+    int warpdir = 0;
     std::vector<std::string> mechanics;
     // The names its rooms take, in order.
     std::vector<std::string> names;

@@ -39,6 +39,14 @@ struct limit
     int high;
 };
 
+// "horizontal", "vertical" or "both" (or "none", where it may stand) as the axes it wraps.
+bool wrapaxes(const std::string& word, bool none, bool& x, bool& y)
+{
+    x = word == "horizontal" || word == "both";
+    y = word == "vertical" || word == "both";
+    return x || y || (none && word == "none");
+}
+
 template <size_t N> const limit* findlimit(const limit (&limits)[N], const std::string& word)
 {
     for (const limit& l : limits)
@@ -119,13 +127,10 @@ private:
         }
         if (k == "wrap")
         {
-            const std::string v = n == 2 ? w[1] : "";
-            if (v != "none" && v != "horizontal" && v != "vertical" && v != "both")
+            if (n != 2 || !wrapaxes(w[1], true, b.wrapx, b.wrapy))
             {
                 return src.fail("wrap is none, horizontal, vertical or both");
             }
-            b.wrapx = v == "horizontal" || v == "both";
-            b.wrapy = v == "vertical" || v == "both";
             return std::nullopt;
         }
         if (k == "pieces" || k == "scripts")
@@ -241,10 +246,19 @@ private:
             }
             return std::nullopt;
         }
+        if (k == "wrap")
+        {
+            if (f.size() != 2 || !wrapaxes(f[1], false, r.wrapx, r.wrapy))
+            {
+                return src.fail("a region's wrap is horizontal, vertical or both");
+            }
+            return std::nullopt;
+        }
         const limit limits[] = {
             {"style", &r.style, 0, 4},          {"tilecol", &r.tilecol, 0, 31},
             {"enemytype", &r.enemytype, 0, 9},  {"platv", &r.platv, 1, 16},
-            {"crewmates", &r.crewmates, 0, 20}, {"trinkets", &r.trinkets, 0, 20}};
+            {"crewmates", &r.crewmates, 0, 20}, {"trinkets", &r.trinkets, 0, 20},
+            {"warpdir", &r.warpdir, 1, 3}};
         if (const limit* l = findlimit(limits, k))
         {
             return setnumber(f, *l);

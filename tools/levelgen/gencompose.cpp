@@ -245,6 +245,36 @@ std::optional<std::string> footer(const genroom& room)
     return std::nullopt;
 }
 
+// The player stands its landing cell's column and the next, from the row above it to the row
+// below, and rests on the row after.
+std::optional<std::string> landings(const genmaze& m, int r, const genroom& room)
+{
+    for (size_t from = 0; from < m.setpieces.size(); from++)
+    {
+        for (const genslot& s :
+             m.setpieces[from] ? m.setpieces[from]->slots : std::vector<genslot>())
+        {
+            if (s.kind != SLOT_WARPTOKEN || m.room(s.to[0], s.to[1]) != r)
+            {
+                continue;
+            }
+            for (int row = s.to[3] - 1; row <= s.to[3] + 1; row++)
+            {
+                for (int c = s.to[2]; c <= s.to[2] + 1; c++)
+                {
+                    if (!passable(room.rows[row][c]))
+                    {
+                        return "the warp token of set piece \"" + m.setpieces[from]->name +
+                               "\" lands the player in a wall at cell (" + std::to_string(c) + "," +
+                               std::to_string(row) + ")";
+                    }
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 class roomcomposer
 {
 public:
@@ -569,7 +599,11 @@ std::optional<std::string> gencompose::room(int r, int attempt, genroom& out)
         const genpiece& p = *m.setpieces[r];
         out.pieces.push_back({p, 0, 0});
         paint(out);
-        const auto e = p.title.empty() ? std::nullopt : footer(out);
+        auto e = p.title.empty() ? std::nullopt : footer(out);
+        if (!e && (e = landings(m, r, out)))
+        {
+            return p.path + ":" + std::to_string(p.line) + ": set piece \"" + p.name + "\": " + *e;
+        }
         if (e)
         {
             return p.path + ":" + std::to_string(p.line) + ": set piece \"" + p.name +
@@ -592,7 +626,7 @@ std::optional<std::string> gencompose::room(int r, int attempt, genroom& out)
             return "named, it has " + *e;
         }
     }
-    return std::nullopt;
+    return landings(m, r, out);
 }
 
 void gencompose::take(int r, const genroom& room)

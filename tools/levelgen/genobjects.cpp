@@ -18,7 +18,8 @@ const int CODES[] = {EDENT_TRINKET,
                      EDENT_TERMINAL,
                      EDENT_SCRIPT_BOX,
                      EDENT_START_POINT,
-                     EDENT_ROOM_TEXT};
+                     EDENT_ROOM_TEXT,
+                     EDENT_WARP_TOKEN};
 // The crew colours a crewmate without one takes in turn: purple, yellow, red, green, blue.
 const int CREW_TURNS = 5;
 // The footer covers the last tile row of a named room.
@@ -42,6 +43,7 @@ public:
         rec.tilecol = region.tilecol;
         rec.enemytype = region.enemytype;
         rec.platv = region.platv;
+        rec.warpdir = m.warpdir[r];
         name(r, cells, rec, region);
         bool enemybox = false;
         bool platbox = false;
@@ -180,6 +182,12 @@ genobject genobjects::slotobject(int rx, int ry, int c, int row, const genslot& 
     case SLOT_SCRIPTBOX:
         o.p[0] = s.w;
         o.p[1] = s.h;
+        break;
+    case SLOT_WARPTOKEN:
+        // The destination in tiles of the whole level; the game lands the player at column
+        // p1 mod 40, feet on row p2 mod 30 + 2 of that room.
+        o.p[0] = s.to[0] * 40 + s.to[2];
+        o.p[1] = s.to[1] * 30 + s.to[3];
         break;
     default:
         break;

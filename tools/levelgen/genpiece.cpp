@@ -38,6 +38,7 @@ std::pair<int, int> slotextent(const genslot& s)
     case SLOT_TRINKET:
     case SLOT_CHECKPOINT:
     case SLOT_ENEMY:
+    case SLOT_WARPTOKEN:
         return {2, 2};
     case SLOT_PLATFORM:
     case SLOT_VANISHING:

@@ -37,7 +37,8 @@ enum
     SLOT_TERMINAL,
     SLOT_SCRIPTBOX,
     SLOT_START,
-    SLOT_TEXT
+    SLOT_TEXT,
+    SLOT_WARPTOKEN
 };
 
 // One object a piece places. Cells count from the piece's top-left tile.
@@ -54,6 +55,8 @@ struct genslot
     int h = 0;
     // Enemies and platforms: the box they turn in, in cells (left, top, right, bottom).
     int box[4] = {0, 0, 0, 0};
+    // Warp tokens: the room X, Y of the level it leads to and the landing cell C, R there.
+    int to[4] = {0, 0, 0, 0};
     // A script name (terminals and boxes) or a room text.
     std::string text;
     int line = 0;
@@ -82,8 +85,10 @@ public:
     std::vector<int> styles;
     bool topbottom = false;
     bool leftright = false;
-    // A set piece's room name.
+    // A set piece's room name, and the wrap its room takes by itself (WARPDIR_*, 0 for its
+    // region's).
     std::string title;
+    int warpdir = 0;
     // "", "tb", "lr" or "tblr": the mirror this copy was made with.
     std::string mirror;
 

@@ -1,6 +1,7 @@
 #include "levelgen/genpiecereader.h"
 
 #include "levelgen/gensource.h"
+#include "playerlevels/editorconstants.h"
 #include "rooms/roomtiles.h"
 
 #include <algorithm>
@@ -120,6 +121,13 @@ private:
             else if (k == "title" && p.set && w.size() == 2)
             {
                 p.title = w[1];
+            }
+            else if (k == "warpdir" && p.rows.empty())
+            {
+                if (!p.set || w.size() != 2 || !gensource::number(w[1], 1, 3, p.warpdir))
+                {
+                    return src.fail("warpdir is 1, 2 or 3, in a set piece");
+                }
             }
             else if (k == "grid")
             {
@@ -256,6 +264,11 @@ private:
         case SLOT_START:
             s.p1 = n == 3 && w[2] == "right" ? 1 : 0;
             return n == 3 && (w[2] == "right" || w[2] == "left");
+        case SLOT_WARPTOKEN:
+            // The player lands standing on row R + 2, so its rows R - 1 to R + 1 lie in the room.
+            return n == 5 && w[2] == "to" && gensource::pair(w[3], ',', 0, 19, s.to[0], s.to[1]) &&
+                   gensource::pair(w[4], ',', 0, 38, s.to[2], s.to[3]) && s.to[3] >= 1 &&
+                   s.to[3] <= 27;
         default:
             s.text = n == 3 ? w[2] : "";
             return n == 3;
@@ -291,7 +304,7 @@ private:
         static const std::vector<std::string> KINDS = {
             "trinket",   "crewmate",  "checkpoint",  "enemy",    "platform",
             "conveyor",  "vanishing", "gravityline", "warpline", "terminal",
-            "scriptbox", "start",     "text"};
+            "scriptbox", "start",     "text",        "warptoken"};
         genslot s;
         s.kind = indexof(KINDS, w[0]);
         s.line = src.at;
@@ -307,7 +320,7 @@ private:
         {
             return src.fail("bad arguments for " + w[0] + " (docs/playerlevels.md lists them)");
         }
-        if (!p.set && (s.kind == SLOT_START || s.kind == SLOT_TEXT))
+        if (!p.set && (s.kind == SLOT_START || s.kind == SLOT_TEXT || s.kind == SLOT_WARPTOKEN))
         {
             return src.fail(w[0] + " belongs in a set piece");
         }
@@ -343,7 +356,31 @@ private:
         {
             return e;
         }
+        if (auto e = wrapped(p))
+        {
+            return e;
+        }
         return cells(p);
+    }
+
+    // A set piece that wraps meets itself across that axis, so its opposite sides open alike.
+    std::optional<std::string> wrapped(const genpiece& p)
+    {
+        for (int k = 0; k < ROOM_BLOCKS_X; k++)
+        {
+            const bool across = (p.warpdir & WARPDIR_HORIZONTAL) && k < ROOM_BLOCKS_Y &&
+                                p.open(0, k, SIDE_LEFT) != p.open(p.width - 1, k, SIDE_RIGHT);
+            const bool down = (p.warpdir & WARPDIR_VERTICAL) &&
+                              p.open(k, 0, SIDE_TOP) != p.open(k, p.height - 1, SIDE_BOTTOM);
+            if (across || down)
+            {
+                return p.path + ":" + std::to_string(p.line) + ": set piece \"" + p.name +
+                       "\" wraps " + (across ? "left-right" : "up-down") + ", but its " +
+                       (across ? "left and right" : "top and bottom") + " sides differ on block " +
+                       std::to_string(k);
+            }
+        }
+        return std::nullopt;
     }
 
     // Every side on the outline is closed (wall all along) or open on the port span alone.

@@ -40,8 +40,9 @@ public:
         double landy = 0;
     };
 
-    // The most states one search visits.
-    static constexpr int LIMIT = 20000;
+    // The most states one search visits. The key holds each hazard's place, so a room with
+    // enemies to wait for has many more states than one without; a search cut short fails.
+    static constexpr int LIMIT = 60000;
 
     // Loads the document's bytes into slot index of the level list, for this process, and starts
     // the level as its card does; error says why when the bytes are no level document.

@@ -201,17 +201,54 @@ int sdlaudio::start(int sound, double offsetms, double volume, bool repeating)
     {
         return -1;
     }
-    const int id = int(channels.size());
-    channels.push_back({sound, -1, volume, repeating && sounds[sound].song});
+    const channel& c = take(sound, volume, repeating && sounds[sound].song);
+    const int id = c.id;
     if (!sounds[sound].song)
     {
         starteffect(id, std::max(offsetms, 0.0));
     }
-    else if (!(channels[id].repeating && takeover(id)))
+    else if (!(c.repeating && takeover(id)))
     {
         startsong(id, std::max(offsetms, 0.0));
     }
     return id;
+}
+
+sdlaudio::channel* sdlaudio::find(int id)
+{
+    if (id < 0)
+    {
+        return nullptr;
+    }
+    const auto at = std::find_if(channels.begin(), channels.end(),
+                                 [id](const channel& c) { return c.id == id; });
+    return at == channels.end() ? nullptr : &*at;
+}
+
+// A free entry if there is one (the list only grows while more sounds play at once than ever
+// before), with a new id.
+sdlaudio::channel& sdlaudio::take(int sound, double volume, bool repeating)
+{
+    const auto free =
+        std::find_if(channels.begin(), channels.end(), [](const channel& e) { return e.id < 0; });
+    channel& c = free == channels.end() ? channels.emplace_back() : *free;
+    c = {nextid++, sound, -1, volume, repeating};
+    return c;
+}
+
+// The channel is over and nothing will report it again: its entry is free. An id already
+// released, or never given, is no channel.
+void sdlaudio::release(int id)
+{
+    if (channel* c = find(id))
+    {
+        c->id = -1;
+    }
+}
+
+size_t sdlaudio::channelsheld() const
+{
+    return channels.size();
 }
 
 int sdlaudio::playsilently(int sound, double offsetms, double volume)
@@ -230,23 +267,28 @@ int sdlaudio::playsilently(int sound, double offsetms, double volume)
 void sdlaudio::startsong(int id, double offsetms)
 {
     // One song at a time: the one playing gives way without being reported as finished.
+    int displaced = -1;
     {
         std::lock_guard<std::mutex> hold(lock);
+        displaced = musicowner;
         musicowner = -1;
     }
+    release(displaced);
+    release(carriedover);
     carriedover = -1;
     Mix_HaltMusic();
-    Mix_VolumeMusic(mixvolume(channels[id].volume));
+    const channel& c = *find(id);
+    Mix_VolumeMusic(mixvolume(c.volume));
     {
         std::lock_guard<std::mutex> hold(lock);
         musicowner = id;
     }
     songposition = offsetms / 1000.0;
-    Mix_Music* music = sounds[channels[id].sound].music;
-    const int loops = channels[id].repeating ? -1 : 0;
+    Mix_Music* music = sounds[c.sound].music;
+    const int loops = c.repeating ? -1 : 0;
     if (Mix_FadeInMusicPos(music, loops, 0, songposition) != 0)
     {
-        traceaudio("cannot play " + sounds[channels[id].sound].name);
+        traceaudio("cannot play " + sounds[c.sound].name);
         {
             std::lock_guard<std::mutex> hold(lock);
             musicowner = -1;
@@ -259,16 +301,19 @@ void sdlaudio::startsong(int id, double offsetms)
 // to the start carries on under the new channel, so the seam is the one inside the stream.
 bool sdlaudio::takeover(int id)
 {
-    if (carriedover < 0 || channels[carriedover].sound != channels[id].sound)
+    const channel* last = find(carriedover);
+    const channel& c = *find(id);
+    if (!last || last->sound != c.sound)
     {
         return false;
     }
+    release(carriedover);
     carriedover = -1;
     {
         std::lock_guard<std::mutex> hold(lock);
         musicowner = id;
     }
-    Mix_VolumeMusic(mixvolume(channels[id].volume));
+    Mix_VolumeMusic(mixvolume(c.volume));
     return true;
 }
 
@@ -281,11 +326,12 @@ void sdlaudio::noticewrap()
         std::lock_guard<std::mutex> hold(lock);
         id = musicowner;
     }
-    if (id < 0 || !channels[id].repeating)
+    const channel* c = find(id);
+    if (!c || !c->repeating)
     {
         return;
     }
-    const double position = Mix_GetMusicPosition(sounds[channels[id].sound].music);
+    const double position = Mix_GetMusicPosition(sounds[c->sound].music);
     if (position < 0)
     {
         return;
@@ -309,6 +355,7 @@ void sdlaudio::dropcarriedover()
 {
     if (carriedover >= 0)
     {
+        release(carriedover);
         carriedover = -1;
         Mix_HaltMusic();
     }
@@ -316,7 +363,8 @@ void sdlaudio::dropcarriedover()
 
 void sdlaudio::starteffect(int id, double offsetms)
 {
-    Mix_Chunk* chunk = sounds[channels[id].sound].chunk;
+    channel& c = *find(id);
+    Mix_Chunk* chunk = sounds[c.sound].chunk;
     const double offsetbytes = offsetms / 1000.0 * bytespersecond;
     if (offsetbytes >= chunk->alen)
     {
@@ -328,23 +376,22 @@ void sdlaudio::starteffect(int id, double offsetms)
     const int mixer = freemixerchannel();
     if (mixer < 0)
     {
-        hosttrace("audio: every mixer channel is busy; " + sounds[channels[id].sound].name +
-                  " is not heard");
+        hosttrace("audio: every mixer channel is busy; " + sounds[c.sound].name + " is not heard");
         finishnow(id);
         return;
     }
     Mix_FreeChunk(offsetchunks[mixer]);
     offsetchunks[mixer] =
         skip > 0 ? Mix_QuickLoad_RAW(chunk->abuf + skip, chunk->alen - skip) : nullptr;
-    channels[id].mixer = mixer;
-    Mix_Volume(mixer, mixvolume(channels[id].volume));
+    c.mixer = mixer;
+    Mix_Volume(mixer, mixvolume(c.volume));
     {
         std::lock_guard<std::mutex> hold(lock);
         owner[mixer] = id;
     }
     if (Mix_PlayChannel(mixer, offsetchunks[mixer] ? offsetchunks[mixer] : chunk, 0) < 0)
     {
-        traceaudio("cannot play " + sounds[channels[id].sound].name);
+        traceaudio("cannot play " + sounds[c.sound].name);
         {
             std::lock_guard<std::mutex> hold(lock);
             owner[mixer] = -1;
@@ -380,12 +427,16 @@ void sdlaudio::finishnow(int id)
 // channel (nullptr for an effect that never got one). Call with the lock held.
 int* sdlaudio::ownerslot(int id)
 {
-    const channel& c = channels[id];
-    if (sounds[c.sound].song)
+    const channel* c = find(id);
+    if (!c)
+    {
+        return nullptr;
+    }
+    if (sounds[c->sound].song)
     {
         return &musicowner;
     }
-    return c.mixer >= 0 ? &owner[c.mixer] : nullptr;
+    return c->mixer >= 0 ? &owner[c->mixer] : nullptr;
 }
 
 bool sdlaudio::owns(int id)
@@ -416,7 +467,7 @@ void sdlaudio::stop(int channel)
         silent.stop(channel);
         return;
     }
-    if (channel < 0 || channel >= int(channels.size()))
+    if (channel < 0)
     {
         return;
     }
@@ -429,14 +480,17 @@ void sdlaudio::stop(int channel)
     {
         return;
     }
-    if (sounds[channels[channel].sound].song)
+    const sdlaudio::channel& c = *find(channel);
+    if (sounds[c.sound].song)
     {
         Mix_HaltMusic();
     }
     else
     {
-        Mix_HaltChannel(channels[channel].mixer);
+        Mix_HaltChannel(c.mixer);
     }
+    // Stopped, it is never reported: nothing will name it again.
+    release(channel);
 }
 
 int sdlaudio::mixvolume(double volume) const
@@ -452,22 +506,23 @@ void sdlaudio::setvolume(int channel, double volume)
         silent.setvolume(channel, volume);
         return;
     }
-    if (channel < 0 || channel >= int(channels.size()))
+    sdlaudio::channel* c = find(channel);
+    if (!c)
     {
         return;
     }
-    channels[channel].volume = volume;
+    c->volume = volume;
     if (!owns(channel))
     {
         return;
     }
-    if (sounds[channels[channel].sound].song)
+    if (sounds[c->sound].song)
     {
         Mix_VolumeMusic(mixvolume(volume));
     }
     else
     {
-        Mix_Volume(channels[channel].mixer, mixvolume(volume));
+        Mix_Volume(c->mixer, mixvolume(volume));
     }
 }
 
@@ -486,16 +541,17 @@ void sdlaudio::setglobalvolume(double volume)
         playing = owner;
         song = musicowner >= 0 ? musicowner : carriedover;
     }
+    // Entries are only let go on the game's thread, so every id the mixer holds still has one.
     for (int mixer = 0; mixer < int(playing.size()); mixer++)
     {
-        if (playing[mixer] >= 0)
+        if (const channel* c = find(playing[mixer]))
         {
-            Mix_Volume(mixer, mixvolume(channels[playing[mixer]].volume));
+            Mix_Volume(mixer, mixvolume(c->volume));
         }
     }
-    if (song >= 0)
+    if (const channel* c = find(song))
     {
-        Mix_VolumeMusic(mixvolume(channels[song].volume));
+        Mix_VolumeMusic(mixvolume(c->volume));
     }
 }
 
@@ -513,8 +569,19 @@ std::vector<int> sdlaudio::takefinished()
     dropcarriedover();
     noticewrap();
     std::vector<int> out;
-    std::lock_guard<std::mutex> hold(lock);
-    out.swap(finished);
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        out.swap(finished);
+    }
+    // Reported, a channel is over, except the song that came round and plays on until the
+    // game's next pass takes it over or lets it drop.
+    for (int id : out)
+    {
+        if (id != carriedover)
+        {
+            release(id);
+        }
+    }
     return out;
 }
 

@@ -24,6 +24,10 @@ public:
     bool open();
     void close();
 
+    // How many channel entries are held: bounded by the sounds playing at once, however long
+    // the game runs.
+    size_t channelsheld() const;
+
     int loadsound(const std::string& assetname, bool song) override;
     int play(int sound, double offsetms, double volume) override;
     int playrepeating(int sound, double volume) override;
@@ -42,6 +46,7 @@ private:
     };
     struct channel
     {
+        int id = -1; // -1: a free entry, for the next sound to take
         int sound = -1;
         int mixer = -1; // the mixer channel of an effect, once it has one
         double volume = 1;
@@ -50,7 +55,11 @@ private:
 
     bool opened = false;
     std::vector<sound> sounds;
-    std::vector<channel> channels; // by channel id; ids are never reused
+    // The channels still sounding or still to be reported. A channel's entry is taken again once
+    // it is over, but its id never is: the game may still hold an old id (the music channel of a
+    // jingle long over) and must not stop another sound with it.
+    std::vector<channel> channels;
+    int nextid = 0;
     double globalvolume = 1;
     int bytespersecond = 0;
     int bytesperframe = 0;
@@ -78,6 +87,9 @@ private:
     bool runsilently(const std::string& why);
     int playsilently(int sound, double offsetms, double volume);
     int start(int sound, double offsetms, double volume, bool repeating);
+    channel* find(int id);
+    channel& take(int sound, double volume, bool repeating);
+    void release(int id);
     void starteffect(int id, double offsetms);
     void startsong(int id, double offsetms);
     bool takeover(int id);

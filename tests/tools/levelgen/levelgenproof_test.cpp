@@ -106,6 +106,16 @@ INSTANTIATE_TEST_SUITE_P(
                                    return r;
                                }()},
                               "from T 2-7 the player can be shut in at 152,96 down"},
+                    proofcase{"a search cut short, which may hide a trap",
+                              false,
+                              {LEFT, RIGHT,
+                               []
+                               {
+                                   roommatrix::row r = TOP;
+                                   r.cut = true;
+                                   return r;
+                               }()},
+                              "from T 2-7 the search was cut short at its limit"},
                     proofcase{"a trinket the player cannot get away from",
                               true,
                               {LEFT, RIGHT, TOP,

@@ -144,7 +144,7 @@ TEST(levelprover, thequickcheckreplaysthewitnessesandrefusesatamperedcertificate
          "room (1,0) from L 20-26 down: trinket 0 has no witness"},
         {"a row cut short",
          [&](std::vector<std::string>& l) { l[lineof(l, way)] += " (cut short)"; },
-         "room (1,0) from L 20-26 down: the search was cut short at its limit of 20000 states"},
+         "room (1,0) from L 20-26 down: the search was cut short at its limit of 60000 states"},
         {"a witness of a fact its row does not hold",
          [&](std::vector<std::string>& l)
          { l.insert(l.begin() + long(lineof(l, way)) + 1, "  crewmate 0 in 4 frames: r"); },
@@ -171,4 +171,26 @@ TEST(levelprover, thequickcheckreplaysthewitnessesandrefusesatamperedcertificate
         ASSERT_FALSE(failures.empty()) << c.change;
         EXPECT_EQ(failures[0], c.failure) << c.change;
     }
+}
+
+TEST(levelprover, anenemyroomissearchedwhole)
+{
+    // The middle room with an enemy going up and down across it: the key holds where it is, so
+    // the search tells waiting for it from going on, and the room is still searched whole, to
+    // the facts of the room without it, which the quick check bears out. (One level a process:
+    // the level's model is the game's own.)
+    levelroomproof rooms(fixture("enemy"), "enemy.xml");
+    const levelproof proof = levelproof::prove(rooms);
+    EXPECT_EQ(proof.failures, std::vector<std::string>());
+    ASSERT_EQ(proof.matrices.size(), 3u);
+    const roommatrix& middle = proof.matrices[1];
+    const std::string all = "L 20-26 down, L 20-26 up, R 20-26 down, R 20-26 up";
+    EXPECT_EQ(rowsof(middle.lines()), std::vector<std::string>({
+                                          "room 1,0 from L 20-26 down: " + all + ", trinket 0",
+                                          "room 1,0 from L 20-26 up: " + all + ", trinket 0",
+                                          "room 1,0 from R 20-26 down: " + all + ", trinket 0",
+                                          "room 1,0 from R 20-26 up: " + all + ", trinket 0",
+                                          "room 1,0 from after trinket 0: " + all,
+                                      }));
+    EXPECT_EQ(levelproof::check(rooms, proof.lines(rooms)).failures, std::vector<std::string>());
 }
