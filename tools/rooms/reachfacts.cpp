@@ -48,6 +48,15 @@ bool readfact(const std::vector<std::string>& f, reachfacts& room, bool& sealed)
         return std::sscanf(where.c_str(), "%d,%d%c", &room.pockets.back().i, &room.pockets.back().j,
                            &tail) == 2;
     }
+    if (kind == "exit")
+    {
+        allowedexit e{where.empty() ? ' ' : where[0], 0, 0, f[2]};
+        room.exits.push_back(e);
+        const int n = std::sscanf(extra.c_str(), "%d-%d%c", &room.exits.back().first,
+                                  &room.exits.back().last, &tail);
+        return where.size() == 1 && std::string("LRTB").find(where[0]) != std::string::npos &&
+               n == 2 && room.exits.back().first <= room.exits.back().last;
+    }
     sealed = kind == "sealed" && where.empty();
     room.sealed = f[2];
     return sealed;
@@ -78,13 +87,35 @@ std::optional<std::string> reachfacts::parse(const std::string& text, const std:
             !readfact(f, out[{x, y}], issealed))
         {
             return path + ":" + std::to_string(lineno) +
-                   ": a reach line is: X,Y | start X,Y[,G] | what, X,Y | pocket I,J | why, or "
-                   "X,Y | sealed | why";
+                   ": a reach line is: X,Y | start X,Y[,G] | what, X,Y | pocket I,J | why, "
+                   "X,Y | exit SIDE A-B | why, or X,Y | sealed | why";
         }
         if (issealed)
         {
             sealed.push_back({x, y});
         }
+    }
+    // What an exit line rules out on one side of an edge, the room beyond learns on the other.
+    std::vector<std::pair<std::pair<int, int>, allowedexit>> facing;
+    for (const auto& [room, facts] : out)
+    {
+        for (const allowedexit& e : facts.exits)
+        {
+            const int dx = e.side == 'R' ? 1 : e.side == 'L' ? -1 : 0;
+            const int dy = e.side == 'B' ? 1 : e.side == 'T' ? -1 : 0;
+            const bool world = room.first >= 100;
+            auto wrap = [world](int v) { return !world ? v : v > 119 ? 100 : v < 100 ? 119 : v; };
+            const char opposite = e.side == 'L'   ? 'R'
+                                  : e.side == 'R' ? 'L'
+                                  : e.side == 'T' ? 'B'
+                                                  : 'T';
+            facing.push_back({{wrap(room.first + dx), wrap(room.second + dy)},
+                              {opposite, e.first, e.last, e.reason}});
+        }
+    }
+    for (const auto& [room, e] : facing)
+    {
+        out[room].facingshut.push_back(e);
     }
     for (auto& [room, facts] : out)
     {

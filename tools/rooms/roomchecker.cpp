@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 namespace
 {
@@ -97,6 +99,45 @@ bool inlattice(int t, const std::vector<int>& groups)
 {
     return t >= 680 && t < 720 &&
            std::find(groups.begin(), groups.end(), (t - 680) / 3) != groups.end();
+}
+
+// The area whose rooms meet edge to edge: the world's by its map, the final frame (west of the
+// world) as one more.
+constexpr int FINALFRAME = 1000;
+int areaof(int x, int y)
+{
+    return x < WORLD_MIN && x > 0 ? FINALFRAME : roomobjects::area(x, y);
+}
+
+// Whether the room wraps onto itself across its left and right (x) or top and bottom (y) edges.
+bool wraps(const roomsource& room, char axis)
+{
+    return room.wrap == "both" || room.wrap == std::string(1, axis);
+}
+
+const roomsource* drawn(const std::vector<checkedmap>& maps, int x, int y)
+{
+    for (const checkedmap& m : maps)
+    {
+        if (m.room->x == x && m.room->y == y)
+        {
+            return m.room;
+        }
+    }
+    return nullptr;
+}
+
+// Every open cell of one edge meets an open cell of the other.
+bool opensinto(const std::vector<bool>& from, const std::vector<bool>& into)
+{
+    for (size_t k = 0; k < from.size() && k < into.size(); k++)
+    {
+        if (from[k] && !into[k])
+        {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The rows of room (x, y): its main map's where it is drawn, else a station room's 29, else as
@@ -528,10 +569,21 @@ void roomchecker::checkneighbours(const std::vector<checkedmap>& maps,
                 lengthened(edge(ra.sheet, tiles[a], right ? 'R' : 'B'), cells);
             const std::vector<bool> eb =
                 lengthened(edge(rb.sheet, tiles[b], right ? 'L' : 'T'), cells);
+            // A room that wraps on the axis may open against a closed neighbour, but a neighbour
+            // that does not wrap must not open into its wall. The final frame's rooms also meet
+            // as the final stretch plays them, with no wrap at all.
+            const char axis = right ? 'x' : 'y';
+            const bool final = areaof(ra.x, ra.y) == FINALFRAME;
+            const bool wa = wraps(ra, axis) && !final;
+            const bool wb = wraps(rb, axis) && !final;
+            if ((wa && wb) || (wa && opensinto(eb, ea)) || (wb && opensinto(ea, eb)))
+            {
+                continue;
+            }
             std::vector<bool> differ(ea.size());
             for (size_t k = 0; k < ea.size() && k < eb.size(); k++)
             {
-                differ[k] = ea[k] != eb[k];
+                differ[k] = wa ? eb[k] && !ea[k] : wb ? ea[k] && !eb[k] : ea[k] != eb[k];
             }
             if (std::find(differ.begin(), differ.end(), true) != differ.end())
             {
@@ -558,7 +610,7 @@ void roomchecker::checkneighbourrows(const std::vector<checkedmap>& maps,
     for (size_t m = 0; m < maps.size(); m++)
     {
         const roomsource& r = *maps[m].room;
-        const int area = roomobjects::area(r.x, r.y);
+        const int area = areaof(r.x, r.y);
         for (const side& s : SIDES)
         {
             // Inside the open world the grid wraps: column 119 borders 100, row 119 borders 100.
@@ -570,7 +622,7 @@ void roomchecker::checkneighbourrows(const std::vector<checkedmap>& maps,
                 ny = ny > WORLD_MAX ? WORLD_MIN : ny < WORLD_MIN ? WORLD_MAX : ny;
             }
             const roomexpect* n = expect.find(nx, ny, "");
-            const bool samearea = roomobjects::area(nx, ny) == area;
+            const bool samearea = areaof(nx, ny) == area;
             // The open world looks across every border of its grid: toward the ship, the tower
             // side or the laboratory it meets what their lines say, and where another area has
             // no line, a closed edge.
@@ -585,13 +637,25 @@ void roomchecker::checkneighbourrows(const std::vector<checkedmap>& maps,
             const std::string theirs = n ? sideof(*n, s.facing, theirrows) : "-";
             const bool across = s.name == 'L' || s.name == 'R';
             const size_t cells = across ? std::max<size_t>(edgecells.size(), theirrows) : 40;
-            if (mine == theirs || lengthened(edgecells, cells) ==
-                                      lengthened(runcells(theirs, across ? theirrows : 40), cells))
+            const std::vector<bool> minecells = lengthened(edgecells, cells);
+            const std::vector<bool> theircells =
+                lengthened(runcells(theirs, across ? theirrows : 40), cells);
+            const char axis = across ? 'x' : 'y';
+            const roomsource* other = drawn(maps, nx, ny);
+            const bool final = area == FINALFRAME;
+            const bool mewrap = wraps(r, axis) && !final;
+            const bool theywrap = other && wraps(*other, axis) && !final;
+            if (minecells == theircells ||
+                (mewrap && (theywrap || opensinto(theircells, minecells))) ||
+                (theywrap && opensinto(minecells, theircells)))
             {
                 continue;
             }
             const std::string neighbour = "(" + std::to_string(nx) + "," + std::to_string(ny) + ")";
             const std::string mineopens = std::string(edgename(s.name)) + " edge opens " + mine;
+            // Runs that read alike differ where the shorter room's last row carries on below it.
+            const std::string carried =
+                mine == theirs ? ", and a 29-row room's row 28 carries on to row 29" : "";
             if (n && n->empty)
             {
                 fail(maps[m], mineopens + ", but " + neighbour +
@@ -602,7 +666,7 @@ void roomchecker::checkneighbourrows(const std::vector<checkedmap>& maps,
             {
                 fail(maps[m], mineopens + ", the " + edgename(s.facing) + " edge of " + neighbour +
                                   " opens " + theirs + " (" + n->file + ":" +
-                                  std::to_string(n->line) + ")");
+                                  std::to_string(n->line) + ")" + carried);
             }
             else
             {
@@ -675,6 +739,14 @@ std::string rest(int sheet, const grid& t, const roomobject& o)
             }
         }
         return "has no floor under its disc";
+    }
+    if (o.kind == "trophy")
+    {
+        // By the box it has lit: trophy 7 then stands 19 pixels tall, down to its pedestal.
+        const int h = o.args.size() > 1 && o.args[1] == "7" ? 19 : 16;
+        const bool ok =
+            o.side == 1 ? standson(sheet, t, x, x + 15, y + h) : hangsfrom(sheet, t, x, x + 15, y);
+        return ok ? "" : o.side == 1 ? "stands in the air" : "hangs from no ceiling";
     }
     if (o.kind == "crewmate" || o.kind == "crewman")
     {
@@ -819,17 +891,19 @@ void roomchecker::checkplates(const checkedmap& m, const grid& t)
     }
 }
 
-void roomchecker::checkfigures(const roomsource& room, const grid& rows)
+void roomchecker::checkfigures(const roomsource& room, const grid& rows,
+                               const roomexpectfile& expect)
 {
     const grid t = withbelts(room, rows);
     for (const roomobject& o : room.objects)
     {
         const bool world = roomobjects::area(room.x, room.y) == 0;
         const bool floats = o.kind == "trinket" || o.kind == "warptoken";
-        const std::string wrong = !world                   ? rest(room.sheet, t, o)
-                                  : o.kind == "teleporter" ? teleporterbox(room.sheet, t, o)
-                                  : floats                 ? floatsfree(room.sheet, t, o)
-                                                           : rest(room.sheet, t, o);
+        const bool strict = o.kind == "teleporter" && !expect.allows(room.x, room.y, 'P');
+        const std::string wrong = !world   ? rest(room.sheet, t, o)
+                                  : strict ? teleporterbox(room.sheet, t, o)
+                                  : floats ? floatsfree(room.sheet, t, o)
+                                           : rest(room.sheet, t, o);
         if (!wrong.empty())
         {
             failures.push_back(room.path + ":" + std::to_string(o.line) + ": " + room.name() +
@@ -939,14 +1013,149 @@ void roomchecker::checkall(const std::vector<roomsource>& rooms, const roomexpec
             }
             if (&map == &room.mainmap())
             {
-                checkfigures(room, t);
+                checkfigures(room, t, expect);
+                checkwrap(m, t, expect);
+                if (e && !e->empty && !e->facing)
+                {
+                    checkextra(m, *e);
+                }
             }
             checkbelts(m, t);
             checkplates(m, t);
+            checkarea(m, t);
             maps.push_back(m);
             grids.push_back(t);
         }
     }
     checkneighbours(maps, grids, expect);
     checkneighbourrows(maps, grids, expect);
+    checkallowedteleporters(rooms, expect);
+}
+
+void roomchecker::checkwrap(const checkedmap& m, const grid& t, const roomexpectfile& expect)
+{
+    const roomsource& r = *m.room;
+    for (const auto& [axis, first, second] : {std::tuple('x', 'L', 'R'), std::tuple('y', 'T', 'B')})
+    {
+        if (!wraps(r, axis) || expect.allows(r.x, r.y, first) || expect.allows(r.x, r.y, second))
+        {
+            continue;
+        }
+        const std::vector<bool> a = edge(r.sheet, t, first);
+        const std::vector<bool> b = edge(r.sheet, t, second);
+        std::vector<bool> differ(a.size());
+        for (size_t k = 0; k < a.size(); k++)
+        {
+            differ[k] = a[k] != b[k];
+        }
+        if (a != b)
+        {
+            fail(m, std::string(edgename(first)) + " and " + edgename(second) +
+                        " edges differ at " + (axis == 'x' ? "rows " : "columns ") +
+                        edgeruns(differ) + ", though the room wraps across them");
+        }
+    }
+}
+
+void roomchecker::checkarea(const checkedmap& m, const grid& t)
+{
+    const roomsource& r = *m.room;
+    const int area = roomobjects::area(r.x, r.y);
+    const bool lab = area == roomobjects::LAB;
+    if (r.sheetname != "world29" || (!lab && area != roomobjects::WARPZONE))
+    {
+        return;
+    }
+    // The laboratory's colour c walls with family B(c) and its spikes are its own; colour 6
+    // takes every one of B0 to B5 and no spike; the warp zone walls with A(rcol).
+    const int c = std::max(r.rcol, 0);
+    const int band = lab ? 7 : 2;
+    std::set<int> families;
+    // One message for each foreign family or tile, at its first cell.
+    std::set<int> named;
+    for (int j = 0; j < int(t.size()); j++)
+    {
+        for (int i = 0; i < 40; i++)
+        {
+            const int tile = t[j][i];
+            const std::string at = " at " + cell(i, j);
+            if (tile >= 80 && tile < 680)
+            {
+                const int f = roomcompiler::familyof(tile);
+                families.insert(f);
+                const bool own = lab && c == 6 ? f >= 280 && f <= 295 : f == 40 * band + 3 * c;
+                if (!own && named.insert(f).second)
+                {
+                    fail(m, "wall family " + std::to_string(f) + at + " is not of the room's " +
+                                "colour " + std::to_string(c) + " (" + (lab ? "B" : "A") +
+                                (lab && c == 6 ? "0-B5" : std::to_string(c)) + ")");
+                }
+            }
+            else if (roomtiles::spike(r.sheet, tile))
+            {
+                const bool floor = roomtiles::floorspike(r.sheet, tile);
+                const bool ceiling = roomtiles::ceilingspike(r.sheet, tile);
+                const int first = floor ? 63 : ceiling ? 64 : tile % 2 == 1 ? 51 : 52;
+                const bool own = lab ? c < 6 && tile == first + 2 * c
+                                     : tile == 6 || tile == 7 || tile == 49 || tile == 50;
+                if (!own && named.insert(tile).second)
+                {
+                    fail(m, "spike tile " + std::to_string(tile) + at + " is not one of the " +
+                                (lab ? "laboratory's colour " + std::to_string(c)
+                                     : std::string("warp zone's (6, 7, 49, 50)")));
+                }
+            }
+            else if (tile != 0 && named.insert(tile).second)
+            {
+                fail(m,
+                     "tile " + std::to_string(tile) + at +
+                         " is a backdrop, crumbling or one-way tile, which the area has none of");
+            }
+        }
+    }
+    for (int g = 0; lab && c == 6 && g < 6; g++)
+    {
+        if (!families.count(280 + 3 * g))
+        {
+            fail(m, "colour 6 walls with every one of B0 to B5, and B" + std::to_string(g) +
+                        " has no cell");
+        }
+    }
+}
+
+void roomchecker::checkextra(const checkedmap& m, const roomexpect& e)
+{
+    const roomsource& r = *m.room;
+    if ((!r.rowextra.empty() || r.extrarows > 0) && !e.extra)
+    {
+        fail(m,
+             std::string("the room pushes zeros past its rows (") +
+                 (r.rowextra.empty() ? "rows extra " + std::to_string(r.extrarows)
+                                     : "row " + std::to_string(r.rowextra.begin()->first) +
+                                           " extra " + std::to_string(r.rowextra.begin()->second)) +
+                 "), which its table line does not give (" + e.file + ":" + std::to_string(e.line) +
+                 ")");
+    }
+}
+
+void roomchecker::checkallowedteleporters(const std::vector<roomsource>& rooms,
+                                          const roomexpectfile& expect)
+{
+    for (const allowededge& a : expect.allowed)
+    {
+        const auto room =
+            std::find_if(rooms.begin(), rooms.end(),
+                         [&](const roomsource& r) { return r.x == a.x && r.y == a.y; });
+        if (a.side != 'P' || room == rooms.end())
+        {
+            continue;
+        }
+        const bool has = std::any_of(room->objects.begin(), room->objects.end(),
+                                     [](const roomobject& o) { return o.kind == "teleporter"; });
+        if (!has)
+        {
+            failures.push_back(a.file + ":" + std::to_string(a.line) + ": " + room->name() +
+                               ": allows a teleporter, but the room has none");
+        }
+    }
 }

@@ -56,12 +56,26 @@ public:
                             const roomexpectfile& expect);
     // Every standing figure of the room's objects rests on a floor or hangs under a ceiling as
     // its kind says, in the room's main map.
-    void checkfigures(const roomsource& room, const std::vector<std::vector<int>>& tiles);
+    void checkfigures(const roomsource& room, const std::vector<std::vector<int>>& tiles,
+                      const roomexpectfile& expect);
     // Every cell a conveyor turns solid is open in the rows: a belt never lies in a wall.
     void checkbelts(const checkedmap& m, const std::vector<std::vector<int>>& tiles);
     // The harmless plates stand in spike runs of their kind: 1120-1122 in floor runs, 1123-1125
     // in ceiling runs.
     void checkplates(const checkedmap& m, const std::vector<std::vector<int>>& tiles);
+    // A room that wraps on an axis meets itself there: its two edges of that axis agree, unless
+    // an allowed edge says why not.
+    void checkwrap(const checkedmap& m, const std::vector<std::vector<int>>& tiles,
+                   const roomexpectfile& expect);
+    // The world29 rooms of the warp zone and the laboratory: walls of the room's colour (the
+    // warp zone's A(rcol), the laboratory's B(c), or all six of B0-B5 and no spike in colour 6),
+    // spikes of the area's kinds, and no backdrop, crumbling or one-way tile.
+    void checkarea(const checkedmap& m, const std::vector<std::vector<int>>& tiles);
+    // Zeros pushed past the rows only where the room's table line says "extra".
+    void checkextra(const checkedmap& m, const roomexpect& e);
+    // Every "allow X,Y teleporter" names a drawn room that has a teleporter.
+    void checkallowedteleporters(const std::vector<roomsource>& rooms,
+                                 const roomexpectfile& expect);
     // The least and greatest wall and backdrop tile, where the tables state them.
     void checkranges(const checkedmap& m, const std::vector<std::vector<int>>& tiles,
                      const roomexpect& e);

@@ -1,5 +1,7 @@
 #include "rooms/roomexits.h"
 
+#include "world/worldconstants.h"
+
 namespace
 {
 int wrapped(int v, int size)
@@ -55,10 +57,22 @@ std::vector<roomstart> roomexits::entrances(const exitrun& r, int rows)
     return {{x, r.side == 'T' ? -1.0 : 8.0 * rows - 20, r.side == 'T' ? 0 : 1}};
 }
 
+std::string roomexits::entrancename(const exitrun& r, size_t k)
+{
+    const bool side = r.side == 'L' || r.side == 'R';
+    return name(r) + (side ? (k == 0 ? " at its foot" : " at its head")
+                           : (r.side == 'T' ? " falling in" : " rising in"));
+}
+
 std::pair<int, int> roomexits::beyond(int x, int y, char side, int width, int height)
 {
-    return {wrapped(x + (side == 'R') - (side == 'L'), width),
-            wrapped(y + (side == 'B') - (side == 'T'), height)};
+    const int nx = x + (side == 'R') - (side == 'L');
+    const int ny = y + (side == 'B') - (side == 'T');
+    if (x < WORLD_MIN)
+    {
+        return {nx, ny};
+    }
+    return {wrapped(nx, width), wrapped(ny, height)};
 }
 
 const exitrun* roomexits::leftby(const entclass& player, int x, int y, int tox, int toy,

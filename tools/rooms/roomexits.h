@@ -31,8 +31,10 @@ public:
     // Standing at the foot of a side run with gravity down and hanging at its head with gravity
     // up; falling in through a top run, rising in through a bottom one.
     static std::vector<roomstart> entrances(const exitrun& r, int rows);
+    // "exit L 3-9 at its foot" for entrance k of the run, as entrances lists them.
+    static std::string entrancename(const exitrun& r, size_t k);
     // The room beyond an edge of room (x, y), in a grid of rooms from (100, 100) that wraps at
-    // its width and height.
+    // its width and height; the final frame, west of it, is entered by key and does not wrap.
     static std::pair<int, int> beyond(int x, int y, char side, int width = 20, int height = 20);
     // The run of room (x, y) the player left through, from where it stands in room (tox, toy);
     // none when a warp token took it somewhere that is no neighbour.

@@ -158,8 +158,9 @@ bool readrange(const std::string& s, int& lo, int& hi)
            number(s.substr(dash + 1), hi) && lo <= hi;
 }
 
-// "tiles=LO-HI backdrop=LO-HI", either or both; an empty field is an error.
-std::optional<std::string> readranges(const std::string& s, tileranges& e)
+// "tiles=LO-HI backdrop=LO-HI", either or both, and on a room's line "extra"; an empty field is
+// an error.
+std::optional<std::string> readranges(const std::string& s, tileranges& e, bool* extra = nullptr)
 {
     std::istringstream words(s);
     std::string w;
@@ -172,10 +173,12 @@ std::optional<std::string> readranges(const std::string& s, tileranges& e)
         const std::string value = eq == std::string::npos ? "" : w.substr(eq + 1);
         const bool ok = (name == "tiles" && e.tilelo < 0 && readrange(value, e.tilelo, e.tilehi)) ||
                         (name == "backdrop" && e.backdroplo < 0 &&
-                         readrange(value, e.backdroplo, e.backdrophi));
+                         readrange(value, e.backdroplo, e.backdrophi)) ||
+                        (w == "extra" && extra && !*extra && (*extra = true));
         if (!ok)
         {
-            return "unknown or bad item '" + w + "' (expected tiles=LO-HI or backdrop=LO-HI)";
+            return "unknown or bad item '" + w + "' (expected tiles=LO-HI, backdrop=LO-HI" +
+                   std::string(extra ? " or extra)" : ")");
         }
     }
     if (!any)
@@ -211,7 +214,7 @@ std::optional<std::string> readline(const std::vector<std::string>& fields, room
         return form;
     }
     e.exits = fields[1];
-    return fields.size() == 5 ? readranges(fields[4], e) : std::nullopt;
+    return fields.size() == 5 ? readranges(fields[4], e, &e.extra) : std::nullopt;
 }
 bool readspan(const std::string& s, int& lo, int& hi)
 {
@@ -247,14 +250,16 @@ std::optional<std::string> readallowed(const std::string& line, allowededge& a)
     std::string extra;
     words >> key >> side >> extra;
     roomexpect e;
+    const bool edge = side.size() == 1 && std::string("LRTB").find(side) != std::string::npos;
     if (fields.size() != 2 || fields[1].empty() || !readkey(key, e) || !e.map.empty() ||
-        side.size() != 1 || std::string("LRTB").find(side) == std::string::npos || !extra.empty())
+        (!edge && side != "teleporter") || !extra.empty())
     {
-        return std::string("an allowed edge is: allow X,Y L|R|T|B | why no one crosses it");
+        return std::string("an allowed edge is: allow X,Y L|R|T|B | why no one crosses it, or "
+                           "allow X,Y teleporter | why it stands as it does");
     }
     a.x = e.x;
     a.y = e.y;
-    a.side = side[0];
+    a.side = edge ? side[0] : 'P';
     a.reason = fields[1];
     return std::nullopt;
 }
@@ -296,10 +301,15 @@ const roomexpect* roomexpectfile::findany(int x, int y) const
 
 bool roomexpectfile::allows(int x, int y, char side) const
 {
-    auto wrap = [](int v) { return v > 119 ? 100 : v < 100 ? 119 : v; };
+    const bool world = x >= 100;
+    auto wrap = [world](int v) { return !world ? v : v > 119 ? 100 : v < 100 ? 119 : v; };
     const int nx = wrap(x + (side == 'R') - (side == 'L'));
     const int ny = wrap(y + (side == 'B') - (side == 'T'));
-    const char facing = side == 'L' ? 'R' : side == 'R' ? 'L' : side == 'T' ? 'B' : 'T';
+    const char facing = side == 'L'   ? 'R'
+                        : side == 'R' ? 'L'
+                        : side == 'T' ? 'B'
+                        : side == 'B' ? 'T'
+                                      : side;
     return std::any_of(allowed.begin(), allowed.end(),
                        [&](const allowededge& a)
                        {
@@ -339,6 +349,8 @@ std::optional<std::string> roomexpectfile::parse(const std::string& text, const 
         if (line.rfind("allow ", 0) == 0)
         {
             allowededge a;
+            a.file = path;
+            a.line = lineno;
             if (auto error = readallowed(line, a))
             {
                 return path + ":" + std::to_string(lineno) + ": " + *error;

@@ -43,6 +43,9 @@ struct roomexpect : tileranges
     std::vector<int> latticegroups;
     // Single tiles the room may use beside its families.
     std::vector<int> extratiles;
+    // The room pushes zeros past its rows ("row N extra K", "rows extra K"): the item "extra"
+    // of the fifth field.
+    bool extra = false;
     // The ranges are the least and greatest tiles of the whole room.
     // A world cell with no room: it loads empty, every edge open along its whole length.
     bool empty = false;
@@ -67,13 +70,17 @@ struct roombound : tileranges
 };
 
 // "allow 105,119 B | why": the edge and the one it faces may disagree, and why no player ever
-// crosses there.
+// crosses there; "allow 117,112 teleporter | why": the room's teleporter is held to the lenient
+// rule of the other areas (its disc over a floor) instead of the open world's strict box.
 struct allowededge
 {
     int x = 0;
     int y = 0;
+    // L, R, T or B; 'P' for a teleporter.
     char side = 'L';
     std::string reason;
+    std::string file;
+    int line = 0;
 };
 
 class roomexpectfile
@@ -86,7 +93,8 @@ public:
     // The line for that map of the room, else its line for every map, else any of its lines.
     const roomexpect* find(int x, int y, const std::string& map) const;
     const roomexpect* findany(int x, int y) const;
-    // Whether the edge, or the one it faces in the wrapping world grid, may disagree.
+    // Whether the edge, or the one it faces in the wrapping world grid (the final frame, west
+    // of it, does not wrap), may disagree; side 'P' asks after the room's teleporter.
     bool allows(int x, int y, char side) const;
     // The greatest backdrop tile any bound allows the room, -1 when none bounds it.
     int backdropmost(int x, int y) const;

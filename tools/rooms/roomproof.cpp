@@ -1,12 +1,17 @@
 #include "rooms/roomproof.h"
 
 #include "harness/playstart.h"
+#include "leveldata/roomrows.h"
 #include "rooms/reachsearch.h"
 #include "rooms/roomexits.h"
+#include "rooms/roomtiles.h"
 #include "world/tmap.h"
+#include "world/worldconstants.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
+#include <sstream>
 
 namespace
 {
@@ -29,17 +34,15 @@ bool meets(const entclass& p, const target& t)
     return l + p.w > t.l && l < t.r && top + p.h > t.t && top < t.b;
 }
 
-// The room's objects as the game builds them, its rows as given, the player put at e.
+// The room's objects as the game builds them, its rows as given, drawn with the tile set the room
+// loads with, the player put at e.
 void enter(headlessgame& game, int x, int y, const roomstart& e,
-           const std::vector<std::string>& rows)
+           const std::vector<std::string>& rows, int tileset)
 {
     Main& m = *game.game;
     fixtureroom f;
     f.rows = rows;
-    while (f.rows.size() < 30)
-    {
-        f.rows.push_back(f.rows.back());
-    }
+    f.tileset = tileset;
     f.playerx = e.x;
     f.playery = e.y;
     f.roomx = x;
@@ -100,6 +103,65 @@ struct pockets
     }
 };
 
+// The player's box meets a deadly strip (the spikes' own, say): it cannot be standing there alive,
+// so nobody comes in that way.
+bool inhazard(const Main& m)
+{
+    const entclass& p = m.obj.entities[m.obj.getplayer()];
+    const double l = p.xp + p.cx;
+    const double t = p.yp + p.cy;
+    for (int i = 0; i < m.obj.nblocks; i++)
+    {
+        const blockclass& b = m.obj.blocks[i];
+        if (b.active && b.type == DAMAGE && l + p.w > b.rect.x && l < b.rect.x + b.rect.w &&
+            t + p.h > b.rect.y && t < b.rect.y + b.rect.h)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the room beyond the edge, by key, has a source that does not wrap on that axis and is
+// open on its facing edge somewhere along the run: then the run is a way across after all.
+bool openbeyond(int x, int y, const exitrun& r)
+{
+    const auto [nx, ny] = roomexits::beyond(x, y, r.side);
+    const compiledroom* other = roomrows::find(nx, ny);
+    const bool across = r.side == 'L' || r.side == 'R';
+    if (!other || (other->wrap & (across ? ROOMWRAP_X : ROOMWRAP_Y)) != 0)
+    {
+        return false;
+    }
+    for (int m = 0; m < roomrows::current->mapcount; m++)
+    {
+        const compiledmap& map = roomrows::current->maps[m];
+        if (map.x != nx || map.y != ny || std::string(map.name) != other->mainmap)
+        {
+            continue;
+        }
+        for (int k = r.first; k <= r.last; k++)
+        {
+            const int row = across ? k : r.side == 'T' ? map.count - 1 : 0;
+            const int column = across ? (r.side == 'L' ? 39 : 0) : k;
+            if (row >= map.count)
+            {
+                continue;
+            }
+            std::istringstream cells(map.rows[row]);
+            std::string tile;
+            for (int i = 0; i <= column && std::getline(cells, tile, ','); i++)
+            {
+            }
+            if (!roomtiles::solid(other->tileset, std::atoi(tile.c_str())))
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 std::string targetname(const entclass& e)
 {
     return "type " + std::to_string(e.type) + " at (" + std::to_string(int(e.xp)) + "," +
@@ -119,7 +181,10 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
     {
         setup(m);
     }
+    // A key west of the world is a room of the final frame, entered in its mode as the game does.
+    m.map.finalmode = x < WORLD_MIN;
     m.map.gotoroom(x, y, m.gxgfx, *m.game, m.obj, m.music);
+    const int tileset = m.map.tileset;
     const int rows = 29 + m.map.extrarow;
     const std::vector<std::string> played =
         given.empty()
@@ -127,16 +192,36 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
             : given;
     if (!given.empty())
     {
-        enter(game, x, y, {0, 0, 0}, played);
+        enter(game, x, y, {0, 0, 0}, played, tileset);
     }
     const std::string room = std::string("(") + std::to_string(x) + "," + std::to_string(y) + "): ";
     std::vector<std::string> report;
     // A run narrower than the player (two cells of a side, one of the top or bottom) is a slot:
     // no way in or out, so neither an entrance nor anything to reach.
+    // A run the reach file says nothing crosses is neither a way in nor one to prove.
     std::vector<exitrun> runs;
-    for (const exitrun& r : roomexits::of(m.map, rows))
+    std::vector<exitrun> shut;
+    std::vector<std::string> shutwhy;
+    const std::vector<exitrun> all = roomexits::of(m.map, rows);
+    for (const exitrun& r : all)
     {
-        if (roomexits::slot(r))
+        const auto ruled =
+            std::find_if(facts.exits.begin(), facts.exits.end(),
+                         [&](const allowedexit& a)
+                         { return a.side == r.side && a.first == r.first && a.last == r.last; });
+        // On an axis the room wraps on, its edges lead back into itself.
+        const bool wrapped = (r.side == 'L' || r.side == 'R') ? m.map.warpx : m.map.warpy;
+        if (ruled != facts.exits.end())
+        {
+            shut.push_back(r);
+            shutwhy.push_back(ruled->reason);
+        }
+        else if (wrapped && !openbeyond(x, y, r))
+        {
+            report.push_back(room + roomexits::name(r) +
+                             " lies on an edge the room wraps across: no way in or out");
+        }
+        else if (roomexits::slot(r))
         {
             report.push_back(room + roomexits::name(r) + " is a slot narrower than the player");
         }
@@ -145,6 +230,18 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
             runs.push_back(r);
         }
     }
+    for (const allowedexit& a : facts.exits)
+    {
+        const exitrun r{a.side, a.first, a.last};
+        if (std::none_of(all.begin(), all.end(),
+                         [&](const exitrun& o)
+                         { return o.side == r.side && o.first == r.first && o.last == r.last; }))
+        {
+            report.push_back(room + "the reach file names " + roomexits::name(r) +
+                             ", which is no exit run of the room");
+        }
+    }
+    std::set<std::string> crossed;
     std::vector<target> targets;
     for (int i = 0; i < m.obj.nentity; i++)
     {
@@ -190,11 +287,13 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
     // What the player's box overlaps in the room: the targets and the pockets of its cells.
     const auto touch = [&](const entclass& p)
     {
+        bool met = false;
         for (const target& t : targets)
         {
             if (meets(p, t))
             {
                 unreached.erase(t.name);
+                met = true;
             }
         }
         const int l = std::max(0, int(p.xp + p.cx) / 8);
@@ -211,7 +310,11 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
                 }
             }
         }
+        return met;
     };
+    // Whether the search under way has got anywhere: out of the room, to a figure, a token or a
+    // teleporter. From an entrance where it never does, every path dies or leads nowhere.
+    bool gotsomewhere = false;
     const auto visit = [&](Main& g)
     {
         for (const target& t : targets)
@@ -219,45 +322,81 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
             if (t.slot == g.game->edteleportent)
             {
                 unreached.erase(t.name);
+                gotsomewhere = true;
             }
         }
+        const entclass& player = g.obj.entities[g.obj.getplayer()];
         if (g.game->roomx != x || g.game->roomy != y)
         {
-            const exitrun* by = roomexits::leftby(g.obj.entities[g.obj.getplayer()], x, y,
-                                                  g.game->roomx, g.game->roomy, runs);
+            const exitrun* by = roomexits::leftby(player, x, y, g.game->roomx, g.game->roomy, runs);
+            const exitrun* ruled =
+                roomexits::leftby(player, x, y, g.game->roomx, g.game->roomy, shut);
             unreached.erase(by ? roomexits::name(*by) : "");
+            if (!by && ruled)
+            {
+                crossed.insert(roomexits::name(*ruled));
+            }
+            gotsomewhere = true;
         }
         else
         {
-            touch(g.obj.entities[g.obj.getplayer()]);
+            gotsomewhere = touch(player) || gotsomewhere;
         }
-        return !exhaustive && unreached.empty();
+        return !exhaustive && unreached.empty() && gotsomewhere;
     };
     const auto inroom = [&](Main& g) { return g.game->roomx == x && g.game->roomy == y; };
     // Each search goes on from where the last one left off, until nothing is left to prove.
+    // Once nothing is left to prove, a search only has to get somewhere.
     const auto searchfrom = [&](const roomstart& e, const std::string& name)
     {
-        if (!exhaustive && unreached.empty())
+        gotsomewhere = false;
+        enter(game, x, y, e, played, tileset);
+        if (inhazard(m))
         {
-            return;
+            report.push_back(room + name + " stands in a hazard: no way in");
+            return true;
         }
-        enter(game, x, y, e, played);
         reachsearch search(game);
         if (inroom(m) && !search.explore(inroom, visit, limit))
         {
             report.push_back(room + "the search from " + name + " stopped at its limit");
         }
+        return gotsomewhere || !inroom(m);
     };
     for (const roomstart& s : facts.starts)
     {
-        searchfrom({s.x, s.y, s.gravity},
-                   "the start (" + std::to_string(int(s.x)) + "," + std::to_string(int(s.y)) + ")");
+        if (exhaustive || !unreached.empty())
+        {
+            searchfrom({s.x, s.y, s.gravity}, "the start (" + std::to_string(int(s.x)) + "," +
+                                                  std::to_string(int(s.y)) + ")");
+        }
     }
     for (const exitrun& r : runs)
     {
-        for (const roomstart& e : roomexits::entrances(r, rows))
+        const bool faces =
+            std::any_of(facts.facingshut.begin(), facts.facingshut.end(),
+                        [&](const allowedexit& a)
+                        { return a.side == r.side && a.first <= r.last && a.last >= r.first; });
+        if (faces)
         {
-            searchfrom(e, roomexits::name(r));
+            report.push_back(room + roomexits::name(r) +
+                             " faces a run the reach file says nothing crosses: no way in");
+            continue;
+        }
+        const std::vector<roomstart> ways = roomexits::entrances(r, rows);
+        for (size_t k = 0; k < ways.size(); k++)
+        {
+            const std::string name = roomexits::entrancename(r, k);
+            // A walker coming in from the side can turn back the way it came; a fall or a rise
+            // through a top or bottom run cannot, so that is where a blind drop can be.
+            const bool vertical = r.side == 'T' || r.side == 'B';
+            if ((vertical || exhaustive || !unreached.empty()) && !searchfrom(ways[k], name) &&
+                vertical)
+            {
+                report.push_back(room + name +
+                                 " is a blind drop: every path from it dies or reaches no exit, "
+                                 "figure, token or teleporter");
+            }
         }
     }
     for (const exitrun& r : runs)
@@ -273,6 +412,14 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
         {
             report.push_back(room + t.name + " is reached from no entrance");
         }
+    }
+    for (size_t k = 0; k < shut.size(); k++)
+    {
+        const std::string name = roomexits::name(shut[k]);
+        report.push_back(room + name +
+                         (crossed.count(name) ? " is crossed, which the reach file rules out: "
+                                              : " is allowed uncrossed: ") +
+                         shutwhy[k]);
     }
     for (size_t k = 0; k < open.first.size(); k++)
     {

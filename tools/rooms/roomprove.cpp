@@ -91,7 +91,8 @@ int main(int argc, char** argv)
         {
             std::cout << line << "\n";
             for (const char* failed :
-                 {"reached from no entrance", "which the reach file", "no open cell of the room"})
+                 {"reached from no entrance", "which the reach file", "no open cell of the room",
+                  "is a blind drop", "no exit run of the room"})
             {
                 unproved += line.find(failed) != std::string::npos;
             }

@@ -81,6 +81,20 @@ INSTANTIATE_TEST_SUITE_P(
         badroom{{"swappedplate.room"},
                 {"(113,107): plate 1123 at (22,22) is not in a ceiling spike run, where the "
                  "sheet's 1123-1125 stand"}},
+        // A 30-row room beside a 29-row one meets its last row carried on below it.
+        badroom{{"station30row29.room"},
+                {"(113,114): left edge opens 15-28, the right edge of (112,114) opens 15-28 "
+                 "(" +
+                 BAD + "expected.txt:8), and a 29-row room's row 28 carries on to row 29"}},
+        // The final frame does not wrap: its pair meets edge to edge, and without an allowed
+        // edge a disagreement fails.
+        badroom{{"finalleft.room", "finalright.room"},
+                {"(41,48): right edge and left edge of (42,48) disagree at rows 11-12"}},
+        badroom{{"labcolour.room"},
+                {"(103,104): wall family 289 at (0,0) is not of the room's colour 2 (B2)",
+                 "(103,104): spike tile 65 at (6,25) is not one of the laboratory's colour 2"}},
+        badroom{{"colour6.room"},
+                {"(105,117): colour 6 walls with every one of B0 to B5, and B5 has no cell"}},
         badroom{{"backdroppastbound.room"},
                 {"(112,106): backdrop tile 861 at (20,12) lies outside 680-860, the bound of the "
                  "tables"}}));
@@ -95,7 +109,9 @@ TEST(roomcheck, objectsthegamedoesnotknow)
              {"trinketindex.room",
               "trinketindex.room:44: (113,105): a collect index '20' is not a number from 0 to 19"},
              {"samemissing.room",
-              "samemissing.room:4: (114,105): same 120,105 names no room of its own"}})
+              "samemissing.room:4: (114,105): same 120,105 names no room of its own"},
+             {"tokenwithoutto.room",
+              "tokenwithoutto.room:43: (113,105): a live warp token needs its destination"}})
     {
         std::vector<roomsource> rooms;
         const auto error = roomsource::readall({BAD + "opening.room", BAD + file}, rooms);
@@ -349,8 +365,65 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"teleporter 176,88", "teleporter 176,80"}},
                   WORLDTABLES,
                   "teleporter at 176,80 has no floor 8 pixels below its box across its "
-                  "width"}),
+                  "width"},
+        // The teleporter 16 pixels over its floor stands where an allow line says why.
+        worldcase{"teleporterallowed",
+                  {{"teleporter 176,88", "teleporter 176,80"}},
+                  WORLDTABLES + "allow 105,103 teleporter | the floor is row 24\n",
+                  ""},
+        worldcase{"teleporterallowednone",
+                  {{"teleporter 176,88\n", ""}},
+                  WORLDTABLES + "allow 105,103 teleporter | the floor is row 24\n",
+                  "w.txt:4: (105,103): allows a teleporter, but the room has none"},
+        // A room that wraps meets itself: its left edge is closed, its right open.
+        worldcase{"wrapped",
+                  {{"sheet world\n", "sheet world\nwrap x\n"}},
+                  WORLDTABLES,
+                  "(105,103): left and right edges differ at rows 0-29, though the room wraps "
+                  "across them"},
+        worldcase{"wrappedallowed",
+                  {{"sheet world\n", "sheet world\nwrap x\n"}},
+                  WORLDTABLES + "allow 105,103 R | the fixture's own opposite edges\n",
+                  ""},
+        // A trophy stands as its side says: trophy 9 at the height where trophy 7, by the taller
+        // box it has lit, stands on the floor.
+        worldcase{"trophyfloating",
+                  {{"teleporter 176,88\n", "teleporter 176,88\ntrophy 176,173 9 floor\n"}},
+                  WORLDTABLES,
+                  "world.room:43: (105,103): trophy at 176,173 stands in the air"},
+        worldcase{"trophylit",
+                  {{"teleporter 176,88\n", "teleporter 176,88\ntrophy 176,173 7 floor\n"}},
+                  WORLDTABLES,
+                  ""},
+        // Zeros past the rows only where the table line says extra.
+        worldcase{"extra",
+                  {{"end\nobjects", "end\nrow 5 extra 3\nobjects"}},
+                  WORLDTABLES,
+                  "(105,103): the room pushes zeros past its rows (row 5 extra 3), which its table "
+                  "line does not give (w.txt:1)"},
+        worldcase{"extragiven",
+                  {{"end\nobjects", "end\nrow 5 extra 3\nobjects"}},
+                  "105,103 | L -; R 0-29; T 19-39; B 19-39 | none | 492 / 17/4 | extra\n"
+                  "106,103 | empty\n",
+                  ""}),
     [](const testing::TestParamInfo<worldcase>& info) { return info.param.name; });
+
+// An edge of the final frame allowed by the right room of its pair is allowed from the left one
+// too, by key: the frame does not wrap to the world's column 119.
+TEST(roomcheck, finalpairallowedbyitsrightroom)
+{
+    roomexpectfile expect;
+    ASSERT_FALSE(roomexpectfile::read(BAD + "expected.txt", expect));
+    ASSERT_FALSE(roomexpectfile::parse("allow 42,48 L | the pair's fixture\n", "a.txt", expect));
+    EXPECT_TRUE(expect.allows(41, 48, 'R'));
+    EXPECT_FALSE(expect.allows(119, 48, 'R'));
+    std::vector<roomsource> rooms(2);
+    ASSERT_FALSE(roomsource::read(BAD + "finalleft.room", rooms[0]));
+    ASSERT_FALSE(roomsource::read(BAD + "finalright.room", rooms[1]));
+    roomchecker checker;
+    checker.checkall(rooms, expect);
+    EXPECT_EQ(joined(checker.failures), "");
+}
 
 TEST(roomcheck, allowedandfacinglinesreadorsaywhatiswrong)
 {

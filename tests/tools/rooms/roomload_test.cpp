@@ -428,6 +428,9 @@ const entitykind ENTITYKINDS[] = {
     {"crewman", ETYPE_CREWMAN, -1, -1, -1, false},
     {"warptoken", ETYPE_WARP_TOKEN, -1, 1, -1, false},
     {"inertwarptoken", ETYPE_WARP_TOKEN, -1, 0, -1, false},
+    // A gravity line of either axis; its figures w= and h= tell which.
+    {"gravityline", ETYPE_GRAVITY_LINE_HORIZONTAL, -1, -1, -1, false},
+    {"trophy", ETYPE_TROPHY, -1, -1, -1, false},
 };
 
 const entitykind* entitykindof(const std::string& name)
@@ -536,7 +539,9 @@ differences compareentity(const entclass& e, const tableline& l)
         d.found.push_back("unknown kind '" + l.kind + "'");
         return d;
     }
-    d.want("type", e.type, k->type);
+    const bool vertical =
+        k->type == ETYPE_GRAVITY_LINE_HORIZONTAL && e.type == ETYPE_GRAVITY_LINE_VERTICAL;
+    d.want("type", e.type, vertical ? ETYPE_GRAVITY_LINE_VERTICAL : k->type);
     if (k->rule >= 0)
     {
         d.want("rule", e.rule, k->rule);
@@ -875,33 +880,44 @@ INSTANTIATE_TEST_SUITE_P(rooms, roomtabletest, testing::ValuesIn(tablecases()),
                                     std::to_string(info.param.y) + "_" + info.param.set;
                          });
 
-// The table covers every room of expected.txt and names only rooms the build compiled from a
-// source.
+// Every room the build compiled from a source that the table has no line for, one message each.
+std::vector<std::string> uncovered(const roomtable& table, const std::string& file)
+{
+    const std::set<std::pair<int, int>> tabled(table.rooms.begin(), table.rooms.end());
+    std::vector<std::string> missing;
+    for (int k = 0; k < gamerooms.roomcount; k++)
+    {
+        const compiledroom& r = gamerooms.rooms[k];
+        if (!tabled.count({r.x, r.y}))
+        {
+            missing.push_back(
+                file + ": (" + std::to_string(r.x) + "," + std::to_string(r.y) +
+                ") has a source but no line; a room that makes nothing says '* none'");
+        }
+    }
+    return missing;
+}
+
+// The table covers every authored room and names only rooms the build compiled from a source.
 TEST(roomtable, readswholeandcoverseveryauthoredroom)
 {
     const roomtable& table = thetable();
     EXPECT_TRUE(table.errors.empty()) << testing::PrintToString(table.errors);
-    std::set<std::pair<int, int>> listed;
-    std::ifstream in(ROOMDATA + "expected.txt");
-    std::string text;
-    while (std::getline(in, text))
-    {
-        std::vector<int> room;
-        if (!text.empty() && text[0] != '#' &&
-            numbers(text.substr(0, text.find_first_of(" :")), room))
-        {
-            listed.insert({room.at(0), room.at(1)});
-        }
-    }
-    EXPECT_EQ(listed.size(), 36u);
-    const std::set<std::pair<int, int>> tabled(table.rooms.begin(), table.rooms.end());
-    for (const auto& room : listed)
-    {
-        EXPECT_TRUE(tabled.count(room)) << room.first << "," << room.second;
-    }
-    for (const auto& [x, y] : tabled)
+    EXPECT_EQ(uncovered(table, "objects.txt"), std::vector<std::string>());
+    for (const auto& [x, y] : table.rooms)
     {
         EXPECT_NE(roomrows::find(x, y), nullptr) << x << "," << y << " has no source";
     }
+    // A table that leaves out a room names the file and the room.
+    const std::string bad = ROOMDATA + "bad/objects.txt";
+    const std::vector<std::string> missing = uncovered(readtable(bad), bad);
+    EXPECT_NE(std::find(missing.begin(), missing.end(),
+                        bad + ": (114,105) has a source but no line; a room that makes nothing "
+                              "says '* none'"),
+              missing.end())
+        << testing::PrintToString(missing);
+    EXPECT_EQ(std::count_if(missing.begin(), missing.end(),
+                            [](const std::string& m) { return m.find("(113,105)") != m.npos; }),
+              0);
 }
 } // namespace

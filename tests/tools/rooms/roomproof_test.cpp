@@ -1,12 +1,17 @@
 // The reachability proof with the game's own physics: a room whose trinket is walled in is
 // caught and named; the room as authored proves whole. The CTest entries roomprove.* prove
 // every authored room with the tool.
+#include "leveldata/roomrows.h"
 #include "rooms/roomcompiler.h"
 #include "rooms/roomproof.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+
+// The fixture rooms of every area's words, compiled into a set of their own.
+extern const compiledrooms fixturerooms;
 
 namespace
 {
@@ -92,12 +97,96 @@ TEST(roomproof, reachfilelinesreadorsaywhatiswrong)
     EXPECT_EQ(landing.sealedrooms, (std::vector<std::pair<int, int>>{{106, 119}}));
     for (const std::string bad :
          {"105,119 | start 40 | x\n", "105,119 | start 1,2,3 | x\n", "105,119 | pocket 1,2 |\n",
-          "105,119 | sealed 3 | x\n", "105 | sealed | x\n", "105,119 | wander | x\n"})
+          "105,119 | sealed 3 | x\n", "105 | sealed | x\n", "105,119 | wander | x\n",
+          "105,119 | exit X 1-2 | x\n", "105,119 | exit L 4-2 | x\n", "105,119 | exit L | x\n"})
     {
         std::map<std::pair<int, int>, reachfacts> f;
         const auto error = reachfacts::parse(bad, "r.txt", f);
         ASSERT_TRUE(error) << bad;
         EXPECT_NE(error->find("r.txt:1: a reach line is"), std::string::npos) << *error;
+    }
+}
+
+// Falling in through a top run onto spikes the walls leave no way round: whatever is held, the
+// player dies, and the entrance is named.
+TEST(roomproof, blinddropfails)
+{
+    const auto report = roomproof::prove(114, 104, 20000, rowsof("blinddrop.room"));
+    const std::string drop = "(114,104): exit T 2-5 falling in is a blind drop: every path from "
+                             "it dies or reaches no exit, figure, token or teleporter";
+    EXPECT_NE(std::find(report.begin(), report.end(), drop), report.end())
+        << testing::PrintToString(report);
+    // The room as authored has no such drop.
+    EXPECT_EQ(roomproof::prove(114, 104, 20000), std::vector<std::string>());
+}
+
+// A world room is searched with the world's tile set, in which the laboratory's spikes kill.
+TEST(roomproof, laboratoryspikekillsinthesearch)
+{
+    const auto report = roomproof::prove(107, 103, 20000, rowsof("labspike.room"));
+    EXPECT_NE(std::find(report.begin(), report.end(),
+                        "(107,103): exit T 18-21 falling in is a blind drop: every path from it "
+                        "dies or reaches no exit, figure, token or teleporter"),
+              report.end())
+        << testing::PrintToString(report);
+}
+
+// An exit line takes a run out of the proof: neither a way in nor one to reach, said with its
+// reason; a line naming no run of the room, and a run it rules out that the player crosses, fail.
+TEST(roomproof, exitlinesruleoutrunsbutholdthemtoit)
+{
+    std::map<std::pair<int, int>, reachfacts> facts;
+    ASSERT_FALSE(reachfacts::parse("114,104 | exit T 2-5 | the shaft is sealed off above\n"
+                                   "114,104 | exit T 26-29 | nobody climbs out this way\n"
+                                   "114,104 | exit L 3-9 | there is no such run\n"
+                                   "114,104 | start 176,160 | on the floor of the hall\n",
+                                   "r.txt", facts));
+    const auto report = roomproof::prove(114, 104, 20000, rowsof("blinddrop.room"), {}, false,
+                                         facts[std::pair(114, 104)]);
+    for (const std::string line :
+         {"(114,104): the reach file names exit L 3-9, which is no exit run of the room",
+          "(114,104): exit T 2-5 is allowed uncrossed: the shaft is sealed off above",
+          "(114,104): exit T 26-29 is crossed, which the reach file rules out: nobody climbs out "
+          "this way"})
+    {
+        EXPECT_NE(std::find(report.begin(), report.end(), line), report.end())
+            << line << " missing in " << testing::PrintToString(report);
+    }
+    // The room below the ruled-out run is not entered through it.
+    EXPECT_EQ(facts[std::pair(114, 103)].facingshut.size(), 2u);
+}
+
+// A room that wraps top to bottom, its rows opened through both: the runs on that axis lead back
+// into the room, so they are neither exits to reach nor entrances.
+TEST(roomproof, wrappededgesareneitherexitsnorentrances)
+{
+    roomrows::current = &fixturerooms;
+    std::vector<std::string> rows(29);
+    for (int j = 0; j < 29; j++)
+    {
+        std::string row;
+        for (int i = 0; i < 40; i++)
+        {
+            const bool wall = i < 2 || i > 37 || (j > 25 && (i < 10 || i > 20));
+            row += i ? "," : "";
+            row += wall ? "80" : "0";
+        }
+        rows[j] = row;
+    }
+    const auto report = roomproof::prove(114, 101, 20000, rows, {}, false, startat(100, 100));
+    roomrows::current = &gamerooms;
+    for (const std::string run : {"T 2-37", "B 10-20"})
+    {
+        EXPECT_NE(std::find(report.begin(), report.end(),
+                            "(114,101): exit " + std::string(run) +
+                                " lies on an edge the room wraps across: no way in or out"),
+                  report.end())
+            << testing::PrintToString(report);
+    }
+    for (const std::string& line : report)
+    {
+        EXPECT_EQ(line.find("exit T 2-37 is"), std::string::npos) << line;
+        EXPECT_EQ(line.find("exit B 10-20 is"), std::string::npos) << line;
     }
 }
 
