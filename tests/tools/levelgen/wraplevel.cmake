@@ -1,5 +1,5 @@
 # levelgen.wrap: the wrapping fixture brief made with its proofs, then held to the level checker,
-# proved as a whole level and played through by the solver. Run as
+# proved as a whole level, its certificate checked, and played through by the solver. Run as
 #   cmake -DLEVELGEN=... -DLEVELCHECK=... -DLEVELPROVE=... -DLEVELSOLVE=... -DBRIEF=wrap.brief
 #         -DOUT=dir -P wraplevel.cmake
 file(REMOVE_RECURSE "${OUT}")
@@ -12,6 +12,7 @@ set(steps
     "${LEVELGEN}|${BRIEF}|${level}|${OUT}/wrap.lock"
     "${LEVELCHECK}|${level}"
     "${LEVELPROVE}|${level}|--last|4,4|--certificate|${OUT}/wrap.proof"
+    "${LEVELPROVE}|${level}|--check|${OUT}/wrap.proof"
     "${LEVELSOLVE}|${level}@2|${OUT}|--last|4,4")
 foreach(step IN LISTS steps)
     string(REPLACE "|" ";" command "${step}")
@@ -23,3 +24,8 @@ foreach(step IN LISTS steps)
     endif()
     message(STATUS "${tool}: ${out}")
 endforeach()
+# The route takes the tunnel's trinket and leaves by its token, back to the dock two rooms away.
+file(READ "${OUT}/level_02.route" route)
+if(NOT route MATCHES "stay [0-9]+ 2,2 [0-9]+[^\n]*\nstay [0-9]+ 0,0 ")
+    message(FATAL_ERROR "the route never leaves the tunnel (2,2) by its token:\n${route}")
+endif()
