@@ -190,6 +190,36 @@ TEST(roomproof, wrappededgesareneitherexitsnorentrances)
     }
 }
 
+// A final-frame room is entered in the final mode with the world's tile set, in which tile 740 is
+// solid: a checkpoint walled in by it is named, while the other is reached.
+TEST(roomproof, figurewalledinby740inthefinalframeisunreached)
+{
+    roomrows::current = &fixturerooms;
+    std::vector<std::string> rows;
+    for (int j = 0; j < 29; j++)
+    {
+        std::string row;
+        for (int i = 0; i < 40; i++)
+        {
+            const bool ring =
+                j >= 20 && j <= 24 && i >= 10 && i <= 15 && (j == 20 || i == 10 || i == 15);
+            row += i ? "," : "";
+            row += j < 2 || j > 24 ? "98" : ring ? "740" : "0";
+        }
+        rows.push_back(row);
+    }
+    const auto report = roomproof::prove(53, 51, 20000, rows, {}, false, startat(200, 179));
+    roomrows::current = &gamerooms;
+    EXPECT_NE(std::find(report.begin(), report.end(),
+                        "(53,51): type 8 at (96,184) is reached from no entrance"),
+              report.end())
+        << testing::PrintToString(report);
+    EXPECT_EQ(std::find(report.begin(), report.end(),
+                        "(53,51): type 8 at (48,184) is reached from no entrance"),
+              report.end())
+        << testing::PrintToString(report);
+}
+
 TEST(roomproof, authoredtrinketroomproveswhole)
 {
     for (bool exhaustive : {false, true})
