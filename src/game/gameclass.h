@@ -242,6 +242,10 @@ public:
     std::vector<std::optional<std::string>> customcookiesummary;
     bool telecookieexists = false;
     bool quickcookieexists = false;
+    // A save whose notice waits for its write to reach the disk. Only the desktop writes in the
+    // background; a headless run's saves are on disk at once, so play never sees this set there
+    // and it is not one of the fields below.
+    bool savednoticewaiting = false;
     bool levelstatscookieloaded = false;
     std::vector<saveclass> savestate;
     std::vector<std::string> customlevelstats;
@@ -367,9 +371,14 @@ public:
     void gethardestroom(mapclass& map);
     int crewrescued() const;
     std::string unrescued() const;
-    // The saved games; savequick and savetele say whether the save reached the disk.
-    bool savequick(mapclass& map, entityclass& obj, musicclass& music, helpclass& help);
-    bool savetele(mapclass& map, entityclass& obj, musicclass& music, helpclass& help);
+    // The saved games; savequick and savetele say whether the save reached the disk, or is still
+    // on its way there.
+    storestate savequick(mapclass& map, entityclass& obj, musicclass& music, helpclass& help);
+    storestate savetele(mapclass& map, entityclass& obj, musicclass& music, helpclass& help);
+    // The notice of a save of the game, shown only once the save is on disk: at once, or, while
+    // it is still being written, in the first frame of play after it got there.
+    void savednotice(gxgraphicsclass& gxgfx, storestate saved);
+    void savednoticeonceondisk(gxgraphicsclass& gxgfx);
     void customsavequick(int n, mapclass& map, entityclass& obj, musicclass& music,
                          helpclass& help);
     void loadquick(mapclass& map, entityclass& obj, musicclass& music);

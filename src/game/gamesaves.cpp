@@ -2,6 +2,7 @@
 #include "game/gameclass.h"
 
 #include "entities/entityclass.h"
+#include "game/gamestatesteps.h"
 #include "game/storedvalues.h"
 #include "host/hostservices.h"
 #include "host/hosttrace.h"
@@ -239,7 +240,7 @@ struct saveposition
 struct written
 {
     std::string summary;
-    bool ondisk;
+    storestate state;
 };
 
 written writesave(savekit k, hoststore& s, saveclass& staging, bool playerlevel, helpclass& help)
@@ -269,9 +270,9 @@ written writesave(savekit k, hoststore& s, saveclass& staging, bool playerlevel,
     k.game.savearea = k.map.currentarea(k.map.area(k.game.roomx, k.game.roomy));
     const std::string summary = k.game.savearea + ", " + k.game.timestring(help);
     s.settext("summary", summary);
-    const bool ondisk = s.flush();
+    const storestate state = s.flush();
     s.close();
-    return {summary, ondisk};
+    return {summary, state};
 }
 
 void readsave(savekit k, hoststore& s, saveclass& staging, bool playerlevel)
@@ -348,16 +349,16 @@ bool validlevel(const std::vector<hoststore*>& stores, int n)
 }
 } // namespace
 
-bool gameclass::savequick(mapclass& map, entityclass& obj, musicclass& music, helpclass& help)
+storestate gameclass::savequick(mapclass& map, entityclass& obj, musicclass& music, helpclass& help)
 {
     quickcookie = &host().stores->open("qopple_quicksave");
     quickcookieexists = true;
     const written w = writesave({*this, map, obj, music}, *quickcookie, savestate[0], false, help);
     quicksummary = w.summary;
-    return w.ondisk;
+    return w.state;
 }
 
-bool gameclass::savetele(mapclass& map, entityclass& obj, musicclass& music, helpclass& help)
+storestate gameclass::savetele(mapclass& map, entityclass& obj, musicclass& music, helpclass& help)
 {
     return savequick(map, obj, music, help);
 }
@@ -373,6 +374,29 @@ void gameclass::customsavequick(int n, mapclass& map, entityclass& obj, musiccla
     customcookiesummary[n] =
         writesave({*this, map, obj, music}, *customcookie[n], savestate[2], true, help).summary;
     customcookieexists[n] = true;
+}
+
+void gameclass::savednotice(gxgraphicsclass& gxgfx, storestate saved)
+{
+    savednoticewaiting = saved == storestate::writing;
+    if (saved == storestate::ondisk)
+    {
+        gxgfx.createtextbox("    Game Saved    ", -1, statesteps::flipy(gxgfx, 12, 202),
+                            TEXTCOL_GRAY.r, TEXTCOL_GRAY.g, TEXTCOL_GRAY.b);
+        gxgfx.textboxtimer(25);
+    }
+    else if (saved == storestate::failed)
+    {
+        hosttrace("save: the game save was not written; no notice shown");
+    }
+}
+
+void gameclass::savednoticeonceondisk(gxgraphicsclass& gxgfx)
+{
+    if (savednoticewaiting)
+    {
+        savednotice(gxgfx, quickcookie->state());
+    }
 }
 
 void gameclass::loadquick(mapclass& map, entityclass& obj, musicclass& music)

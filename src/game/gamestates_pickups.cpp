@@ -106,7 +106,7 @@ void gameclass::pickupstates(gxgraphicsclass& gxgfx, mapclass& map, entityclass&
     case STATE_GAME_SAVED:
         if (!intimetrial && !nodeathmode && !inintermission)
         {
-            savedbox(gxgfx, savetele(map, obj, music, help));
+            savednotice(gxgfx, savetele(map, obj, music, help));
         }
         state = 0;
         break;

@@ -5,7 +5,6 @@
 #include "entities/entityclass.h"
 #include "graphics/graphicsconstants.h"
 #include "graphics/gxgraphicsclass.h"
-#include "host/hosttrace.h"
 
 #include <initializer_list>
 #include <string>
@@ -61,17 +60,5 @@ inline void hint(gxgraphicsclass& gxgfx, std::initializer_list<std::string> line
 {
     box(gxgfx, lines, -1, y, TEXTCOL_GRAY);
     gxgfx.textboxtimer(timer);
-}
-// The notice of a save, shown only when the save reached the disk.
-inline void savedbox(gxgraphicsclass& gxgfx, bool saved)
-{
-    if (!saved)
-    {
-        hosttrace("save: the game save was not written; no notice shown");
-        return;
-    }
-    gxgfx.createtextbox("    Game Saved    ", -1, flipy(gxgfx, 12, 202), TEXTCOL_GRAY.r,
-                        TEXTCOL_GRAY.g, TEXTCOL_GRAY.b);
-    gxgfx.textboxtimer(25);
 }
 } // namespace statesteps

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,6 +46,33 @@ bool syncfolder(const std::string& dir, std::string& error)
     ::close(fd);
     return ok;
 }
+
+// Held while a file of the folder is replaced: two games on one folder take turns, so neither
+// removes or renames the other's temporary file midway. Where the folder cannot be locked, the
+// write goes ahead unlocked, as it would with one game.
+class folderlock
+{
+public:
+    explicit folderlock(const std::string& dir)
+        : fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        while (fd >= 0 && ::flock(fd, LOCK_EX) != 0 && errno == EINTR)
+        {
+        }
+    }
+    ~folderlock()
+    {
+        if (fd >= 0)
+        {
+            ::close(fd);
+        }
+    }
+    folderlock(const folderlock&) = delete;
+    folderlock& operator=(const folderlock&) = delete;
+
+private:
+    int fd;
+};
 
 bool writeall(int fd, const std::string& contents)
 {
@@ -150,6 +178,7 @@ readresult readwholefile(const std::string& path, size_t limit, std::string& out
 bool replacefile(const std::string& path, const std::string& contents, std::string& error)
 {
     const std::string temp = path + ".tmp";
+    const folderlock turn(parentof(path));
     if (::unlink(temp.c_str()) != 0 && errno != ENOENT)
     {
         error = lasterror("cannot remove the stale", temp);

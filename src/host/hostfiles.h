@@ -22,6 +22,7 @@ readresult readwholefile(const std::string& path, size_t limit, std::string& out
 // Writes path.tmp, syncs it, renames it over path and syncs the folder, so that the file is
 // either the old one or the new one whatever happens midway. Whatever stands at path.tmp
 // before (a file left by a crash, a link planted there) is removed, never written through.
+// Programs replacing files of one folder take turns, under a lock on the folder.
 bool replacefile(const std::string& path, const std::string& contents, std::string& error);
 
 // Removing a file that is not there succeeds.

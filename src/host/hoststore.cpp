@@ -164,31 +164,54 @@ void hoststore::remove(const std::string& key)
     unsaved = true;
 }
 
-bool hoststore::flush()
+storestate hoststore::flush()
 {
     if (path.empty())
     {
-        return false;
+        return storestate::failed;
+    }
+    // The write before is settled first, so that its failure is told.
+    state();
+    change = backing->put({path, storetotext(data)});
+    clearing = false;
+    unsaved = false;
+    return state();
+}
+
+storestate hoststore::state()
+{
+    if (change == 0)
+    {
+        return last;
     }
     std::string error;
-    if (!backing->write(path, storetotext(data), error))
+    const storestate now = backing->outcome(path, change, error);
+    if (now == storestate::writing)
     {
-        trace("not written: " + error);
-        return false;
+        return now;
     }
-    unsaved = false;
-    return true;
+    change = 0;
+    last = now;
+    if (now == storestate::failed)
+    {
+        trace((clearing ? "not cleared on disk: " : "not written: ") + error);
+        unsaved = unsaved || !clearing;
+    }
+    return now;
 }
 
 void hoststore::clear()
 {
     data.clear();
     unsaved = false;
-    std::string error;
-    if (!path.empty() && !backing->erase(path, error))
+    if (path.empty())
     {
-        trace("not cleared on disk: " + error);
+        return;
     }
+    state();
+    change = backing->put({path, std::nullopt});
+    clearing = true;
+    state();
 }
 
 void hoststore::trace(const std::string& what) const
@@ -200,6 +223,7 @@ void hoststores::flushunsaved()
 {
     for (auto& [storename, store] : stores)
     {
+        store->state();
         if (store->unsaved)
         {
             store->flush();
@@ -208,6 +232,19 @@ void hoststores::flushunsaved()
 }
 
 hoststores::hoststores(std::unique_ptr<storebacking> kept) : backing(std::move(kept)) {}
+
+hoststores::~hoststores()
+{
+    if (!backing)
+    {
+        return;
+    }
+    backing->waitall();
+    for (auto& [storename, store] : stores)
+    {
+        store->state();
+    }
+}
 
 hoststore& hoststores::open(const std::string& name)
 {

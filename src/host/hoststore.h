@@ -22,8 +22,14 @@ public:
     std::string path;
     // What path is written through; set whenever path is.
     storebacking* backing = nullptr;
-    // Set by every change, cleared once the store has reached disk.
+    // Set by every change, cleared once the store is on its way to disk, and set again when it
+    // does not get there.
     bool unsaved = false;
+    // The number of the store's write or removal that may still be going on, 0 when none; what
+    // became of the last one, and whether it was a removal.
+    long change = 0;
+    storestate last = storestate::ondisk;
+    bool clearing = false;
 
     bool has(const std::string& key) const;
 
@@ -44,12 +50,15 @@ public:
     void settextarray(const std::string& key, const std::vector<std::string>& values);
     void remove(const std::string& key);
 
-    // Writes the store to disk (temp file, fsync, rename). A failure is traced; the store in
-    // memory stays as it is. Returns whether the write reached disk.
-    bool flush();
+    // Writes the store to disk (temp file, fsync, rename), at once or on the backing's writer
+    // thread. A failure is traced when it is found; the store in memory stays as it is, and the
+    // next write tries again. A store kept in memory only fails at once.
+    storestate flush();
+    // What became of the last flush or clear, as far as it has got.
+    storestate state();
     // Nothing to release: the store stays readable, as the game expects of a reopened store.
     void close() {}
-    // Removes every key, in memory and on disk at once.
+    // Removes every key, in memory at once and on disk as flush writes.
     void clear();
 
     // A trace line about this store.
@@ -61,13 +70,17 @@ class hoststores
 public:
     // No backing: every store lives in memory only.
     explicit hoststores(std::unique_ptr<storebacking> backing = nullptr);
+    // Waits for every write still going on and traces those that failed.
+    ~hoststores();
+    hoststores(hoststores&&) = default;
+    hoststores& operator=(hoststores&&) = delete;
 
     // Opening a name that is already open gives the same store. A name other than letters,
     // digits and underscores never becomes a path: such a store is kept in memory only.
     hoststore& open(const std::string& name);
-    // Writes every store changed since its last write. The game sets some keys without writing
-    // them (the ship start put into the teleporter save at the end of the game); the desktop
-    // program calls this as it closes so that they are not lost.
+    // Writes every store changed since its last write, or whose last write failed. The game sets
+    // some keys without writing them (the ship start put into the teleporter save at the end of
+    // the game); the desktop program calls this as it closes so that they are not lost.
     void flushunsaved();
 
 private:

@@ -11,8 +11,25 @@
 namespace
 {
 // Well above the largest store the game writes (a saved game is a few kilobytes), well below
-// anything that would strain memory.
+// anything that would strain memory. Writes keep to it as well as reads, or a store read in
+// its compact spelling could be written back too large to be read again.
 constexpr size_t STORE_FILE_LIMIT = 1 << 20;
+
+bool makechange(const storechange& change, std::string& error)
+{
+    if (!change.text)
+    {
+        return removefile(change.path, error);
+    }
+    if (change.text->size() > STORE_FILE_LIMIT)
+    {
+        error = "it would take " + std::to_string(change.text->size()) + " bytes, more than the " +
+                std::to_string(STORE_FILE_LIMIT) + " a store file may hold; " + change.path +
+                " stays as it was";
+        return false;
+    }
+    return replacefile(change.path, *change.text, error);
+}
 
 // Reads the store's file into it. True when the store may go on writing to that file: it was
 // read, or it was missing, or its unreadable content has been moved out of the way.
@@ -57,7 +74,8 @@ bool loadstore(hoststore& store, const std::string& file, bool canmoveaside)
 }
 } // namespace
 
-storefolder::storefolder(std::string folder) : dir(std::move(folder))
+storefolder::storefolder(std::string folder, storewrites when)
+    : dir(std::move(folder)), writer(makechange, when)
 {
     std::string error;
     if (!makefolders(dir, error))
@@ -88,17 +106,22 @@ void storefolder::load(hoststore& store)
     }
 }
 
-bool storefolder::write(const std::string& path, const std::string& text, std::string& error)
+long storefolder::put(storechange change)
 {
-    return replacefile(path, text, error);
+    return writer.put(std::move(change));
 }
 
-bool storefolder::erase(const std::string& path, std::string& error)
+storestate storefolder::outcome(const std::string& path, long n, std::string& error)
 {
-    return removefile(path, error);
+    return writer.outcome(path, n, error);
 }
 
-hoststores folderstores(const std::string& dir)
+void storefolder::waitall()
 {
-    return hoststores(dir.empty() ? nullptr : std::make_unique<storefolder>(dir));
+    writer.waitall();
+}
+
+hoststores folderstores(const std::string& dir, storewrites when)
+{
+    return hoststores(dir.empty() ? nullptr : std::make_unique<storefolder>(dir, when));
 }

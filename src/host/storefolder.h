@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/hoststore.h"
+#include "host/storewriter.h"
 
 #include <string>
 
@@ -11,18 +12,23 @@ class storefolder : public storebacking
 public:
     // Creates the folder when missing. When it cannot be made, every store is kept in memory
     // only; when it cannot be written, stores are read from it and kept in memory only.
-    explicit storefolder(std::string dir);
+    storefolder(std::string dir, storewrites when);
 
     void load(hoststore& store) override;
-    bool write(const std::string& path, const std::string& text, std::string& error) override;
-    bool erase(const std::string& path, std::string& error) override;
+    long put(storechange change) override;
+    storestate outcome(const std::string& path, long n, std::string& error) override;
+    void waitall() override;
 
 private:
     std::string dir;
     // Whether dir exists as a folder, and whether stores may be written into it.
     bool readable = false;
     bool writable = false;
+    // Last, so that its thread has made every change before the rest goes.
+    storewriter writer;
 };
 
-// The stores of the folder dir; dir empty: every store lives in memory only.
-hoststores folderstores(const std::string& dir);
+// The stores of the folder dir; dir empty: every store lives in memory only. The desktop writes
+// them in the background, so that no frame waits for the disk; the headless runner and the
+// tests write them at once, so that the frames of a run never depend on the disk's speed.
+hoststores folderstores(const std::string& dir, storewrites when = storewrites::atonce);

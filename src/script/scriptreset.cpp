@@ -21,6 +21,7 @@ void resetgame(gameclass& game)
     game.teleport_to_x = 0;
     game.teleport_to_y = 0;
     game.teleportscript = "";
+    game.savednoticewaiting = false;
     game.tapleft = 0;
     game.tapright = 0;
     game.startscript = false;

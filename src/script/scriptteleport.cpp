@@ -6,7 +6,6 @@
 #include "entities/entityclass.h"
 #include "game/eventstates.h"
 #include "game/gameclass.h"
-#include "game/gamestatesteps.h"
 #include "graphics/gxgraphicsclass.h"
 #include "platform/musicclass.h"
 #include "platform/soundconstants.h"
@@ -115,6 +114,6 @@ void scriptclass::teleport(gxgraphicsclass& gxgfx, gameclass& game, mapclass& ma
     }
     if (!game.intimetrial && !game.nodeathmode && !game.inintermission)
     {
-        statesteps::savedbox(gxgfx, game.savetele(map, obj, music, help));
+        game.savednotice(gxgfx, game.savetele(map, obj, music, help));
     }
 }

@@ -88,6 +88,7 @@ void Main::gamelogic(KeyPoll&, gxgraphicsclass& gxgfx, gameclass& game, mapclass
                      entityclass& obj, helpclass& help, musicclass& music)
 {
     autosave(game, map, obj, help, music);
+    game.savednoticeonceondisk(gxgfx);
     help.updateglow();
     if (game.alarmon)
     {

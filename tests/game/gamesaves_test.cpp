@@ -1,11 +1,21 @@
 // The saved games: every key round-trips through the stores into a fresh run, damaged saves
 // load what they can, and the end of the game replaces the save in one step.
+#include "game/eventstates.h"
+#include "host/headless/headlesshost.h"
 #include "host/hosttestsupport.h"
 #include "shell/playfixture.h"
 
+#include <chrono>
 #include <climits>
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <random>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -406,4 +416,137 @@ TEST(gamesaves, aloadinthefinalstretchrestoresitscolourcycle)
     EXPECT_TRUE(a.m.map.final_colormode);
     EXPECT_EQ(a.m.map.final_colorframe, 1);
     EXPECT_EQ(a.m.map.final_mapcol, 0);
+}
+
+namespace
+{
+// The game as the desktop runs it: its stores written on the writer's own thread.
+class desktopsaves
+{
+public:
+    explicit desktopsaves(const std::string& dir)
+        : host(dir, 1920, 1080, 1, storewrites::background)
+    {
+        sethost(&host.services);
+        m = std::make_unique<Main>();
+    }
+    ~desktopsaves()
+    {
+        m.reset();
+        sethost(nullptr);
+    }
+    headlesshost host;
+    std::unique_ptr<Main> m;
+    gameclass& game() { return *m->game; }
+    void step()
+    {
+        host.pollevents();
+        m->mainloop();
+        host.endframe();
+    }
+    bool showsnotice() const
+    {
+        const gxgraphicsclass& g = m->gxgfx;
+        return g.ntextbox > 0 && g.textbox[0].line[0] == "    Game Saved    ";
+    }
+};
+} // namespace
+
+TEST(gamesaves, thenoticeofabackgroundsaveshowsonceitisondisk)
+{
+    tempfolder dir;
+    desktopsaves d(dir.path);
+    enterworldroom(*d.m, 104, 110, 152, 112, 0);
+    d.step();
+    {
+        // Another game writing into the folder holds the disk for a while.
+        const int held = ::open(dir.path.c_str(), O_RDONLY | O_DIRECTORY);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        d.game().state = STATE_GAME_SAVED;
+        for (int n = 0; n < 20; n++)
+        {
+            d.step();
+            EXPECT_FALSE(d.showsnotice()) << "frame " << n << ": the save is not on disk yet";
+        }
+        EXPECT_EQ(d.game().state, 0);
+        EXPECT_TRUE(d.game().hascontrol) << "play goes on meanwhile";
+        ::close(held);
+    }
+    for (int n = 0; n < 500 && !d.showsnotice(); n++)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        d.step();
+    }
+    ASSERT_TRUE(d.showsnotice());
+    EXPECT_FALSE(d.game().savednoticewaiting);
+
+    // A save that never gets there shows nothing, and says so.
+    for (int n = 0; n < 100 && d.showsnotice(); n++)
+    {
+        d.step();
+    }
+    ASSERT_FALSE(d.showsnotice());
+    std::filesystem::remove_all(dir.path);
+    tracecapture trace;
+    d.game().state = STATE_GAME_SAVED;
+    for (int n = 0; n < 500 && (n == 0 || d.game().savednoticewaiting); n++)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        d.step();
+        EXPECT_FALSE(d.showsnotice());
+    }
+    EXPECT_FALSE(d.game().savednoticewaiting);
+    EXPECT_NE(std::find(trace.lines.begin(), trace.lines.end(),
+                        "save: the game save was not written; no notice shown"),
+              trace.lines.end());
+}
+
+TEST(gamesaves, akillatanymomentofabackgroundsaveleavesawholesave)
+{
+    tempfolder dir;
+    std::mt19937 random(35);
+    for (int round = 0; round < 15; round++)
+    {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t pid = ::fork();
+        if (pid == 0)
+        {
+            sethosttracesink([](const std::string&) {});
+            desktopsaves d(dir.path);
+            gameclass& g = d.game();
+            for (int v = 0;; v++)
+            {
+                // Two keys far apart in the file that every save keeps in step.
+                g.deathcounts = v;
+                g.trinkets = v % 1000;
+                g.savequick(d.m->map, d.m->obj, d.m->music, d.m->help);
+                // The kills fall once the first save is on disk: from then on the old save or
+                // the new one must be found.
+                while (v == 0 && g.quickcookie->state() == storestate::writing)
+                {
+                    std::this_thread::yield();
+                }
+                if (v == 0)
+                {
+                    (void)!::write(ready[1], "r", 1);
+                }
+            }
+        }
+        char r = 0;
+        ASSERT_EQ(::read(ready[0], &r, 1), 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ::close(ready[0]);
+        ::close(ready[1]);
+
+        tracecapture trace;
+        hoststores stores = folderstores(dir.path);
+        const hoststore& s = stores.open("qopple_quicksave");
+        EXPECT_TRUE(trace.lines.empty()) << "round " << round << ": " << trace.lines[0];
+        EXPECT_EQ(s.data.size(), 32u) << "round " << round;
+        EXPECT_EQ(s.getint("trinkets"), s.getint("deathcounts") % 1000) << "round " << round;
+    }
 }

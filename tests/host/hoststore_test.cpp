@@ -10,10 +10,12 @@
 #include <chrono>
 #include <climits>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -86,7 +88,7 @@ TEST(hoststore, everykindreadsbackexactly)
         hoststore& s = stores.open("qopple_unlock");
         fillall(s);
         written = s.data;
-        ASSERT_TRUE(s.flush());
+        ASSERT_EQ(s.flush(), storestate::ondisk);
     }
     hoststores again = folderstores(folder.path);
     hoststore& s = again.open("qopple_unlock");
@@ -161,7 +163,7 @@ TEST(hoststore, samenamegivesthesamestore)
     EXPECT_EQ(&a, &b);
     EXPECT_NE(&a, &stores.open("qopple_telesave"));
     EXPECT_EQ(a.path, "");
-    EXPECT_FALSE(a.flush()) << "a store in memory never reaches disk";
+    EXPECT_EQ(a.flush(), storestate::failed) << "a store in memory never reaches disk";
 }
 
 TEST(hoststore, flushreplacesthefileandignoresastaletemp)
@@ -172,9 +174,9 @@ TEST(hoststore, flushreplacesthefileandignoresastaletemp)
         hoststores stores = folderstores(folder.path);
         hoststore& s = stores.open("qopple_unlock");
         s.setint("a", 1);
-        ASSERT_TRUE(s.flush());
+        ASSERT_EQ(s.flush(), storestate::ondisk);
         s.setint("a", 2);
-        ASSERT_TRUE(s.flush());
+        ASSERT_EQ(s.flush(), storestate::ondisk);
     }
     EXPECT_FALSE(std::filesystem::exists(filein(folder, "qopple_unlock.tmp")));
     putfile(filein(folder, "qopple_unlock.tmp"), "another torn write");
@@ -189,11 +191,11 @@ TEST(hoststore, changesleftunwrittenreachdiskwhentheprogramcloses)
         hoststores stores = folderstores(folder.path);
         hoststore& tele = stores.open("qopple_telesave");
         tele.setint("savex", 5);
-        ASSERT_TRUE(tele.flush());
+        ASSERT_EQ(tele.flush(), storestate::ondisk);
         tele.setint("savex", 104); // set, never flushed by the game
         hoststore& kept = stores.open("qopple_unlock");
         kept.setint("a", 1);
-        ASSERT_TRUE(kept.flush());
+        ASSERT_EQ(kept.flush(), storestate::ondisk);
         // Written since by someone else: a store without changes must not write over it.
         putfile(filein(folder, "qopple_unlock"), "qopple-store 1\n\"a\" = 9\nend 1\n");
         stores.flushunsaved();
@@ -238,7 +240,7 @@ TEST(hoststore, unreadablefileismovedasideandkept)
         EXPECT_NE(trace.lines[0].find("qopple_unlock.bad"), std::string::npos) << trace.lines[0];
 
         s.setint("fresh", 1);
-        EXPECT_TRUE(s.flush()) << what;
+        EXPECT_EQ(s.flush(), storestate::ondisk) << what;
         EXPECT_EQ(filetext(filein(folder, "qopple_unlock.bad")), bytes) << "the bad file stays";
     }
 }
@@ -402,7 +404,7 @@ TEST(hoststore, astaletempfileisneverwrittenthrough)
             hoststores stores = folderstores(folder.path);
             hoststore& s = stores.open("qopple_unlock");
             s.setint("a", 1);
-            EXPECT_TRUE(s.flush()) << c.what;
+            EXPECT_EQ(s.flush(), storestate::ondisk) << c.what;
         }
         EXPECT_EQ(std::filesystem::exists(target), hadtarget) << c.what;
         if (hadtarget)
@@ -464,7 +466,7 @@ TEST(hoststore, unsafenamesstayinmemory)
         hoststore& s = stores.open(name);
         s.setint("a", 1);
         EXPECT_EQ(s.path, "") << name;
-        EXPECT_FALSE(s.flush()) << name;
+        EXPECT_EQ(s.flush(), storestate::failed) << name;
         s.clear();
     }
     EXPECT_EQ(trace.lines.size(), std::size(names));
@@ -483,7 +485,7 @@ TEST(hoststore, afolderthatcannotbemadekeepsstoresinmemory)
     hoststore& a = stores.open("qopple_unlock");
     hoststore& b = stores.open("qopple_quicksave");
     a.setint("a", 1);
-    EXPECT_FALSE(a.flush());
+    EXPECT_EQ(a.flush(), storestate::failed);
     EXPECT_EQ(a.getint("a"), 1);
     EXPECT_EQ(b.path, "");
     EXPECT_EQ(trace.lines.size(), 1u) << "traced once, not per store";
@@ -498,7 +500,7 @@ TEST(hoststore, afailedflushtracesandkeepsmemory)
     s.setint("a", 1);
     std::filesystem::remove_all(dir);
     tracecapture trace;
-    EXPECT_FALSE(s.flush());
+    EXPECT_EQ(s.flush(), storestate::failed);
     EXPECT_EQ(s.getint("a"), 1);
     ASSERT_EQ(trace.lines.size(), 1u);
     EXPECT_NE(trace.lines[0].find("qopple_unlock"), std::string::npos);
@@ -511,7 +513,7 @@ TEST(hoststore, clearemptiesmemoryanddisk)
         hoststores stores = folderstores(folder.path);
         hoststore& s = stores.open("qopple_quicksave");
         s.setint("a", 1);
-        ASSERT_TRUE(s.flush());
+        ASSERT_EQ(s.flush(), storestate::ondisk);
         s.clear();
         EXPECT_TRUE(s.data.empty());
         EXPECT_FALSE(std::filesystem::exists(filein(folder, "qopple_quicksave")));
@@ -599,4 +601,223 @@ TEST(hoststore, readeracceptsthespacingthefileformatallows)
         std::string error;
         EXPECT_TRUE(storefromtext(text, data, error)) << text << error;
     }
+}
+
+TEST(hoststore, whatthegamewritesitreadsagain)
+{
+    const size_t limit = size_t(1) << 20;
+    const std::string old = "qopple-store 1\n\"a\" = \"old\"\nend 1\n";
+    // Read in its compact spelling, 2 bytes an entry, a long array is written back at 3.
+    std::string compact = "qopple-store 1\n\"a\"=[0";
+    for (int n = 1; n < 400000; n++)
+    {
+        compact += ",0";
+    }
+    compact += "]\nend 1\n";
+    ASSERT_LT(compact.size(), limit);
+    const size_t frame = storetotext({{"a", std::string()}}).size();
+    struct sized
+    {
+        const char* what;
+        std::string before;
+        std::function<void(hoststore&)> change;
+        bool fits;
+    };
+    const sized cases[] = {
+        {"at the limit", old,
+         [&](hoststore& s) { s.settext("a", std::string(limit - frame, 'x')); }, true},
+        {"one byte past it", old,
+         [&](hoststore& s) { s.settext("a", std::string(limit - frame + 1, 'x')); }, false},
+        {"a compact file written back", compact, [](hoststore& s) { s.setint("b", 1); }, false},
+    };
+    for (const sized& c : cases)
+    {
+        tempfolder folder;
+        const std::string file = filein(folder, "qopple_unlock");
+        putfile(file, c.before);
+        std::map<std::string, storevalue> changed;
+        {
+            hoststores stores = folderstores(folder.path);
+            hoststore& s = stores.open("qopple_unlock");
+            ASSERT_TRUE(s.has("a")) << c.what;
+            c.change(s);
+            changed = s.data;
+            tracecapture trace;
+            EXPECT_EQ(s.flush(), c.fits ? storestate::ondisk : storestate::failed) << c.what;
+            ASSERT_EQ(trace.lines.size(), c.fits ? 0u : 1u) << c.what;
+            if (!c.fits)
+            {
+                EXPECT_NE(trace.lines[0].find("more than the 1048576"), std::string::npos)
+                    << trace.lines[0];
+                EXPECT_EQ(filetext(file), c.before) << c.what << ": the file on disk stays";
+                EXPECT_TRUE(s.unsaved) << c.what;
+            }
+        }
+        tracecapture trace;
+        hoststores again = folderstores(folder.path);
+        hoststore& s = again.open("qopple_unlock");
+        EXPECT_TRUE(trace.lines.empty()) << c.what << ": " << trace.lines[0];
+        if (c.fits)
+        {
+            EXPECT_EQ(s.data, changed) << c.what;
+        }
+        else
+        {
+            EXPECT_TRUE(s.has("a")) << c.what;
+            EXPECT_FALSE(s.has("b")) << c.what;
+        }
+        EXPECT_FALSE(std::filesystem::exists(file + ".bad")) << c.what;
+    }
+}
+
+namespace
+{
+// Holds the lock that writers into the folder take turns under.
+class heldfolder
+{
+public:
+    explicit heldfolder(const std::string& dir) : fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY))
+    {
+        EXPECT_EQ(::flock(fd, LOCK_EX), 0);
+    }
+    ~heldfolder() { release(); }
+    void release()
+    {
+        if (fd >= 0)
+        {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+
+private:
+    int fd;
+};
+
+// Asks until the store's last write is settled, for at most five seconds.
+storestate settled(hoststore& s)
+{
+    storestate now = s.state();
+    for (int n = 0; n < 500 && now == storestate::writing; n++)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        now = s.state();
+    }
+    return now;
+}
+} // namespace
+
+TEST(hoststore, abackgroundwritenevermakesitscallerwait)
+{
+    tempfolder folder;
+    const std::string file = filein(folder, "qopple_quicksave");
+    hoststores stores = folderstores(folder.path, storewrites::background);
+    hoststore& s = stores.open("qopple_quicksave");
+    heldfolder held(folder.path);
+    s.setint("v", 1);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(s.flush(), storestate::writing);
+    s.setint("v", 2);
+    EXPECT_EQ(s.flush(), storestate::writing);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(s.state(), storestate::writing) << "the disk is still held";
+    EXPECT_FALSE(std::filesystem::exists(file));
+    held.release();
+    EXPECT_EQ(settled(s), storestate::ondisk);
+    hoststores again = folderstores(folder.path);
+    EXPECT_EQ(again.open("qopple_quicksave").getint("v"), 2);
+}
+
+TEST(hoststore, everybackgroundwriteaskedforreachesdiskbeforetheprogramends)
+{
+    tempfolder folder;
+    {
+        hoststores stores = folderstores(folder.path, storewrites::background);
+        hoststore& s = stores.open("qopple_quicksave");
+        hoststore& other = stores.open("qopple_unlock");
+        for (int v = 1; v <= 50; v++)
+        {
+            s.setint("v", v);
+            EXPECT_NE(s.flush(), storestate::failed);
+        }
+        other.setint("w", 7);
+        other.flush();
+        s.clear();
+        s.setint("after", 1);
+        s.flush();
+    }
+    hoststores again = folderstores(folder.path);
+    EXPECT_EQ(again.open("qopple_quicksave").data,
+              (std::map<std::string, storevalue>{{"after", 1}}));
+    EXPECT_EQ(again.open("qopple_unlock").getint("w"), 7);
+}
+
+TEST(hoststore, afailedbackgroundwriteistracedonceandtriedagainatclose)
+{
+    tempfolder folder;
+    const std::string dir = filein(folder, "stores");
+    {
+        hoststores stores = folderstores(dir, storewrites::background);
+        hoststore& s = stores.open("qopple_unlock");
+        std::filesystem::remove_all(dir);
+        tracecapture trace;
+        s.setint("a", 1);
+        EXPECT_NE(s.flush(), storestate::ondisk);
+        EXPECT_EQ(settled(s), storestate::failed);
+        EXPECT_EQ(s.state(), storestate::failed);
+        ASSERT_EQ(trace.lines.size(), 1u);
+        EXPECT_NE(trace.lines[0].find("qopple_unlock: not written"), std::string::npos)
+            << trace.lines[0];
+        EXPECT_TRUE(s.unsaved);
+        std::filesystem::create_directory(dir);
+        stores.flushunsaved();
+    }
+    hoststores again = folderstores(dir);
+    EXPECT_EQ(again.open("qopple_unlock").getint("a"), 1);
+}
+
+TEST(hoststore, twogamesononefolderlosenosave)
+{
+    tempfolder folder;
+    const std::string file = filein(folder, "qopple_quicksave");
+    // Each game saves in turn with the other, as fast as it can; a failed save, or a file that
+    // is not one whole store, counts against it.
+    auto play = [&](int who)
+    {
+        sethosttracesink([](const std::string&) {});
+        hoststores stores = folderstores(folder.path);
+        hoststore& s = stores.open("qopple_quicksave");
+        int faults = 0;
+        for (int n = 0; n < 150; n++)
+        {
+            s.setint("who", who);
+            s.setint("n", n);
+            s.settext("pad", std::string(size_t(20000), char('a' + who)));
+            faults += s.flush() == storestate::ondisk ? 0 : 1;
+            std::map<std::string, storevalue> read;
+            std::string error;
+            faults += storefromtext(filetext(file), read, error) && read.size() == 3 ? 0 : 1;
+        }
+        return faults;
+    };
+    pid_t games[2];
+    for (int who = 0; who < 2; who++)
+    {
+        games[who] = ::fork();
+        if (games[who] == 0)
+        {
+            ::_exit(std::min(play(who), 100));
+        }
+    }
+    for (pid_t game : games)
+    {
+        int status = -1;
+        ::waitpid(game, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "saves lost or torn";
+    }
+    // The last save of either reads back.
+    hoststores again = folderstores(folder.path);
+    EXPECT_EQ(again.open("qopple_quicksave").getint("n"), 149);
 }

@@ -45,7 +45,7 @@ void savein(const std::string& dir, const savespot& at, bool tele)
     g.savepoint = at.savepoint;
     g.savedir = 0;
     g.trinkets = 3;
-    ASSERT_TRUE(g.savequick(s.map, s.obj, s.m.music, s.m.help));
+    ASSERT_EQ(g.savequick(s.map, s.obj, s.m.music, s.m.help), storestate::ondisk);
     if (tele)
     {
         std::filesystem::rename(dir + "/qopple_quicksave", dir + "/qopple_telesave");
@@ -103,7 +103,7 @@ TEST(startmodes, continuinginthetowerputsthecameraontheplayer)
         s.game.savey = int(s.player().yp);
         s.game.saverx = 109;
         s.game.savery = 109;
-        ASSERT_TRUE(s.game.savequick(s.map, s.obj, s.m.music, s.m.help));
+        ASSERT_EQ(s.game.savequick(s.map, s.obj, s.m.music, s.m.help), storestate::ondisk);
     }
     startsession s(STARTMODE_LOADQUICK, dir.path);
     ASSERT_TRUE(s.map.towermode);

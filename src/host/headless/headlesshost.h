@@ -12,7 +12,8 @@ class headlesshost
 {
 public:
     // storedir empty: stores in memory only.
-    headlesshost(const std::string& storedir, int screenwidth, int screenheight, uint64_t seed);
+    headlesshost(const std::string& storedir, int screenwidth, int screenheight, uint64_t seed,
+                 storewrites writes = storewrites::atonce);
 
     hostservices services;
     nullaudio audio;

@@ -136,7 +136,12 @@ void callall(const std::vector<std::function<void()>>& handlers)
 
 struct sdlhost::impl
 {
-    impl() : stores(folderstores(defaultstoredir())), random(freshseed()), pads(controllers) {}
+    // A save on a busy disk would hold up the frame for as long as the disk takes.
+    impl()
+        : stores(folderstores(defaultstoredir(), storewrites::background)), random(freshseed()),
+          pads(controllers)
+    {
+    }
 
     bool sdlstarted = false;
     SDL_Window* window = nullptr;
