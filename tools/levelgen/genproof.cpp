@@ -1,5 +1,6 @@
 #include "levelgen/genproof.h"
 
+#include "levels/levelfairness.h"
 #include "levels/levelroomproof.h"
 
 #include <algorithm>
@@ -114,6 +115,13 @@ genprover genproof::prover(int index)
         if (proof.error)
         {
             return proof.error;
+        }
+        // The fairness rules first: they play a few hundred frames, the room's search many more.
+        const std::vector<std::string> unfair =
+            levelfairness::check(proof, n.x, n.y, levelfairness::slotdifficulty(index));
+        if (!unfair.empty())
+        {
+            return unfair.front();
         }
         return check(proof.room(n.x, n.y), n);
     };

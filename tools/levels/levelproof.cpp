@@ -1,5 +1,7 @@
 #include "levels/levelproof.h"
 
+#include "levels/levelfairness.h"
+
 #include "rooms/roomexits.h"
 
 #include <algorithm>
@@ -60,6 +62,8 @@ size_t levelproof::matrixof(levelroomproof& rooms, int x, int y)
     {
         matrices.push_back(rooms.room(x, y));
     }
+    const std::vector<std::string> unfair = levelfairness::check(rooms, x, y, rooms.difficulty);
+    failures.insert(failures.end(), unfair.begin(), unfair.end());
     if (progress)
     {
         progress(matrices.back());

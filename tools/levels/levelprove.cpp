@@ -1,4 +1,5 @@
-// qopple-levelprove LEVEL.xml [--last X,Y] [--certificate OUT.proof] [--check CERT.proof [--full]]:
+// qopple-levelprove LEVEL.xml [--last X,Y] [--certificate OUT.proof] [--check CERT.proof [--full]]
+// [--difficulty N]:
 // proves on the real game that the level can be finished: every trinket and crewmate reached
 // from the start, the last crewmate (the one in room X,Y, from 0; else the document's last)
 // after all the others, and no place the player can be shut in. Prints one line per failure,
@@ -7,10 +8,13 @@
 // proved, on the error output. --check holds the document to a certificate: its hash must be the
 // document's, every witness must reach its fact on the game and the search over its rows must
 // prove the level, taking its last crewmate; with --full the level is proved again as well, and
-// the proof must write the certificate's lines.
+// the proof must write the certificate's lines. Every room the search comes to is held to the
+// fairness rules of the level's difficulty: its slot's (the number that ends the file name), or N.
 #include "common/toolargs.h"
 #include "common/toolfile.h"
 #include "levels/levelcertificate.h"
+#include "levels/levelchecker.h"
+#include "levels/levelfairness.h"
 #include "levels/levelproof.h"
 
 #include <chrono>
@@ -22,7 +26,7 @@ namespace
 {
 const char* const USAGE =
     "usage: qopple-levelprove LEVEL.xml [--last X,Y] [--certificate OUT.proof] "
-    "[--check CERT.proof [--full]] [--progress] [--room X,Y]";
+    "[--check CERT.proof [--full]] [--progress] [--room X,Y] [--difficulty N]";
 
 int usage()
 {
@@ -48,9 +52,9 @@ bool lastroom(const levelcertificate& c, int& x, int& y)
 
 int main(int argc, char** argv)
 {
-    if (auto code = answertoolargs(
-            argc, argv, USAGE,
-            {"--last", "--certificate", "--room", "--progress", "--check", "--full"}))
+    if (auto code = answertoolargs(argc, argv, USAGE,
+                                   {"--last", "--certificate", "--room", "--progress", "--check",
+                                    "--full", "--difficulty"}))
     {
         return *code;
     }
@@ -63,6 +67,7 @@ int main(int argc, char** argv)
     bool full = false;
     int roomx = -1;
     int roomy = -1;
+    int difficulty = 0;
     for (int a = 1; a < argc; a++)
     {
         const std::string arg = argv[a];
@@ -86,6 +91,15 @@ int main(int argc, char** argv)
                 roomy < 0)
             {
                 std::cerr << "bad room '" << argv[a] << "' for --room\n";
+                return 2;
+            }
+        }
+        else if (arg == "--difficulty" && a + 1 < argc)
+        {
+            if (std::sscanf(argv[++a], "%d%c", &difficulty, &tail) != 1 || difficulty < 1 ||
+                difficulty > 5)
+            {
+                std::cerr << "bad difficulty '" << argv[a] << "': 1 to 5\n";
                 return 2;
             }
         }
@@ -157,6 +171,8 @@ int main(int argc, char** argv)
         last = now;
     };
     levelroomproof rooms(bytes, document);
+    rooms.difficulty =
+        difficulty > 0 ? difficulty : levelfairness::slotdifficulty(levelindexof(document));
     if (roomx >= 0)
     {
         for (const std::string& line : rooms.room(roomx, roomy).lines())

@@ -21,26 +21,13 @@
 
 namespace
 {
-// The frames a level start may take before the player has control, and a notice before it goes.
+// The frames a level start may take before the player has control.
 constexpr int START_FRAMES = 150;
-constexpr int NOTICE_FRAMES = 150;
 
 bool inplay(Main& m)
 {
     return m.game->gamestate == gamemodes::GAMEMODE && m.game->hascontrol &&
            m.gxgfx.fademode == FADE_NONE;
-}
-
-// Presses through the notice a taken target shows, as a player would, until play goes on.
-void presson(headlessgame& run)
-{
-    Main& m = *run.game;
-    for (int f = 0; f < NOTICE_FRAMES && !(m.game->hascontrol && m.game->state == 0); f++)
-    {
-        run.press("BUTTON_96", f % 2 == 0 ? 1 : 0);
-        run.step();
-    }
-    run.press("BUTTON_96", 0);
 }
 
 // What the player has taken so far: the trinkets' and the crewmates' records.
@@ -252,11 +239,18 @@ std::vector<roommatrix::entrance> levelroomproof::waysin(roomplay& at,
     return ways;
 }
 
-statebundle levelroomproof::enter(const roomplay& at, const roommatrix::entrance& from)
+std::vector<roommatrix::entrance> levelroomproof::entrances(int x, int y)
+{
+    roomplay at{x, y, {}};
+    std::vector<std::string> slots;
+    return waysin(at, slots);
+}
+
+statebundle levelroomproof::enter(int x, int y, const roommatrix::entrance& from)
 {
     Main& m = *game->game;
     clean->restore(m);
-    enterworldroom(m, 100 + at.x, 100 + at.y, from.x, from.y, from.gravity);
+    enterworldroom(m, 100 + x, 100 + y, from.x, from.y, from.gravity);
     m.game->edteleportent = -1;
     return statebundle(m);
 }
@@ -442,7 +436,7 @@ roommatrix levelroomproof::room(int x, int y, int limit)
     std::vector<statebundle> begins;
     for (const roommatrix::entrance& w : ways)
     {
-        begins.push_back(enter(at, w));
+        begins.push_back(enter(x, y, w));
     }
     std::map<std::vector<int>, space> spaces;
     // The ways after a target join the list as a row first takes it, each searched on from
@@ -637,7 +631,7 @@ std::vector<std::string> levelroomproof::replay(const roommatrix& given, size_t&
                 failures.push_back(where + "no way into the room");
                 continue;
             }
-            begin = enter(at, *w);
+            begin = enter(at.x, at.y, *w);
         }
         else
         {

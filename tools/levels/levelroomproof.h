@@ -60,9 +60,15 @@ public:
     // Trinkets first, then crewmates, each by index.
     std::vector<target> targets;
     std::vector<token> tokens;
+    // The level's difficulty, which says which fairness rules its rooms are held to.
+    int difficulty = 1;
     // The crewmate whose rescue ends the level ("crewmate N"), if known: nothing is searched from
     // where it is taken.
     std::string last;
+    // The game the rooms are played on, and its state just after the level's start, which every
+    // search begins from.
+    std::unique_ptr<headlessgame> game;
+    std::unique_ptr<statebundle> clean;
 
     // The matrix of room (x, y), from (0, 0) at the level's top left. Each fact of a row comes
     // with its witness, replayed on the game from the way in; a fact no witness bears out is
@@ -72,6 +78,10 @@ public:
     // be the room's, and every witness must reach its fact on its last step. One line per
     // fault, naming the room, the way in and the fact; witnesses counts the replays.
     std::vector<std::string> replay(const roommatrix& given, size_t& witnesses);
+    // The ways in of room (x, y) but those after a target; the game is left in the room.
+    std::vector<roommatrix::entrance> entrances(int x, int y);
+    // The game at the start of a way in of room (x, y) that is not after a target.
+    statebundle enter(int x, int y, const roommatrix::entrance& from);
 
 private:
     // The states of a room's searches made with the same targets taken, numbered across the
@@ -98,16 +108,10 @@ private:
         std::tuple<int, int, int, int, int> saved;
     };
 
-    std::unique_ptr<headlessgame> game;
-    // The game just after the level's start, which every search begins from.
-    std::unique_ptr<statebundle> clean;
-
     void findobjects();
     // The ways in of room (x, y) but those after a target, and its runs narrower than the
     // player; the game is left in the room.
     std::vector<roommatrix::entrance> waysin(roomplay& at, std::vector<std::string>& slots);
-    // The game at the start of a way in that is not after a target.
-    statebundle enter(const roomplay& at, const roommatrix::entrance& from);
     // Where play goes on after the target a witness takes, if it takes it in the room.
     std::optional<statebundle> after(const roomplay& at, const statebundle& from,
                                      const std::string& steps, const std::string& target);

@@ -2,6 +2,7 @@
 
 #include "game/gamemodes.h"
 #include "graphics/graphicsconstants.h"
+#include "harness/headlessgame.h"
 #include "playerlevels/editor.h"
 #include "shell/main.h"
 
@@ -31,4 +32,21 @@ std::tuple<int, int, int, int, int> savepoint(Main& m)
 {
     const gameclass& g = *m.game;
     return {g.savex, g.savey, g.saverx, g.savery, g.savegc};
+}
+
+namespace
+{
+// The frames a notice may take before it goes.
+constexpr int NOTICE_FRAMES = 150;
+} // namespace
+
+void presson(headlessgame& run)
+{
+    Main& m = *run.game;
+    for (int f = 0; f < NOTICE_FRAMES && !(m.game->hascontrol && m.game->state == 0); f++)
+    {
+        run.press("BUTTON_96", f % 2 == 0 ? 1 : 0);
+        run.step();
+    }
+    run.press("BUTTON_96", 0);
 }

@@ -4,6 +4,7 @@
 #include <tuple>
 
 class Main;
+class headlessgame;
 
 // The player moves freely: no notice, scene or box holds play.
 bool playerfree(Main& m);
@@ -14,3 +15,5 @@ int levelroom(Main& m);
 // Where the save point stands (x, y, room x, room y, gravity): it moves on when a checkpoint is
 // touched.
 std::tuple<int, int, int, int, int> savepoint(Main& m);
+// Presses through the notice a taken target shows, as a player would, until play goes on.
+void presson(headlessgame& run);
