@@ -128,6 +128,14 @@ xmldocument& xmldocument::operator=(xmldocument&&) noexcept = default;
 bool xmldocument::parse(std::span<const uint8_t> bytes)
 {
     doc = std::make_unique<pugi::xml_document>();
+    if (bytes.size() > XML_DOCUMENT_LIMIT)
+    {
+        ok = false;
+        erroroffset = XML_DOCUMENT_LIMIT;
+        errorreason = "larger than " + std::to_string(XML_DOCUMENT_LIMIT) + " bytes";
+        lineandcolumn(bytes, erroroffset, errorline, errorcolumn);
+        return false;
+    }
     // Blank text is kept as it stands: a room named " " keeps its blank.
     const pugi::xml_parse_result result =
         doc->load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata,

@@ -43,6 +43,11 @@ private:
     pugi::xml_node_struct* node = nullptr;
 };
 
+// The largest document parsed: far above the largest level the format allows (a level of 20 by
+// 20 rooms, with its 480,000 tiles and every object and room record, comes to under 3 MB), and
+// low enough that the parsed form of any document stays within a few tens of megabytes.
+constexpr size_t XML_DOCUMENT_LIMIT = size_t(8) << 20;
+
 class xmldocument
 {
 public:
@@ -52,7 +57,8 @@ public:
     xmldocument& operator=(xmldocument&&) noexcept;
 
     // Parses a copy of the bytes; on failure the document is empty and the error fields say
-    // where and why. Comments and the declaration are skipped.
+    // where and why. Comments and the declaration are skipped. More bytes than the limit are
+    // refused unread, the error pointing at the first byte past it.
     bool parse(std::span<const uint8_t> bytes);
 
     bool ok = false;

@@ -61,14 +61,14 @@ int nullaudio::play(int sound, double offsetms, double volume)
         note("play (none)");
         return -1;
     }
-    const int id = int(channels.size());
-    channels.push_back({sound, std::max(offsetms, 0.0), volume, true});
+    const int id = firstchannel + int(channels.size());
+    channel& c = channels.emplace_back(channel{sound, std::max(offsetms, 0.0), volume, true});
     note("play " + sounds[sound].name + " ch=" + std::to_string(id) +
          " at=" + offsettext(offsetms) + "ms vol=" + volumetext(volume));
-    if (channels[id].positionms >= sounds[sound].lengthms)
+    if (c.positionms >= sounds[sound].lengthms)
     {
         // Started at or past its end: it is over before it is heard.
-        channels[id].playing = false;
+        c.playing = false;
         finished.push_back(id);
     }
     else
@@ -87,9 +87,10 @@ int nullaudio::playrepeating(int sound, double volume)
 void nullaudio::stop(int channel)
 {
     note("stop ch=" + std::to_string(channel));
-    if (channel >= 0 && channel < int(channels.size()) && channels[channel].playing)
+    nullaudio::channel* c = find(channel);
+    if (c && c->playing)
     {
-        channels[channel].playing = false;
+        c->playing = false;
         active.erase(std::find(active.begin(), active.end(), channel));
     }
 }
@@ -97,9 +98,9 @@ void nullaudio::stop(int channel)
 void nullaudio::setvolume(int channel, double volume)
 {
     note("volume ch=" + std::to_string(channel) + " " + volumetext(volume));
-    if (channel >= 0 && channel < int(channels.size()))
+    if (nullaudio::channel* c = find(channel))
     {
-        channels[channel].volume = volume;
+        c->volume = volume;
     }
 }
 
@@ -113,7 +114,21 @@ std::vector<int> nullaudio::takefinished()
 {
     std::vector<int> out;
     out.swap(finished);
+    while (!keepchannels && !channels.empty() && !channels.front().playing)
+    {
+        channels.pop_front();
+        firstchannel++;
+    }
     return out;
+}
+
+nullaudio::channel* nullaudio::find(int id)
+{
+    if (id < firstchannel || id - firstchannel >= int(channels.size()))
+    {
+        return nullptr;
+    }
+    return &channels[size_t(id - firstchannel)];
 }
 
 void nullaudio::advance(double ms)
@@ -123,7 +138,7 @@ void nullaudio::advance(double ms)
     std::vector<int> still;
     for (int id : active)
     {
-        channel& c = channels[id];
+        channel& c = *find(id);
         const double left = sounds[c.sound].lengthms - c.positionms;
         c.positionms += ms;
         if (c.positionms >= sounds[c.sound].lengthms)

@@ -5,6 +5,7 @@
 #include "host/hostaudio.h"
 #include "host/ogglength.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,17 @@ public:
     };
 
     std::vector<sound> sounds;
-    std::vector<channel> channels;
+    // By id from firstchannel on: channels[id - firstchannel].
+    std::deque<channel> channels;
+    int firstchannel = 0;
     double globalvolume = 1;
     int frame = 0; // the frame number written into the log
     std::vector<std::string> log;
     // Off, nothing is logged: a long run that never reads the log does not grow with it.
     bool keeplog = true;
+    // Off, the channels at the front of the list that are over and reported are let go, so a
+    // long run holds only about as many as start within the longest sound; ids go on counting.
+    bool keepchannels = true;
 
     int loadsound(const std::string& assetname, bool song) override;
     int play(int sound, double offsetms, double volume) override;
@@ -46,6 +52,8 @@ public:
 
 private:
     void note(const std::string& what);
+    // The channel of that id while the list holds it.
+    channel* find(int id);
 
     std::vector<int> finished;
     // The channels still playing, so a long run does not walk every channel it ever made.

@@ -91,3 +91,26 @@ TEST(hostxml, abrokendocumentsayswhereandwhy)
     EXPECT_FALSE(parsed("").ok);
     EXPECT_FALSE(parsed("just text").ok);
 }
+
+TEST(hostxml, adocumentpastthesizelimitisrefusedunread)
+{
+    const std::string open = "<a>\n<b>";
+    const std::string close = "</b></a>";
+    for (const size_t size : {XML_DOCUMENT_LIMIT, XML_DOCUMENT_LIMIT + 1})
+    {
+        const std::string text = open + std::string(size - open.size() - close.size(), 'x') + close;
+        const xmldocument doc = parsed(text);
+        if (size == XML_DOCUMENT_LIMIT)
+        {
+            ASSERT_TRUE(doc.ok);
+            EXPECT_EQ(doc.root("a").child("b").text().size(), size - open.size() - close.size());
+            continue;
+        }
+        EXPECT_FALSE(doc.ok);
+        EXPECT_FALSE(doc.root("a"));
+        EXPECT_EQ(doc.errorreason, "larger than 8388608 bytes");
+        EXPECT_EQ(doc.erroroffset, XML_DOCUMENT_LIMIT);
+        EXPECT_EQ(doc.errorline, 2);
+        EXPECT_EQ(doc.errorcolumn, int(XML_DOCUMENT_LIMIT - open.size() + 4));
+    }
+}

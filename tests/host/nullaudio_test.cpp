@@ -199,6 +199,43 @@ TEST(nullaudio, stopsarenotendsandidsareneverreused)
     EXPECT_EQ(audio.takefinished(), (std::vector<int>{b}));
 }
 
+// As the desktop runs it without a sound device: 100,000 sounds of many lengths, some stopped at
+// once, the clock moving a frame at a time. The list holds about as many channels as start
+// within the longest sound, ids keep counting, and an old id names nothing.
+TEST(nullaudio, withoutkeptchannelsalongrunholdsaboundedlist)
+{
+    nullaudio audio = withsounds({20, 100, 3000});
+    audio.keeplog = false;
+    audio.keepchannels = false;
+    int last = -1;
+    size_t most = 0;
+    int ends = 0;
+    for (int n = 0; n < 100000; n++)
+    {
+        const int id = audio.play(n % 50 == 0 ? 2 : n % 2, 0, 1);
+        EXPECT_EQ(id, last + 1);
+        last = id;
+        if (n % 7 == 0)
+        {
+            audio.stop(id);
+        }
+        audio.advance(1000.0 / 30);
+        ends += int(audio.takefinished().size());
+        most = std::max(most, audio.channels.size());
+    }
+    EXPECT_LE(most, 100u) << "3 s of sounds at 30 a second, and the one still going";
+    EXPECT_GT(ends, 80000) << "every sound not stopped is still reported at its end";
+    audio.advance(5000);
+    audio.takefinished();
+    audio.stop(0);
+    audio.setvolume(0, 0.5);
+    const int next = audio.play(0, 0, 1);
+    EXPECT_EQ(next, 100000);
+    EXPECT_EQ(audio.channels.size(), 1u) << "all the others are over";
+    audio.advance(1000);
+    EXPECT_EQ(audio.takefinished(), (std::vector<int>{next}));
+}
+
 TEST(nullaudio, startingatorpasttheendendsatonce)
 {
     nullaudio audio = withsounds({100, 0});

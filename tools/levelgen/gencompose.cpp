@@ -462,7 +462,7 @@ private:
     {
         const genpiece& p = v.piece;
         if (bx + p.width > ROOM_BLOCKS_X || by + p.height > ROOM_BLOCKS_Y ||
-            p.rating > route.target[room] || !outline(v, covered, bx, by, f))
+            p.rating > route.highest[room] || !outline(v, covered, bx, by, f))
         {
             return false;
         }
@@ -479,6 +479,11 @@ private:
                                   trinketblock % ROOM_BLOCKS_X < bx + p.width &&
                                   trinketblock / ROOM_BLOCKS_X >= by &&
                                   trinketblock / ROOM_BLOCKS_X < by + p.height;
+        // A room's record holds one enemy box and one platform box: one piece of each a room.
+        if ((enemies && hasslot(p, SLOT_ENEMY)) || (platforms && hasslot(p, SLOT_PLATFORM)))
+        {
+            return false;
+        }
         // A hollow piece that nothing opens into would be a sealed pocket in the rock.
         return (f.entered || !hollow(p)) && (!holdstrinket || hasslot(p, SLOT_TRINKET));
     }
@@ -555,6 +560,8 @@ private:
                 out.trinketpiece = i == trinketblock ? int(out.pieces.size()) : out.trinketpiece;
             }
         }
+        enemies = enemies || hasslot(v.piece, SLOT_ENEMY);
+        platforms = platforms || hasslot(v.piece, SLOT_PLATFORM);
         out.pieces.push_back(placed);
     }
 
@@ -567,6 +574,9 @@ private:
     // The sides of the placed pieces' outlines as they are open, doors included.
     blocksides realized{};
     int trinketblock = -1;
+    // A piece with an enemy lane, or with a moving platform, is placed already.
+    bool enemies = false;
+    bool platforms = false;
 };
 } // namespace
 
@@ -617,6 +627,11 @@ std::optional<std::string> gencompose::room(int r, int attempt, genroom& out)
     if (auto e = composer.cover(pool(style), used, genroute::distances(m, b, r), out))
     {
         return e;
+    }
+    if (std::none_of(out.pieces.begin(), out.pieces.end(),
+                     [&](const genplacedpiece& p) { return p.variant.rating == route.target[r]; }))
+    {
+        return "no block of its target rating " + std::to_string(route.target[r]);
     }
     paint(out);
     if (route.onroute[r])

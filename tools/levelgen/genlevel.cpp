@@ -275,6 +275,11 @@ private:
         return std::nullopt;
     }
 
+public:
+    // Every room as composed.
+    std::vector<genroom> rooms;
+
+private:
     const geninputs& in;
     const genbrief& b;
     const genlock* lock;
@@ -283,7 +288,6 @@ private:
     const std::vector<int>& passed;
     genmaze maze;
     genroute route;
-    std::vector<genroom> rooms;
     std::vector<roomtiles> tiles;
 };
 } // namespace
@@ -291,6 +295,7 @@ private:
 std::optional<std::string> genlevel::generate(const geninputs& in, const genlock* lock,
                                               const genprover& prove, std::string& document,
                                               std::vector<int>& attempts,
+                                              std::vector<genroom>* composed,
                                               const genstretcher& stretch)
 {
     const genbrief& b = in.brief;
@@ -298,13 +303,14 @@ std::optional<std::string> genlevel::generate(const geninputs& in, const genlock
     for (;;)
     {
         levelbuilder builder(in, lock, prove, passed);
-        if (auto e = builder.run(document, attempts))
+        auto e = builder.run(document, attempts);
+        if (composed)
+        {
+            *composed = builder.rooms;
+        }
+        if (e || lock || !stretch)
         {
             return e;
-        }
-        if (lock || !stretch)
-        {
-            return std::nullopt;
         }
         genstretch played;
         if (auto e = stretch(document, played))

@@ -68,10 +68,9 @@ public:
                 if (s.kind == SLOT_ENEMY || s.kind == SLOT_PLATFORM)
                 {
                     bool& taken = s.kind == SLOT_ENEMY ? enemybox : platbox;
-                    int* box = s.kind == SLOT_ENEMY ? rec.enemy : rec.plat;
-                    for (int k = 0; k < 4 && !taken; k++)
+                    if (!taken)
                     {
-                        box[k] = ((k % 2 ? p.by : p.bx) * BLOCK_CELLS + s.box[k]) * 8;
+                        genobjects::takebox(rec, s, p.bx, p.by);
                     }
                     taken = true;
                 }
@@ -154,6 +153,15 @@ private:
     int crewturn = 0;
 };
 } // namespace
+
+void genobjects::takebox(genrecord& rec, const genslot& s, int bx, int by)
+{
+    int* box = s.kind == SLOT_ENEMY ? rec.enemy : rec.plat;
+    for (int k = 0; k < 4; k++)
+    {
+        box[k] = ((k % 2 ? by : bx) * BLOCK_CELLS + s.box[k]) * 8;
+    }
+}
 
 genobject genobjects::slotobject(int rx, int ry, int c, int row, const genslot& s, int crew)
 {

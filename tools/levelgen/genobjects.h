@@ -42,6 +42,9 @@ public:
     // The document's object for a slot at cell (c, row) of room (rx, ry); a crewmate without a
     // colour of its own takes colour `crew`.
     static genobject slotobject(int rx, int ry, int c, int row, const genslot& s, int crew);
+    // The record takes the box of an enemy or platform slot of the piece whose top-left block
+    // lies on block (bx, by) of the room.
+    static void takebox(genrecord& rec, const genslot& s, int bx, int by);
 
     static std::optional<std::string> build(const geninputs& in, const genmaze& m,
                                             const genroute& route,

@@ -352,6 +352,10 @@ private:
                                 "figures and texts stand upright");
             }
         }
+        if (auto e = oneboxeach(p))
+        {
+            return e;
+        }
         if (auto e = sides(p))
         {
             return e;
@@ -361,6 +365,26 @@ private:
             return e;
         }
         return cells(p);
+    }
+
+    // A room's record holds one enemy box and one platform box: the lanes of a kind share it.
+    std::optional<std::string> oneboxeach(const genpiece& p)
+    {
+        for (int kind : {SLOT_ENEMY, SLOT_PLATFORM})
+        {
+            const genslot* first = nullptr;
+            for (const genslot& s : p.slots)
+            {
+                if (s.kind == kind && first && !std::equal(s.box, s.box + 4, first->box))
+                {
+                    return src.fail("piece \"" + p.name + "\": its " +
+                                    (kind == SLOT_ENEMY ? "enemies" : "platforms") +
+                                    " turn in two boxes, and a room's record holds one");
+                }
+                first = s.kind == kind && !first ? &s : first;
+            }
+        }
+        return std::nullopt;
     }
 
     // A set piece that wraps meets itself across that axis, so its opposite sides open alike.

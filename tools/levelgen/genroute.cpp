@@ -6,6 +6,24 @@
 
 namespace
 {
+// The critical path's first rooms, easy: at most 1 at difficulty 1, d - 1 at 2 and 3, 3 above.
+constexpr int FIRST_ROOMS = 3;
+
+// The target of the critical path's room `i` (from 0) at difficulty d: the first three rooms'
+// bound; a rest room's (at most min(d - 1, 3)) every 8 rooms at difficulties 2 and 3 and every
+// 6 above, counted on from the third room, which is one; else d.
+int criticaltarget(int d, int i)
+{
+    const int first = d == 1 ? 1 : d <= 3 ? d - 1 : 3;
+    const int every = d == 1 ? 0 : d <= 3 ? 8 : 6;
+    if (i < FIRST_ROOMS)
+    {
+        return first;
+    }
+    const bool rest = every > 0 && (i - (FIRST_ROOMS - 1)) % every == 0;
+    return rest ? std::min(d - 1, 3) : d;
+}
+
 int opensides(const genmaze& m, int r)
 {
     int n = 0;
@@ -57,7 +75,8 @@ std::optional<std::string> genroute::build(const geninputs& in, const genmaze& m
     out.entry.assign(n, -1);
     out.onroute.assign(n, false);
     out.trinket.assign(n, false);
-    out.target.assign(n, std::min(5, b.difficulty + 1));
+    out.target.assign(n, b.difficulty);
+    out.highest.assign(n, std::min(5, b.difficulty + 1));
     const int start = m.room(b.start.x, b.start.y);
     out.distance[start] = 0;
     out.order = {start};
@@ -86,7 +105,12 @@ std::optional<std::string> genroute::build(const geninputs& in, const genmaze& m
     for (int r = last; r >= 0; r = out.parent[r])
     {
         out.critical.insert(out.critical.begin(), r);
-        out.target[r] = b.difficulty;
+    }
+    for (size_t i = 0; i < out.critical.size(); i++)
+    {
+        const int r = out.critical[i];
+        out.target[r] = criticaltarget(b.difficulty, int(i));
+        out.highest[r] = out.target[r];
     }
     markback(out, start);
     genrandom random(b.seed, b.index, STAGE_ROUTE, 0);

@@ -1,6 +1,6 @@
 // Stage 2, the route: distances from the start through the maze, the critical path to the last
 // crewmate, the branches to the trinkets and the other crewmates, and each room's difficulty
-// target.
+// target, set by the bars the route of a level of its difficulty keeps.
 #pragma once
 
 #include "levelgen/genmaze.h"
@@ -22,8 +22,11 @@ public:
     // Per room: on the critical path or a branch to a target.
     std::vector<bool> onroute;
     std::vector<bool> trinket;
-    // The highest piece rating a room may take.
+    // The rating a room aims at (one of its blocks has it) and the highest piece rating it may
+    // take: on the critical path both are the first three rooms' bound, a rest room's, or the
+    // level's difficulty; elsewhere the difficulty, and one more at most.
     std::vector<int> target;
+    std::vector<int> highest;
     // Live rooms by distance from the start, then by number: the order rooms are composed in.
     std::vector<int> order;
 

@@ -4,10 +4,14 @@
 // candidate the lock names, unproved. Made without a lock, the level is played through, and while
 // it runs over 600 frames without a checkpoint the last room composed on that stretch takes its
 // next candidate. A fault in the inputs is one "file:line: what" line and exit code 2.
+// qopple-levelgen --stats BRIEF [--lock FILE]: makes the level the same way, writes nothing and
+// prints its variety, the rooms of each piece variant and the share of the wall faces on block
+// lines; exit code 1 when it misses a bar of a designed level.
 #include "common/toolargs.h"
 #include "common/toolfile.h"
 #include "levelgen/genlevel.h"
 #include "levelgen/genproof.h"
+#include "levelgen/genstats.h"
 
 #include <cstdio>
 #include <cstring>
@@ -15,7 +19,8 @@
 
 namespace
 {
-const char* const USAGE = "usage: qopple-levelgen BRIEF [--lock FILE] OUT.xml [OUT.lock]";
+const char* const USAGE = "usage: qopple-levelgen BRIEF [--lock FILE] OUT.xml [OUT.lock]\n"
+                          "       qopple-levelgen --stats BRIEF [--lock FILE]";
 
 int usage()
 {
@@ -38,24 +43,29 @@ bool write(const std::string& path, const std::string& text)
 
 int main(int argc, char** argv)
 {
-    if (auto code = answertoolargs(argc, argv, USAGE, {"--lock"}))
+    if (auto code = answertoolargs(argc, argv, USAGE, {"--lock", "--stats"}))
     {
         return *code;
     }
     std::vector<std::string> files;
     std::string lockpath;
+    bool stats = false;
     for (int i = 1; i < argc; i++)
     {
         if (std::strcmp(argv[i], "--lock") == 0 && i + 1 < argc && lockpath.empty())
         {
             lockpath = argv[++i];
         }
+        else if (std::strcmp(argv[i], "--stats") == 0 && !stats)
+        {
+            stats = true;
+        }
         else
         {
             files.push_back(argv[i]);
         }
     }
-    if (files.size() < 2 || files.size() > 3)
+    if (stats ? files.size() != 1 : files.size() < 2 || files.size() > 3)
     {
         return usage();
     }
@@ -63,6 +73,7 @@ int main(int argc, char** argv)
     genlock lock;
     std::string document;
     std::vector<int> attempts;
+    std::vector<genroom> rooms;
     auto e = geninputs::load(files[0], in);
     std::string text;
     if (!e && !lockpath.empty())
@@ -75,14 +86,21 @@ int main(int argc, char** argv)
         // With a lock nothing is proved: the lock says which candidates passed. Without, the
         // level is played through in OUT.xml, which the document then takes.
         const bool locked = !lockpath.empty();
-        e = genlevel::generate(in, locked ? &lock : nullptr,
-                               locked ? genprover() : genproof::prover(in.brief.index), document,
-                               attempts, genstretchplay::stretcher(in.brief, files[1]));
+        e = genlevel::generate(
+            in, locked ? &lock : nullptr, locked ? genprover() : genproof::prover(in.brief.index),
+            document, attempts, &rooms,
+            stats ? genstretcher() : genstretchplay::stretcher(in.brief, files[1]));
     }
     if (e)
     {
         std::fprintf(stderr, "%s\n", e->c_str());
         return 2;
+    }
+    if (stats)
+    {
+        const genstats variety(rooms);
+        std::printf("%s", variety.text().c_str());
+        return variety.missed().empty() ? 0 : 1;
     }
     const bool written = write(files[1], document) &&
                          (files.size() < 3 || write(files[2], genlock::text(in.brief, attempts)));

@@ -6,6 +6,7 @@
 #include "levels/levelcheckdesign.h"
 #include "levels/levelcheckreport.h"
 #include "levels/levelcheckscripts.h"
+#include "levels/levelchecktokens.h"
 #include "playerlevels/editorconstants.h"
 
 #include <pugixml.hpp>
@@ -394,6 +395,7 @@ std::vector<std::string> checklevel(const std::string& file, const std::string& 
     {
         const checkedlevel l = checkedlevel::read(root.child("Data"), commentof(root));
         levelcheckscripts::check(l, c);
+        levelchecktokens::check(l, c);
         if (l.designed)
         {
             levelcheckdesign::check(l, c);

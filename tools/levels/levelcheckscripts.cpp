@@ -20,6 +20,14 @@ std::string quoted(const std::string& s)
     return "\"" + s + "\"";
 }
 
+// A jump lower-cases its target, and letter case and blanks count, so no jump finds a head with
+// a capital or a blank.
+bool jumpable(const std::string& name)
+{
+    return std::none_of(name.begin(), name.end(),
+                        [](char c) { return (c >= 'A' && c <= 'Z') || c == ' ' || c == '\t'; });
+}
+
 class scriptwalk
 {
 public:
@@ -34,12 +42,14 @@ public:
             if (ishead(l.scriptlines[k]))
             {
                 inscript = true;
+                current = headname(l.scriptlines[k]);
             }
             else if (inscript)
             {
                 k = command(k);
             }
         }
+        checkscenes();
         for (const checkedobject& o : l.objects)
         {
             if (o.t == EDENT_TERMINAL || o.t == EDENT_SCRIPT_BOX)
@@ -55,6 +65,19 @@ private:
     std::map<std::string, size_t> heads;
     std::vector<std::string> words;
     std::string tempword;
+    // The script the walk is in, the scripts that show a box, and every jump: its line, the
+    // script it is in and the one it names.
+    std::string current;
+    std::map<std::string, bool> boxes;
+    struct jumpline
+    {
+        size_t k;
+        std::string from;
+        std::string to;
+    };
+    std::vector<jumpline> jumps;
+
+    static std::string headname(const std::string& line) { return line.substr(0, line.size() - 1); }
 
     void fail(size_t k, const std::string& what)
     {
@@ -70,11 +93,17 @@ private:
             {
                 continue;
             }
-            const auto [first, added] = heads.emplace(line.substr(0, line.size() - 1), k);
+            const auto [first, added] = heads.emplace(headname(line), k);
             if (!added)
             {
                 fail(k, "the head " + quoted(line) + " is given again (first on script line " +
                             std::to_string(first->second + 1) + "), so it is never reached");
+            }
+            if (!jumpable(headname(line)))
+            {
+                fail(k, "the head " + quoted(line) +
+                            " holds a capital or a blank: a jump lower-cases the name it "
+                            "looks for, so none reaches it");
             }
         }
     }
@@ -91,6 +120,7 @@ private:
                        [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
         if (w == "say" || w == "reply")
         {
+            boxes[current] = true;
             return box(k, scriptjoin({w, "(", words[1], ")"}), scriptnumber(words[1]));
         }
         const size_t named = w == "ifwarp"                                                 ? 4
@@ -99,6 +129,7 @@ private:
         if (named > 0)
         {
             jump(k, named < size_t(count) ? words[named] : "");
+            jumps.push_back({k, current, named < size_t(count) ? words[named] : ""});
         }
         return k;
     }
@@ -119,7 +150,15 @@ private:
         {
             held++;
         }
-        if (held < wanted)
+        if (held < wanted && k + 1 + held < l.scriptlines.size())
+        {
+            // The line meant for the box ends in ':', which the converter takes for the end of
+            // the script.
+            fail(k + 1 + held, quoted(l.scriptlines[k + 1 + held]) +
+                                   " ends in \":\" inside the box of " + written +
+                                   ", which takes it for the end of the script");
+        }
+        else if (held < wanted)
         {
             fail(k, written + " has " + std::to_string(held) +
                         (held == 1 ? " line, " : " lines, ") + std::to_string(wanted) + " wanted");
@@ -143,6 +182,20 @@ private:
         {
             fail(k, quoted(l.scriptlines[k]) + " jumps to the script " + quoted(name) +
                         ", which the level does not hold");
+        }
+    }
+
+    // A script that shows a box runs as a scene the converter closes at its end; jumping to a
+    // script without a box, it never gets there.
+    void checkscenes()
+    {
+        for (const jumpline& j : jumps)
+        {
+            if (boxes[j.from] && heads.count(j.to) > 0 && !boxes[j.to])
+            {
+                fail(j.k, quoted(l.scriptlines[j.k]) + " jumps from a script that shows a box to " +
+                              quoted(j.to) + ", which shows none, so its scene never closes");
+            }
         }
     }
 

@@ -1,6 +1,9 @@
 // The rules of a level's scripts: every terminal and script box runs a script the level holds,
-// every name a script jumps to is one, each head is given once, and every box has the lines it
-// asks for, at most five of at most 35 characters (a longer line would not stay on screen).
+// every name a script jumps to is one, each head is given once and holds no capital or blank
+// (a jump lower-cases its target), every box has the lines it asks for, at most five of at most
+// 35 characters (a longer line would not stay on screen) and none ending in ':' (the end of a
+// script), and a script that shows a box jumps only to another that does (else the scene the
+// converter wraps it in never closes).
 #pragma once
 
 #include "levels/levelchecklevel.h"

@@ -1,8 +1,10 @@
-// The loaded player level as the solver plans over it: which rooms open into which (from the
-// tiles along their shared edges, across the level's bounds too, where the room change wraps),
-// the steps between rooms, and the trinkets and crewmates to find.
+// The loaded player level as the solver plans over it: which rooms lead into which (from the
+// tiles along their shared edges, across the level's bounds too, where the room change wraps;
+// through its warp tokens; never out across a side the room wraps on itself), the steps between
+// rooms, the rooms' names and the trinkets and crewmates to find.
 #pragma once
 
+#include <string>
 #include <vector>
 
 class levelmap
@@ -32,8 +34,11 @@ public:
 
     int width = 0;
     int height = 0;
-    // Per room (x + y * width): the rooms it opens into.
+    // Per room (x + y * width): the rooms a step leads to from it, and those it is reached from.
     std::vector<std::vector<int>> opens;
+    std::vector<std::vector<int>> reachedfrom;
+    // Per room: the name its record gives it ("" for none).
+    std::vector<std::string> names;
     // Trinkets and crewmates in the order of the level's objects.
     std::vector<target> targets;
 
@@ -50,5 +55,10 @@ public:
     std::vector<int> path(int from, int to) const;
 
 private:
-    void link(int a, int b);
+    // Steps from every room to room `to`, -1 where none leads.
+    std::vector<int> distancesto(int to) const;
+    void step(int from, int to);
+    void edges(const std::vector<bool>& wrapsx, const std::vector<bool>& wrapsy);
+    void tokens();
+    void findtargets();
 };

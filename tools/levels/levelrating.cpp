@@ -13,6 +13,7 @@ namespace
 // As far as a gap is looked for, in tiles; more counts as open.
 constexpr int SCAN = 8;
 constexpr int TILE = 8;
+constexpr int ROOM_PIXELS = 320;
 
 // Pixels between two boxes; 0 when they touch or overlap.
 int apart(int x, int y, int w, int h, int bx, int by, int bw, int bh)
@@ -109,6 +110,8 @@ ratingsample levelrating::sample(Main& m, int room)
         const blockclass& b = m.obj.blocks[i];
         if (b.active && b.type == DAMAGE)
         {
+            // The kill zones wider than the room, past its top or bottom, are no spikes.
+            s.spikes = s.spikes || b.rect.w <= ROOM_PIXELS;
             s.hazard = std::min(s.hazard,
                                 apart(s.x, s.y, s.w, s.h, b.rect.x, b.rect.y, b.rect.w, b.rect.h));
         }
@@ -119,6 +122,7 @@ ratingsample levelrating::sample(Main& m, int room)
         if (h.active && h.rule == RULE_HAZARD && h.harmful)
         {
             moving = moving || std::abs(h.vx) + std::abs(h.vy) > 0;
+            s.enemies = true;
             s.hazard = std::min(
                 s.hazard, apart(s.x, s.y, s.w, s.h, int(h.xp) + h.cx, int(h.yp) + h.cy, h.w, h.h));
         }

@@ -25,6 +25,9 @@ struct ratingsample
     // Free tiles across the player's way: up and down while walking or standing, left and
     // right while falling.
     int clearance = 0;
+    // What can kill in the room: spikes, and harmful figures (enemies).
+    bool spikes = false;
+    bool enemies = false;
 };
 
 class levelrating

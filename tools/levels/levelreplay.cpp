@@ -39,6 +39,25 @@ void note(Main& m, int frame, levelreplay& out, std::tuple<int, int, int, int, i
         out.stretchfrom = stretchstart;
     }
 }
+
+// Notes every trinket and crewmate taken since the frame before.
+void notetaken(const entityclass& obj, int frame, levelreplay& out, std::vector<int>& collect,
+               std::vector<int>& rescue)
+{
+    for (bool crewmate : {false, true})
+    {
+        const std::vector<int>& now = crewmate ? obj.customcollect : obj.collect;
+        std::vector<int>& before = crewmate ? rescue : collect;
+        for (size_t i = 0; i < now.size() && i < before.size(); i++)
+        {
+            if (now[i] == 1 && before[i] != 1)
+            {
+                out.takings.push_back({crewmate, int(i), frame});
+            }
+        }
+        before = now;
+    }
+}
 } // namespace
 
 std::optional<std::string> levelreplay::play(const std::string& file, int index,
@@ -64,12 +83,15 @@ std::optional<std::string> levelreplay::play(const std::string& file, int index,
     auto saved = savepoint(m);
     int stretch = 0;
     int stretchstart = 1;
+    std::vector<int> collect = m.obj.collect;
+    std::vector<int> rescue = m.obj.customcollect;
     for (int n = 0; n < frames; n++)
     {
         const int frame = run.frame;
         run.step();
         digests.afterframe(m, frame);
         note(m, frame, out, saved, stretch, stretchstart);
+        notetaken(m.obj, frame, out, collect, rescue);
     }
     out.digests = digests.taken;
     out.onlevellist = ::onlevellist(m);

@@ -1,7 +1,7 @@
 // Plays runner input on a player level from a fresh game, as `qopple-headless --play-level
 // FILE@N --input IN --frames F` plays it, and notes what the replay's files and the route log
 // hold: the digests, each stay in a room with its frames, the longest play without touching a
-// checkpoint, how the level ended, and what the rating reads from every frame.
+// checkpoint, what was taken when, how the level ended, and what the rating reads from every frame.
 #pragma once
 
 #include "harness/replaydigests.h"
@@ -25,8 +25,17 @@ public:
         bool checkpoint = false;
     };
 
+    // A trinket or crewmate taken: its collect (or rescue) index and the frame it was taken on.
+    struct taking
+    {
+        bool crewmate = false;
+        int index = 0;
+        int frame = 0;
+    };
+
     std::vector<digestpoint> digests;
     std::vector<stay> stays;
+    std::vector<taking> takings;
     // The most frames of free play between two checkpoints (the start counts as one), and the
     // frame that stretch began on.
     int longeststretch = 0;

@@ -111,6 +111,20 @@ def main():
         # The name ends in its slot: level 2 is 5 by 5 rooms.
         "wrongsize2": level(),
         "stalecertificate": level(title="Two Rooms, Changed"),
+        # A jump lower-cases its target, so no jump reaches a head with a capital.
+        "headcapital": level(script=GOOD_SCRIPT + ["Later:", "say(1)", "Not now."]),
+        # The box's second line ends in ':', which is taken for the end of the script.
+        "boxcolon": level(script=["hello:", "say(2)", "Reading the panel", "status:"]),
+        # A script with a box jumps to one without: its scene never closes.
+        "sayjump": level(script=GOOD_SCRIPT + ["ifflag(1,quiet)", "quiet:", "flag(2,on)"]),
+        # A token whose landing puts the player into the step on the right room's floor, and one
+        # whose landing lies past the level's right side.
+        "tokeninwall": level(objects=GOOD_OBJECTS + [
+            '<edentity x="20" y="20" t="13" p1="52" p2="26" p3="0" p4="0" p5="0" p6="0">'
+            '</edentity>']),
+        "tokenoutside": level(objects=GOOD_OBJECTS + [
+            '<edentity x="20" y="20" t="13" p1="90" p2="10" p3="0" p4="0" p5="0" p6="0">'
+            '</edentity>']),
     }
     (DATA / "designed.xml").write_text(level())
     (DATA / "designed.proof").write_text(certificate(level()))

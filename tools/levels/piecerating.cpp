@@ -149,6 +149,11 @@ public:
         objects.objects.push_back(genobjects::slotobject(0, 0, sc, sr, start, 0));
         for (const genslot& s : piece.slots)
         {
+            if (s.kind == SLOT_ENEMY || s.kind == SLOT_PLATFORM)
+            {
+                // Its lane turns in its own box, as in a generated room.
+                genobjects::takebox(objects.records[0], s, ox, oy);
+            }
             if (s.kind != SLOT_TERMINAL && s.kind != SLOT_SCRIPTBOX && s.kind != SLOT_START &&
                 s.kind != SLOT_TEXT)
             {

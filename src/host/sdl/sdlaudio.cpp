@@ -109,8 +109,10 @@ std::string sdlaudio::openmixer()
 bool sdlaudio::runsilently(const std::string& why)
 {
     hosttrace("audio: " + why + "; running silent");
-    // Nobody reads the silent mixer's log here, and a long game would only grow it.
+    // Nobody reads the silent mixer's log or its old channels here, and a long game would only
+    // grow them.
     silent.keeplog = false;
+    silent.keepchannels = false;
     silentclock = SDL_GetPerformanceCounter();
     return false;
 }

@@ -9,6 +9,7 @@
 #include "levelgen/genmaze.h"
 #include "levelgen/genroute.h"
 #include "levelgen/genshape.h"
+#include "levelgen/genstats.h"
 #include "levelgentestsupport.h"
 #include "levels/levelchecker.h"
 #include "playerlevels/editor.h"
@@ -115,6 +116,50 @@ TEST(Levelgen, TheLaboratoryBriefMakesALevelTheCheckerPasses)
         geninputs::load(std::string(QOPPLE_CONTENT) + "/playerlevels/briefs/00.brief", in);
     ASSERT_FALSE(e) << *e;
     EXPECT_EQ(checklevel("playerlevel_0.xml", generated(in), 0), std::vector<std::string>{});
+}
+
+// The targets stage 2 sets keep the route bars of the difficulty: the critical path's first three
+// rooms easy, a rest room within every 8 rooms (6 at difficulties 4 and 5), a median of d, and
+// no room elsewhere above d + 1.
+TEST(Levelgen, TheRouteTargetsKeepTheBarsOfTheDifficulty)
+{
+    geninputs in;
+    const auto e =
+        geninputs::load(std::string(QOPPLE_CONTENT) + "/playerlevels/briefs/00.brief", in);
+    ASSERT_FALSE(e) << *e;
+    for (int d = 1; d <= 5; d++)
+    {
+        SCOPED_TRACE("difficulty " + std::to_string(d));
+        in.brief.difficulty = d;
+        genmaze m;
+        ASSERT_FALSE(genmaze::build(in, m));
+        genroute route;
+        ASSERT_FALSE(genroute::build(in, m, route));
+        ASSERT_GE(route.critical.size(), 12u);
+        const int first = d == 1 ? 1 : d <= 3 ? d - 1 : 3;
+        const int every = d == 1 ? 1000 : d <= 3 ? 8 : 6;
+        const int rest = std::min(d - 1, 3);
+        std::vector<int> ratings;
+        int run = 0;
+        for (size_t i = 0; i < route.critical.size(); i++)
+        {
+            const int t = route.target[size_t(route.critical[i])];
+            EXPECT_EQ(route.highest[size_t(route.critical[i])], t);
+            if (i < 3)
+            {
+                EXPECT_LE(t, first) << i;
+            }
+            run = t <= rest ? 0 : run + 1;
+            EXPECT_LT(run, every) << i;
+            ratings.push_back(t);
+        }
+        std::sort(ratings.begin(), ratings.end());
+        EXPECT_EQ(ratings[(ratings.size() - 1) / 2], d);
+        for (size_t r = 0; r < route.target.size(); r++)
+        {
+            EXPECT_LE(route.highest[r], std::min(5, d + 1));
+        }
+    }
 }
 
 TEST(Levelgen, ASetPieceOpeningOntoNoRoomIsRefused)
@@ -263,3 +308,40 @@ TEST(Levelgen, TheThemeTakesTheHueOfTheRoomsPlatforms)
     editor::level[0] = edlevelclass();
 }
 } // namespace
+
+// The variety figures: rooms per variant (halls.pieces aside for the bar) and the share of wall
+// faces on the block lines, between cells 1 and 2 or 7 and 8 of a block.
+TEST(Levelgen, TheStatsCountVariantsAndTheFacesOnBlockLines)
+{
+    auto room = [](int from, int to, const std::string& piece)
+    {
+        genroom r;
+        r.rows.assign(30, std::string(40, '#'));
+        for (int y = from; y <= to; y++)
+        {
+            r.rows[size_t(y)].replace(size_t(from), size_t(to - from + 1),
+                                      std::string(size_t(to - from + 1), '.'));
+        }
+        genpiece a;
+        a.name = piece;
+        a.path = "pieces/lab.pieces";
+        genpiece hall;
+        hall.name = "hall";
+        hall.path = "pieces/halls.pieces";
+        r.pieces = {{a, 0, 0}, {hall, 1, 0}};
+        return r;
+    };
+    // A block's own hollow, cells 2 to 7: all 24 faces on the lines; one of cells 3 to 6: none
+    // of its 16.
+    const genstats held({room(2, 7, "a"), room(3, 6, "b"), genroom()});
+    EXPECT_EQ(held.rooms, 2);
+    EXPECT_EQ(held.faces, 40);
+    EXPECT_EQ(held.onlines, 24);
+    EXPECT_EQ(held.variantrooms.at("hall"), 2);
+    EXPECT_EQ(held.missed(), std::vector<std::string>{});
+    const genstats missed({room(2, 7, "a"), room(2, 7, "a"), room(2, 7, "a")});
+    EXPECT_EQ(missed.missed(),
+              (std::vector<std::string>{"a is in 3 rooms, at most 2 wanted",
+                                        "100% of the wall faces lie on block lines, at most 60% "
+                                        "wanted"}));
+}

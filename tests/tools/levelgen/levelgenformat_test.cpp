@@ -177,7 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
         badcase{"mirror.pieces", 18,
                 "piece \"p\" cannot mirror top-bottom: its figures and texts stand upright"},
         badcase{"symbol.pieces", 10, "unknown grid symbol 'x'"},
-        badcase{"slot.pieces", 17, "bad arguments for enemy (docs/playerlevels.md lists them)"}));
+        badcase{"slot.pieces", 17, "bad arguments for enemy (docs/playerlevels.md lists them)"},
+        badcase{"twoboxes.pieces", 20,
+                "piece \"p\": its enemies turn in two boxes, and a room's record holds one"}));
 
 TEST(LevelgenFormat, UnknownScriptNamesThePieceLine)
 {

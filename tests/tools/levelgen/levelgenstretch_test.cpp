@@ -72,7 +72,7 @@ TEST(LevelgenStretch, TheLastRoomOnALongStretchTakesItsNextCandidateThatHoldsACh
     int plays = 0;
     std::string doc;
     std::vector<int> attempts;
-    ASSERT_FALSE(genlevel::generate(in, nullptr, genprover(), doc, attempts,
+    ASSERT_FALSE(genlevel::generate(in, nullptr, genprover(), doc, attempts, nullptr,
                                     playing(MAX_STRETCH_FRAMES + 1, {0, late, early}, 1, plays)));
     EXPECT_EQ(plays, 2) << "played once, made again and played again";
     EXPECT_EQ(attempts[size_t(early)], before[size_t(early)]);
@@ -111,7 +111,7 @@ TEST(LevelgenStretch, AStretchNoRoomCanMendIsOneLine)
         int plays = 0;
         std::string doc;
         std::vector<int> attempts;
-        const auto e = genlevel::generate(in, nullptr, genprover(), doc, attempts,
+        const auto e = genlevel::generate(in, nullptr, genprover(), doc, attempts, nullptr,
                                           playing(MAX_STRETCH_FRAMES + 1, c.rooms, 1000, plays));
         ASSERT_TRUE(e);
         EXPECT_NE(e->find(c.fails), std::string::npos) << *e;
@@ -130,7 +130,7 @@ TEST(LevelgenStretch, ALockIsNeverPlayed)
     lock.lines.assign(attempts.size(), 1);
     int plays = 0;
     std::string locked;
-    ASSERT_FALSE(genlevel::generate(in, &lock, genprover(), locked, attempts,
+    ASSERT_FALSE(genlevel::generate(in, &lock, genprover(), locked, attempts, nullptr,
                                     playing(MAX_STRETCH_FRAMES + 1, {1}, 1000, plays)));
     EXPECT_EQ(plays, 0);
     EXPECT_EQ(locked, doc);

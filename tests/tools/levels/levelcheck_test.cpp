@@ -275,6 +275,16 @@ TEST(levelcheck, eachbaddocumentnamesthefileandtheplace)
         {"saythree.xml", "458: script line 2: say(3) has 2 lines, 3 wanted"},
         {"longtitle.xml", "7: <Title> has 21 characters, at most 20"},
         {"wrongsize2.xml", "16: level 2 is 2 by 1 rooms, 5 by 5 wanted"},
+        {"headcapital.xml", "458: script line 5: the head \"Later:\" holds a capital or a blank: "
+                            "a jump lower-cases the name it looks for, so none reaches it"},
+        {"boxcolon.xml", "458: script line 4: \"status:\" ends in \":\" inside the box of "
+                         "say(2), which takes it for the end of the script"},
+        {"sayjump.xml", "458: script line 5: \"ifflag(1,quiet)\" jumps from a script that shows "
+                        "a box to \"quiet\", which shows none, so its scene never closes"},
+        {"tokeninwall.xml", "55: room (0,0) cell (20,20): the warp token sets the player down "
+                            "at room (1,0) cell (12,26), in the wall at room (1,0) cell (12,27)"},
+        {"tokenoutside.xml", "55: room (0,0) cell (20,20): the warp token lands at cell (90,10) "
+                             "of the level, outside it"},
     };
     for (const auto& [name, line] : cases)
     {
@@ -416,6 +426,10 @@ TEST(levelcheck, scriptsholdwhattheirboxesandobjectsname)
         {"35 characters with accents", with("hello:|say(1)|" + line35), {}},
         {"box into the next script",
          with("hello:|say(2)|Hi|next:|say(1)|Yes"),
+         {"script line 4: \"next:\" ends in \":\" inside the box of say(2), which takes it for "
+          "the end of the script"}},
+        {"box at the end of the script",
+         with("hello:|say(2)|Hi"),
          {"script line 2: say(2) has 1 line, 2 wanted"}},
         {"reply alone is one line", with("hello:|Reply|Hi"), {}},
         {"head given twice",
@@ -432,8 +446,22 @@ TEST(levelcheck, scriptsholdwhattheirboxesandobjectsname)
          {}},
         {"head in capitals",
          with("hello:|ifwarp(1,1,0,Next)|Next:|say(1)|Hi"),
-         {"script line 2: \"ifwarp(1,1,0,Next)\" jumps to the script \"next\", which the level "
+         {"script line 3: the head \"Next:\" holds a capital or a blank: a jump lower-cases the "
+          "name it looks for, so none reaches it",
+          "script line 2: \"ifwarp(1,1,0,Next)\" jumps to the script \"next\", which the level "
           "does not hold"}},
+        {"head with a blank",
+         with("hello:|say(1)|Hi|the end:|say(1)|Bye"),
+         {"script line 4: the head \"the end:\" holds a capital or a blank: a jump lower-cases "
+          "the name it looks for, so none reaches it"}},
+        // A script that shows a box is a scene the converter closes at its end.
+        {"from a box to no box",
+         with("hello:|say(1)|Hi|iftrinkets(0,quiet)|quiet:|flag(1,on)"),
+         {"script line 4: \"iftrinkets(0,quiet)\" jumps from a script that shows a box to "
+          "\"quiet\", which shows none, so its scene never closes"}},
+        {"from no box to a box, and box to box",
+         with("hello:|ifflag(1,talk)|talk:|reply(1)|Yes|ifflag(2,hello2)|hello2:|say(1)|Hi"),
+         {}},
         {"terminal without its script",
          with("hi:|say(1)|Hi"),
          {"room (0,0) cell (8,25): terminal runs the script \"hello\", which the level does not "

@@ -5,6 +5,7 @@
 #include "levels/levelmap.h"
 #include "levels/levelrating.h"
 #include "levels/levelreplay.h"
+#include "levels/levelroute.h"
 #include "levels/levelsolver.h"
 #include "testsupport.h"
 
@@ -104,6 +105,57 @@ TEST(levelsolve, theroomsopenintoeachotherwheretheirtilesmeet)
     EXPECT_FALSE(near[level.room(2, 2)]);
 }
 
+// The document with the text `from` (its first place) replaced by `to`, written to the folder.
+std::string changed(const tempfolder& folder, const std::string& file, const std::string& from,
+                    const std::string& to)
+{
+    std::string doc = readfile(file);
+    const size_t at = doc.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    doc.replace(at, from.size(), to);
+    const std::string path = folder.path + "/changed.xml";
+    std::ofstream(path) << doc;
+    return path;
+}
+
+bool leads(const levelmap& level, int from, int to)
+{
+    const auto& next = level.opens[size_t(from)];
+    return std::find(next.begin(), next.end(), to) != next.end();
+}
+
+TEST(levelsolve, tokensleadonewayandawrappingroomisneverleftacrossitswrap)
+{
+    tempfolder folder;
+    {
+        // A token in the walled-off first room lands in the second: one way, so a way there
+        // and none back.
+        headlessgame run("");
+        const levelmap level =
+            loaded(run, changed(folder, DATA + "twostyles.xml", "<edentity x=\"60\"",
+                                "<edentity x=\"20\" y=\"12\" t=\"13\" p1=\"50\" p2=\"20\" p3=\"0\" "
+                                "p4=\"0\" p5=\"0\" p6=\"0\"></edentity>\n<edentity x=\"60\""));
+        EXPECT_TRUE(leads(level, 0, 1));
+        EXPECT_FALSE(leads(level, 1, 0));
+        EXPECT_EQ(level.path(0, 1), (std::vector<int>{0, 1}));
+        EXPECT_TRUE(level.path(1, 0).empty());
+        EXPECT_EQ(level.names[0], "Station");
+        EXPECT_EQ(level.names[1], "Outside");
+    }
+    // Room (1,0) of the 5 by 5 level opens into (0,0) and (2,0); wrapping left to right it
+    // leaves by neither, though both still lead into it.
+    headlessgame run("");
+    const levelmap open = loaded(run, REPLAYS + "fixture.xml");
+    ASSERT_TRUE(leads(open, 1, 0));
+    const levelmap wrapped = loaded(run, changed(folder, REPLAYS + "fixture.xml",
+                                                 "warpdir=\"0\">First<", "warpdir=\"1\">First<"));
+    EXPECT_FALSE(leads(wrapped, 1, 0));
+    EXPECT_TRUE(leads(wrapped, 0, 1));
+    EXPECT_EQ(leads(wrapped, 1, 2), false);
+    EXPECT_EQ(leads(wrapped, 2, 1), leads(open, 2, 1));
+    EXPECT_EQ(leads(wrapped, 1, 6), leads(open, 1, 6));
+}
+
 TEST(levelsolve, theroutetakesthetrinketfirstanditsreplayendsonthelevellist)
 {
     tempfolder folder;
@@ -191,4 +243,53 @@ TEST(levelrating, eachapproachflipwaitandsqueezecountsonce)
     const levelrating::counts c = levelrating::count(run);
     EXPECT_EQ(levelrating::describe(c), "passes 2 flips 2 waits 1 gaps 1");
     EXPECT_EQ(c.frames, int(run.size()));
+}
+
+TEST(levelroute, aroomratesitshardeststaynotallitsstaysaddedup)
+{
+    // Three rooms in a row; the route goes 0, 1, 0, 1, 2 and passes a spike once in each stay
+    // in room 0: one pass a stay rates 1, two added up would rate 2.
+    levelmap level;
+    level.width = 3;
+    level.height = 1;
+    level.names = {"Dock", "", "Hall"};
+    levelmap::target crew;
+    crew.kind = levelmap::CREWMATE;
+    crew.rx = 2;
+    level.targets = {crew};
+    levelreplay replay;
+    auto at = [&](int room, int hazard, bool spikes)
+    {
+        ratingsample s;
+        s.room = room;
+        s.hazard = hazard;
+        s.clearance = 6;
+        s.spikes = spikes;
+        replay.samples.push_back(s);
+    };
+    int frame = 1;
+    for (int room : {0, 1, 0, 1, 2})
+    {
+        replay.stays.push_back({frame, room, 0, 3, false});
+        frame += 3;
+        for (int hazard : {20, room == 0 ? 2 : 20, 20})
+        {
+            at(room, hazard, room == 0);
+        }
+    }
+    replay.takings.push_back({true, 0, frame});
+    const levelroute route(level, replay);
+    ASSERT_EQ(route.rooms.size(), 3u);
+    EXPECT_EQ(route.rooms[0].stays, 2);
+    EXPECT_EQ(route.rooms[0].counts.passes, 2);
+    EXPECT_EQ(route.rooms[0].rating, 1);
+    // The critical path keeps to the moves the route made: 0, 1, 2.
+    EXPECT_EQ(route.critical, (std::vector<int>{0, 1, 2}));
+    const std::string log = route.text(0, frame, "solved in 1.0 s");
+    EXPECT_NE(log.find("\npath 0,0 rating 1 hazard spikes name \"Dock\"\n"
+                       "path 1,0 rating 1 hazard none unnamed\n"
+                       "path 2,0 rating 1 hazard none name \"Hall\"\n"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("\ntake crewmate 0 in room 2,0 at frame 16\n"), std::string::npos) << log;
 }
