@@ -77,18 +77,6 @@ std::string rest(const Main& m)
     return s.str();
 }
 
-// The file was recorded before the dump ended with the room's wrap, colour and background; they
-// stay out of it, and of the comparison, until it is recorded with them.
-std::string withoutlooks(std::string json)
-{
-    const size_t at = json.rfind(",\"wrap\":[");
-    if (at != std::string::npos)
-    {
-        json.erase(at, json.rfind('}') - at);
-    }
-    return json;
-}
-
 std::string dump(int x, int y, const std::vector<std::string>& assignments)
 {
     headlessgame run("");
@@ -99,7 +87,7 @@ std::string dump(int x, int y, const std::vector<std::string>& assignments)
     }
     std::ostringstream out;
     dumproom(m, x, y, out);
-    return withoutlooks(out.str()) + rest(m) + "\n";
+    return out.str() + rest(m) + "\n";
 }
 
 // One room's dumps by set name. A set whose dump equals an earlier set's is written
