@@ -3,6 +3,9 @@
 #include "levelgen/genobjects.h"
 #include "levelgen/genshape.h"
 #include "levelgen/genwriter.h"
+#include "playerlevels/editorconstants.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -16,8 +19,9 @@ std::string roomname(const genbrief& b, int r)
 class levelbuilder
 {
 public:
-    levelbuilder(const geninputs& in, const genlock* lock, const genprover& prove)
-        : in(in), b(in.brief), lock(lock), prove(prove)
+    levelbuilder(const geninputs& in, const genlock* lock, const genprover& prove,
+                 const std::vector<int>& passed)
+        : in(in), b(in.brief), lock(lock), prove(prove), passed(passed)
     {
     }
 
@@ -57,6 +61,19 @@ public:
             attempts[r] = compose.generated(r) ? rooms[r].attempt : -1;
         }
         return assemble(document);
+    }
+
+    // Of those rooms, the generated one composed last; -1 when none is generated.
+    int lastgenerated(const std::vector<int>& of) const
+    {
+        for (auto r = route.order.rbegin(); r != route.order.rend(); r++)
+        {
+            if (!maze.setpieces[*r] && std::find(of.begin(), of.end(), *r) != of.end())
+            {
+                return *r;
+            }
+        }
+        return -1;
     }
 
 private:
@@ -116,8 +133,9 @@ private:
             }
             return std::nullopt;
         }
-        std::string last;
-        for (int attempt = 0; attempt < MAX_ATTEMPTS; attempt++)
+        std::string last = "attempt " + std::to_string(passed[r]) + " plays over " +
+                           std::to_string(MAX_STRETCH_FRAMES) + " frames without a checkpoint";
+        for (int attempt : order(compose, r))
         {
             const auto e = candidate(compose, r, attempt, true);
             if (!e)
@@ -128,6 +146,42 @@ private:
         }
         return b.fail("map", roomname(b, r) + ": none of its " + std::to_string(MAX_ATTEMPTS) +
                                  " candidates can be made; the last: " + last);
+    }
+
+    // The attempts room r tries: all in turn; after a stretch too long without a checkpoint, the
+    // ones past the attempt it played, those that hold a checkpoint first.
+    std::vector<int> order(gencompose& compose, int r)
+    {
+        std::vector<int> out;
+        for (int attempt = passed[r] + 1; attempt < MAX_ATTEMPTS; attempt++)
+        {
+            out.push_back(attempt);
+        }
+        if (passed[r] >= 0)
+        {
+            std::stable_partition(out.begin(), out.end(),
+                                  [&](int attempt)
+                                  { return holdscheckpoint(compose, r, attempt); });
+        }
+        return out;
+    }
+
+    bool holdscheckpoint(gencompose& compose, int r, int attempt)
+    {
+        genroom room;
+        if (compose.room(r, attempt, room))
+        {
+            return false;
+        }
+        std::swap(rooms[r], room);
+        genobjects objects;
+        const bool built = !genobjects::build(in, maze, route, rooms, objects);
+        std::swap(rooms[r], room);
+        return built && std::any_of(objects.objects.begin(), objects.objects.end(),
+                                    [&](const genobject& o) {
+                                        return o.t == EDENT_CHECKPOINT &&
+                                               o.x / 40 + o.y / 30 * b.width == r;
+                                    });
     }
 
     std::optional<std::string> candidate(gencompose& compose, int r, int attempt, bool proving)
@@ -230,6 +284,8 @@ private:
     const genbrief& b;
     const genlock* lock;
     const genprover& prove;
+    // Per room: the attempts up to this one are passed by (-1: none).
+    const std::vector<int>& passed;
     genmaze maze;
     genroute route;
     std::vector<roomtiles> tiles;
@@ -239,15 +295,40 @@ private:
 std::optional<std::string> genlevel::generate(const geninputs& in, const genlock* lock,
                                               const genprover& prove, std::string& document,
                                               std::vector<int>& attempts,
-                                              std::vector<genroom>* composed)
+                                              std::vector<genroom>* composed,
+                                              const genstretcher& stretch)
 {
-    levelbuilder builder(in, lock, prove);
-    auto e = builder.run(document, attempts);
-    if (composed)
+    const genbrief& b = in.brief;
+    std::vector<int> passed(size_t(b.width * b.height), -1);
+    for (;;)
     {
-        *composed = builder.rooms;
+        levelbuilder builder(in, lock, prove, passed);
+        auto e = builder.run(document, attempts);
+        if (composed)
+        {
+            *composed = builder.rooms;
+        }
+        if (e || lock || !stretch)
+        {
+            return e;
+        }
+        genstretch played;
+        if (auto e = stretch(document, played))
+        {
+            return b.fail("map", *e);
+        }
+        if (played.frames <= MAX_STRETCH_FRAMES)
+        {
+            return std::nullopt;
+        }
+        const int r = builder.lastgenerated(played.rooms);
+        if (r < 0)
+        {
+            return b.fail("map", "the level plays " + std::to_string(played.frames) +
+                                     " frames without a checkpoint through set pieces alone");
+        }
+        passed[size_t(r)] = attempts[size_t(r)];
     }
-    return e;
 }
 
 std::optional<std::string> genlevel::generate(const geninputs& in, std::string& document)

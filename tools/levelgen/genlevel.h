@@ -1,11 +1,13 @@
 // The generator's stages in order, from a level's inputs to its document. Each generated room
 // takes its candidates in turn (stage 6): the first whose cells shape and whose transitions the
-// proof passes, or the one its lock names.
+// proof passes, or the one its lock names. A level whose play runs too long without a checkpoint
+// is made again, the last room composed on that stretch taking its next candidate.
 #pragma once
 
 #include "levelgen/gencompose.h"
 #include "levelgen/geninputs.h"
 #include "levelgen/genlock.h"
+#include "levelgen/genstretch.h"
 
 #include <functional>
 #include <optional>
@@ -43,12 +45,16 @@ class genlevel
 public:
     // The lock's attempts, where one is given; else every room's first candidate that shapes
     // and that prove passes (with no prove: the first that shapes). attempts gets each
-    // generated room's attempt, -1 for the others.
-    // With `composed`, it gets every room as composed (a room of sealed rock has no pieces).
+    // generated room's attempt, -1 for the others. With `composed`, it gets every room as
+    // composed (a room of sealed rock has no pieces). Without a lock, stretch plays the level so
+    // made: while it runs over MAX_STRETCH_FRAMES without a checkpoint, the generated room on
+    // that stretch composed last takes its next candidate (those that hold a checkpoint first)
+    // and the rooms after it are composed again.
     static std::optional<std::string> generate(const geninputs& in, const genlock* lock,
                                                const genprover& prove, std::string& document,
                                                std::vector<int>& attempts,
-                                               std::vector<genroom>* composed = nullptr);
+                                               std::vector<genroom>* composed = nullptr,
+                                               const genstretcher& stretch = genstretcher());
     // The first candidates, no lock, no proofs.
     static std::optional<std::string> generate(const geninputs& in, std::string& document);
 };

@@ -1,8 +1,9 @@
 // qopple-levelgen BRIEF [--lock FILE] OUT.xml [OUT.lock]: composes a designed player level from
 // its brief, pieces and scripts, each generated room the first of its candidates that the game's
 // own search proves, and writes the lock that makes it again; with --lock, each room takes the
-// candidate the lock names, unproved. A fault in the inputs is one "file:line: what" line and
-// exit code 2.
+// candidate the lock names, unproved. Made without a lock, the level is played through, and while
+// it runs over 600 frames without a checkpoint the last room composed on that stretch takes its
+// next candidate. A fault in the inputs is one "file:line: what" line and exit code 2.
 // qopple-levelgen --stats BRIEF [--lock FILE]: makes the level the same way, writes nothing and
 // prints its variety, the rooms of each piece variant and the share of the wall faces on block
 // lines; exit code 1 when it misses a bar of a designed level.
@@ -82,11 +83,13 @@ int main(int argc, char** argv)
     }
     if (!e)
     {
-        // With a lock nothing is proved: the lock says which candidates passed.
+        // With a lock nothing is proved: the lock says which candidates passed. Without, the
+        // level is played through in OUT.xml, which the document then takes.
         const bool locked = !lockpath.empty();
-        e = genlevel::generate(in, locked ? &lock : nullptr,
-                               locked ? genprover() : genproof::prover(in.brief.index), document,
-                               attempts, &rooms);
+        e = genlevel::generate(
+            in, locked ? &lock : nullptr, locked ? genprover() : genproof::prover(in.brief.index),
+            document, attempts, &rooms,
+            stats ? genstretcher() : genstretchplay::stretcher(in.brief, files[1]));
     }
     if (e)
     {
