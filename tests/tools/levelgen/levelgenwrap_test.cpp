@@ -50,7 +50,7 @@ TEST(LevelgenWrap, ReadsWrapsWarpDirectionsAndTheToken)
     EXPECT_EQ(in.find("lift")->warpdir, WARPDIR_VERTICAL);
     const genpiece& tunnel = *in.find("tunnel");
     EXPECT_EQ(tunnel.warpdir, WARPDIR_BOTH);
-    ASSERT_EQ(tunnel.slots.size(), 2u);
+    ASSERT_EQ(tunnel.slots.size(), 3u) << "its token, its trinket and its checkpoint";
     const genslot& token = tunnel.slots[0];
     EXPECT_EQ(token.kind, SLOT_WARPTOKEN);
     EXPECT_EQ(token.c, 20);
