@@ -79,6 +79,11 @@ levelflags::levelflags(const std::vector<std::string>& lines)
     }
 }
 
+bool levelflags::anyset() const
+{
+    return std::any_of(sets.begin(), sets.end(), [](const auto& s) { return !s.second.empty(); });
+}
+
 const std::set<int>& levelflags::setby(const std::string& script) const
 {
     static const std::set<int> none;

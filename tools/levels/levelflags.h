@@ -19,6 +19,8 @@ public:
     std::map<std::string, std::set<int>> sets;
     std::map<std::string, std::set<int>> tests;
 
+    // Whether any script sets a flag.
+    bool anyset() const;
     // The same for one script, empty for one the level does not hold.
     const std::set<int>& setby(const std::string& script) const;
     const std::set<int>& testedby(const std::string& script) const;

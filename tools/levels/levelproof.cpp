@@ -183,7 +183,11 @@ std::vector<bool> levelproof::reach(size_t from) const
 
 std::string levelproof::where(size_t at) const
 {
-    return where(nodes[at].matrix, nodes[at].row);
+    // The same row is reached with other flags set elsewhere in the level.
+    const std::vector<int>& world = nodes[at].world;
+    const bool more = world != matrices[nodes[at].matrix].flags;
+    return where(nodes[at].matrix, nodes[at].row) +
+           (more ? " (flags " + roommatrix::flaglist(world) + " set)" : "");
 }
 
 std::string levelproof::where(size_t matrix, size_t row) const

@@ -157,14 +157,14 @@ std::vector<std::string> levelroomproof::newlytaken(const std::vector<int>& befo
     return out;
 }
 
-bool levelroomproof::pressable(Main& m) const
+bool levelroomproof::presses(Main& m, const levelflags& scripts)
 {
     const int a = m.game->activeactivity;
     if (a < 0 || a >= m.obj.nblocks)
     {
         return false;
     }
-    const std::set<int>& sets = scripts->setby(levelflags::ofblock(m.obj.blocks[a].script));
+    const std::set<int>& sets = scripts.setby(levelflags::ofblock(m.obj.blocks[a].script));
     return std::any_of(sets.begin(), sets.end(),
                        [&](int f) { return f >= 0 && f < NUM_FLAGS && m.obj.flags[f] == 0; });
 }
@@ -174,7 +174,7 @@ reachsearch levelroomproof::searcher()
     reachsearch s(*game);
     if (!watched.empty())
     {
-        s.pressable = [this](Main& m) { return pressable(m); };
+        s.pressable = [this](Main& m) { return presses(m, *scripts); };
     }
     return s;
 }

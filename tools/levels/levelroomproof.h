@@ -73,6 +73,8 @@ public:
     // fact of the row that sets it, a press of a terminal that sets one not set yet is a move.
     std::unique_ptr<levelflags> scripts;
     std::vector<int> watched;
+    // Whether the player stands by a terminal whose script sets a flag not set yet.
+    static bool presses(Main& m, const levelflags& scripts);
     // The game the rooms are played on, and its state just after the level's start, which every
     // search begins from.
     std::unique_ptr<headlessgame> game;
@@ -136,7 +138,6 @@ private:
                                         const std::vector<int>& now) const;
     // A search of the room: presses allowed where the level has flags to set.
     reachsearch searcher();
-    bool pressable(Main& m) const;
     // Whether play may go on from a state (the player in the room, in play, nothing new taken).
     bool goeson(Main& g, const roomplay& at, const origin& begin) const;
     roommatrix::row explore(const roomplay& at, const roommatrix::entrance& from,

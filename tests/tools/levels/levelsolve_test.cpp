@@ -293,3 +293,21 @@ TEST(levelroute, aroomratesitshardeststaynotallitsstaysaddedup)
         << log;
     EXPECT_NE(log.find("\ntake crewmate 0 in room 2,0 at frame 16\n"), std::string::npos) << log;
 }
+
+TEST(levelsolve, thesolverpressestheterminalthatopensthewaytothecrewmate)
+{
+    // The crewmate stands behind a wall in the last room, reached only round the room's wrap,
+    // which a terminal in the first room turns on.
+    const std::string level = DATA + "proof/change.xml";
+    headlessgame run("");
+    started(run, level);
+    levelsolver solver(run);
+    ASSERT_EQ(solver.solve(), std::nullopt);
+    EXPECT_NE(solver.input.find("BUTTON_100 1"), std::string::npos);
+    EXPECT_EQ(run.game->game->deathcounts, 0);
+
+    levelreplay replay;
+    ASSERT_EQ(levelreplay::play(level, SLOT, solver.input, run.frame - 1, replay), std::nullopt);
+    EXPECT_TRUE(replay.onlevellist);
+    EXPECT_EQ(replay.statsscore, 3);
+}
