@@ -93,7 +93,8 @@ bool writeall(int fd, const std::string& contents)
     return true;
 }
 
-bool writesynced(const std::string& path, const std::string& contents, std::string& error)
+bool writenew(const std::string& path, const std::string& contents, filesync sync,
+              std::string& error)
 {
     // Created afresh: O_EXCL refuses anything already there, a link included.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -107,7 +108,7 @@ bool writesynced(const std::string& path, const std::string& contents, std::stri
     {
         error = lasterror("cannot write", path);
     }
-    else if (::fsync(fd) != 0)
+    else if (sync == filesync::synced && ::fsync(fd) != 0)
     {
         error = lasterror("cannot sync", path);
         ok = false;
@@ -175,7 +176,8 @@ readresult readwholefile(const std::string& path, size_t limit, std::string& out
     return result;
 }
 
-bool replacefile(const std::string& path, const std::string& contents, std::string& error)
+bool replacefile(const std::string& path, const std::string& contents, std::string& error,
+                 filesync sync)
 {
     const std::string temp = path + ".tmp";
     const folderlock turn(parentof(path));
@@ -184,7 +186,7 @@ bool replacefile(const std::string& path, const std::string& contents, std::stri
         error = lasterror("cannot remove the stale", temp);
         return false;
     }
-    if (!writesynced(temp, contents, error))
+    if (!writenew(temp, contents, sync, error))
     {
         ::unlink(temp.c_str());
         return false;
@@ -195,17 +197,17 @@ bool replacefile(const std::string& path, const std::string& contents, std::stri
         ::unlink(temp.c_str());
         return false;
     }
-    return syncfolder(parentof(path), error);
+    return sync == filesync::unsynced || syncfolder(parentof(path), error);
 }
 
-bool removefile(const std::string& path, std::string& error)
+bool removefile(const std::string& path, std::string& error, filesync sync)
 {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
     {
         error = lasterror("cannot remove", path);
         return false;
     }
-    return syncfolder(parentof(path), error);
+    return sync == filesync::unsynced || syncfolder(parentof(path), error);
 }
 
 bool renametofreename(const std::string& from, const std::string& base, std::string& chosen,

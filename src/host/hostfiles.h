@@ -19,14 +19,26 @@ enum class readresult
 readresult readwholefile(const std::string& path, size_t limit, std::string& out,
                          std::string& error);
 
+// How far a change of a file is taken before it counts as made.
+enum class filesync
+{
+    // File and folder synced to the disk: after a power cut too, the old file or the new one.
+    synced,
+    // Left to the system to write out: every program, this one after a crash included, still
+    // finds the old file or the new one, but a power cut may lose the change. For a folder that
+    // is removed when its program ends, where the disk's speed is all a sync would add.
+    unsynced,
+};
+
 // Writes path.tmp, syncs it, renames it over path and syncs the folder, so that the file is
 // either the old one or the new one whatever happens midway. Whatever stands at path.tmp
 // before (a file left by a crash, a link planted there) is removed, never written through.
 // Programs replacing files of one folder take turns, under a lock on the folder.
-bool replacefile(const std::string& path, const std::string& contents, std::string& error);
+bool replacefile(const std::string& path, const std::string& contents, std::string& error,
+                 filesync sync = filesync::synced);
 
 // Removing a file that is not there succeeds.
-bool removefile(const std::string& path, std::string& error);
+bool removefile(const std::string& path, std::string& error, filesync sync = filesync::synced);
 // Renames from to base, or to base.1, base.2, ... when those are taken: nothing is replaced.
 // chosen is the name it got.
 bool renametofreename(const std::string& from, const std::string& base, std::string& chosen,

@@ -15,11 +15,11 @@ namespace
 // its compact spelling could be written back too large to be read again.
 constexpr size_t STORE_FILE_LIMIT = 1 << 20;
 
-bool makechange(const storechange& change, std::string& error)
+bool makechange(const storechange& change, filesync sync, std::string& error)
 {
     if (!change.text)
     {
-        return removefile(change.path, error);
+        return removefile(change.path, error, sync);
     }
     if (change.text->size() > STORE_FILE_LIMIT)
     {
@@ -28,7 +28,7 @@ bool makechange(const storechange& change, std::string& error)
                 " stays as it was";
         return false;
     }
-    return replacefile(change.path, *change.text, error);
+    return replacefile(change.path, *change.text, error, sync);
 }
 
 // Reads the store's file into it. True when the store may go on writing to that file: it was
@@ -74,8 +74,11 @@ bool loadstore(hoststore& store, const std::string& file, bool canmoveaside)
 }
 } // namespace
 
-storefolder::storefolder(std::string folder, storewrites when)
-    : dir(std::move(folder)), writer(makechange, when)
+storefolder::storefolder(std::string folder, storewrites when, filesync how)
+    : dir(std::move(folder)), sync(how),
+      writer([this](const storechange& change, std::string& error)
+             { return makechange(change, sync, error); },
+             when)
 {
     std::string error;
     if (!makefolders(dir, error))
@@ -121,7 +124,7 @@ void storefolder::waitall()
     writer.waitall();
 }
 
-hoststores folderstores(const std::string& dir, storewrites when)
+hoststores folderstores(const std::string& dir, storewrites when, filesync sync)
 {
-    return hoststores(dir.empty() ? nullptr : std::make_unique<storefolder>(dir, when));
+    return hoststores(dir.empty() ? nullptr : std::make_unique<storefolder>(dir, when, sync));
 }

@@ -2,6 +2,7 @@
 // aside, never written over, so whatever it held can still be rescued by hand.
 #pragma once
 
+#include "host/hostfiles.h"
 #include "host/hoststore.h"
 #include "host/storewriter.h"
 
@@ -12,7 +13,7 @@ class storefolder : public storebacking
 public:
     // Creates the folder when missing. When it cannot be made, every store is kept in memory
     // only; when it cannot be written, stores are read from it and kept in memory only.
-    storefolder(std::string dir, storewrites when);
+    storefolder(std::string dir, storewrites when, filesync sync);
 
     void load(hoststore& store) override;
     long put(storechange change) override;
@@ -24,6 +25,7 @@ private:
     // Whether dir exists as a folder, and whether stores may be written into it.
     bool readable = false;
     bool writable = false;
+    filesync sync;
     // Last, so that its thread has made every change before the rest goes.
     storewriter writer;
 };
@@ -31,4 +33,7 @@ private:
 // The stores of the folder dir; dir empty: every store lives in memory only. The desktop writes
 // them in the background, so that no frame waits for the disk; the headless runner and the
 // tests write them at once, so that the frames of a run never depend on the disk's speed.
-hoststores folderstores(const std::string& dir, storewrites when = storewrites::atonce);
+// Unsynced, a write is still made whole in its call, and fails or not there, but does not wait
+// for the disk.
+hoststores folderstores(const std::string& dir, storewrites when = storewrites::atonce,
+                        filesync sync = filesync::synced);

@@ -264,6 +264,18 @@ void roomrows::applylook(entclass& e, const lookfield* look, int count)
     }
 }
 
+const char* roomrows::chosenmap(const compiledroom& room, const gameclass& game,
+                                const entityclass& obj)
+{
+    const char* map = room.mainmap;
+    for (int c = room.nchoices - 1; c >= 0; c--)
+    {
+        const compiledchoice& choice = room.choices[c];
+        map = holds(choice.conditions, choice.nconditions, game, obj) ? choice.map : map;
+    }
+    return map;
+}
+
 bool roomrows::load(int x, int y, gameclass& game, entityclass& obj)
 {
     const compiledroom* room = find(x, y);
@@ -271,13 +283,7 @@ bool roomrows::load(int x, int y, gameclass& game, entityclass& obj)
     {
         return false;
     }
-    const char* map = room->mainmap;
-    for (int c = room->nchoices - 1; c >= 0; c--)
-    {
-        const compiledchoice& choice = room->choices[c];
-        map = holds(choice.conditions, choice.nconditions, game, obj) ? choice.map : map;
-    }
-    push(x, y, map);
+    push(x, y, chosenmap(*room, game, obj));
     obj.platformtile = room->platformtile > 0 ? room->platformtile : obj.platformtile;
     createobjects(room->objects, room->nobjects, game, obj);
     return true;

@@ -220,6 +220,10 @@ public:
     // platform tile, and its objects in order, each under its conditions as they stand when it
     // is reached. False, with nothing done, for a room with no source.
     static bool load(int x, int y, gameclass& game, entityclass& obj);
+    // The name of the map the room shows while the game stands as it does: the first choice
+    // whose conditions hold, else its main map.
+    static const char* chosenmap(const compiledroom& room, const gameclass& game,
+                                 const entityclass& obj);
     // The objects the room makes after the map's tile pass, the same way.
     static void loadafter(int x, int y, gameclass& game, entityclass& obj);
     // The song the room starts on entry, or -1.

@@ -42,12 +42,14 @@ Main::Main()
 void Main::handoverpicture(const std::string& name)
 {
     gxgfx.buffer = surface();
-    if (!decodepng(findasset(name), gxgfx.buffer))
+    const std::span<const uint8_t> bytes = findasset(name);
+    if (!decodepng(bytes, gxgfx.buffer))
     {
         // Every picture is compiled in, so this only happens in a broken build: the cells of
         // a missing sheet come out transparent rather than taking the game down.
         hosttrace("start-up: picture " + name + " is missing or unreadable");
     }
+    releaseasset(bytes);
 }
 
 void Main::placepicture(int height, double top)

@@ -162,8 +162,9 @@ const std::vector<sheet>& sheets()
     static const std::vector<sheet> all = {
         {"tiles.png", 8, 8,
          join({{{1, 50}, {59, 79}},
-               rowspan(2, 16, 0, 39),  // wall families of bands A, B, C and group 13
-               rowspan(17, 21, 0, 26), // backdrop families, tile 740 among them
+               rowspan(2, 16, 0, 39),   // wall families of bands A, B, C and group 13
+               rowspan(17, 21, 0, 26),  // backdrop families, tile 740 among them
+               rowspan(17, 21, 36, 38), // backdrop family of group 12
                {{707, 714}, {747, 754}, {791, 794}, {831, 834}, {867, 870}},
                finalentities(),
                {{1086, 1086}, {1089, 1089}, {1120, 1131}, {1166, 1167}}})},

@@ -184,6 +184,35 @@ TEST(hoststore, flushreplacesthefileandignoresastaletemp)
     EXPECT_EQ(again.open("qopple_unlock").getint("a"), 2);
 }
 
+// The headless runner's own temporary folder skips the syncs; every write is still made whole
+// in its call, and a failure is still reported there.
+TEST(hoststore, anunsyncedwriteisstillwholeandreportsitsfailure)
+{
+    tempfolder folder;
+    const std::string file = filein(folder, "qopple_quicksave");
+    {
+        hoststores stores = folderstores(folder.path, storewrites::atonce, filesync::unsynced);
+        hoststore& s = stores.open("qopple_quicksave");
+        s.setint("a", 1);
+        ASSERT_EQ(s.flush(), storestate::ondisk);
+        EXPECT_EQ(filetext(file), storetotext(s.data));
+        s.clear();
+        EXPECT_EQ(s.state(), storestate::ondisk);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        // A folder where the temporary file goes cannot be removed: the write fails, in the call.
+        std::filesystem::create_directory(file + ".tmp");
+        s.setint("a", 2);
+        EXPECT_EQ(s.flush(), storestate::failed);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        std::filesystem::remove(file + ".tmp");
+        s.setint("a", 3);
+        ASSERT_EQ(s.flush(), storestate::ondisk);
+    }
+    EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
+    hoststores again = folderstores(folder.path);
+    EXPECT_EQ(again.open("qopple_quicksave").getint("a"), 3);
+}
+
 TEST(hoststore, changesleftunwrittenreachdiskwhentheprogramcloses)
 {
     tempfolder folder;

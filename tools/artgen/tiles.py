@@ -600,8 +600,9 @@ def station():
     frametiles(sh)
     sh.place(48, cointile())
     wallfamilies(sh, STATION_STYLES)
-    # Backdrop families of the station, rows 17-21, groups 0 to 8 (tile 740 is one of group 6).
-    for k in range(9):
+    # Backdrop families of the station, rows 17-21, groups 0 to 8 (tile 740 is one of group 6)
+    # and 12; the columns of groups 9 to 11 hold platforms and conveyors.
+    for k in list(range(9)) + [12]:
         backdropfamily(sh, k, 17, tex_panel if k % 2 == 0 else tex_dots)
     # Disappearing platforms of the station rooms, each with its fade frames.
     for base, col in ((707, GROUPS[8]), (747, GROUPS[9]), (867, GROUPS[10])):

@@ -1,8 +1,8 @@
 #include "harness/headlessgame.h"
 
 headlessgame::headlessgame(const std::string& storedir, int screenwidth, int screenheight,
-                           uint64_t seed)
-    : host(storedir, screenwidth, screenheight, seed)
+                           uint64_t seed, filesync sync)
+    : host(storedir, screenwidth, screenheight, seed, storewrites::atonce, sync)
 {
     sethost(&host.services);
     pad = host.controllers.adddevice("Headless Pad", standardcontrolids());

@@ -22,7 +22,7 @@ public:
 
     // storedir empty: stores in memory only.
     headlessgame(const std::string& storedir, int screenwidth = 1920, int screenheight = 1080,
-                 uint64_t seed = 1);
+                 uint64_t seed = 1, filesync sync = filesync::synced);
     ~headlessgame();
 
     headlesshost host;

@@ -196,7 +196,10 @@ int main(int argc, char** argv)
         }
     }
 
-    headlessgame run(storedir, options.displaywidth, options.displayheight, options.seed);
+    // The stores of a folder removed at the end never outlive the run: their writes are made
+    // whole inside the frame as ever, but nothing waits for the disk.
+    headlessgame run(storedir, options.displaywidth, options.displayheight, options.seed,
+                     options.storedir.empty() ? filesync::unsynced : filesync::synced);
     run.host.audio.keeplog = options.audiolog;
     scriptclass& script = run.game->script;
     for (const scriptsource& s : options.scripts)

@@ -15,6 +15,11 @@ constexpr int SCAN = 8;
 constexpr int TILE = 8;
 constexpr int ROOM_PIXELS = 320;
 
+bool harmful(const entclass& h)
+{
+    return h.active && h.rule == RULE_HAZARD && h.harmful;
+}
+
 // Pixels between two boxes; 0 when they touch or overlap.
 int apart(int x, int y, int w, int h, int bx, int by, int bw, int bh)
 {
@@ -88,6 +93,20 @@ private:
 };
 } // namespace
 
+bool levelrating::enemiesmove(Main& m)
+{
+    for (int i = 0; i < m.obj.nentity; i++)
+    {
+        const entclass& h = m.obj.entities[i];
+        // A mover stands still for a frame where it turns: that is part of its round.
+        if (harmful(h) && h.type == ETYPE_MOVER)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 ratingsample levelrating::sample(Main& m, int room)
 {
     ratingsample s;
@@ -104,7 +123,6 @@ ratingsample levelrating::sample(Main& m, int room)
     s.h = e.h;
     s.flipped = m.game->gravitycontrol != 0;
     s.hazard = 1000;
-    bool moving = false;
     for (int i = 0; i < m.obj.nblocks; i++)
     {
         const blockclass& b = m.obj.blocks[i];
@@ -119,16 +137,15 @@ ratingsample levelrating::sample(Main& m, int room)
     for (int i = 0; i < m.obj.nentity; i++)
     {
         const entclass& h = m.obj.entities[i];
-        if (h.active && h.rule == RULE_HAZARD && h.harmful)
+        if (harmful(h))
         {
-            moving = moving || std::abs(h.vx) + std::abs(h.vy) > 0;
             s.enemies = true;
             s.hazard = std::min(
                 s.hazard, apart(s.x, s.y, s.w, s.h, int(h.xp) + h.cx, int(h.yp) + h.cy, h.w, h.h));
         }
     }
     const bool grounded = e.onground > 0 || e.onroof > 0;
-    s.waiting = moving && grounded && std::abs(e.vx) < 0.5;
+    s.waiting = enemiesmove(m) && grounded;
     const int tx = (s.x + s.w / 2) / TILE;
     const int ty = (s.y + s.h / 2) / TILE;
     const blockers cells(m);
@@ -140,7 +157,6 @@ ratingsample levelrating::sample(Main& m, int room)
 levelrating::counts levelrating::count(const std::vector<ratingsample>& samples)
 {
     counts c;
-    int still = 0;
     for (size_t i = 0; i < samples.size(); i++)
     {
         const ratingsample& s = samples[i];
@@ -158,13 +174,32 @@ levelrating::counts levelrating::count(const std::vector<ratingsample>& samples)
         {
             c.gaps++;
         }
-        still = s.waiting ? still + 1 : 0;
+    }
+    c.waits = int(waits(samples).size());
+    return c;
+}
+
+std::vector<levelrating::wait> levelrating::waits(const std::vector<ratingsample>& samples)
+{
+    std::vector<wait> out;
+    const ratingsample* first = nullptr;
+    int still = 0;
+    for (const ratingsample& s : samples)
+    {
+        const bool kept = first && s.waiting && s.room == first->room && s.y == first->y &&
+                          s.flipped == first->flipped && std::abs(s.x - first->x) <= SPOT;
+        first = kept ? first : s.waiting ? &s : nullptr;
+        still = kept ? still + 1 : s.waiting ? 1 : 0;
         if (still == WAIT)
         {
-            c.waits++;
+            out.push_back({first->frame, first->room, first->x, first->y, 0});
+        }
+        if (still >= WAIT)
+        {
+            out.back().frames = still;
         }
     }
-    return c;
+    return out;
 }
 
 int levelrating::rate(const counts& c)

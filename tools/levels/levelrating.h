@@ -11,7 +11,8 @@ class Main;
 // What the rating reads of one frame of free play.
 struct ratingsample
 {
-    // The room (from 0) and the player's box in its pixels.
+    // The frame it was read on; the room (from 0) and the player's box in its pixels.
+    int frame = 0;
     int room = -1;
     int x = 0;
     int y = 0;
@@ -20,7 +21,8 @@ struct ratingsample
     bool flipped = false;
     // Pixels between the player's box and the nearest hazard (spikes or a harmful figure).
     int hazard = 0;
-    // Standing still while a harmful figure moves in the room.
+    // On a floor or a ceiling while a harmful figure moves in the room: kept to one spot for a
+    // while (levelrating::waits), the player waits for it.
     bool waiting = false;
     // Free tiles across the player's way: up and down while walking or standing, left and
     // right while falling.
@@ -36,8 +38,10 @@ public:
     // A hazard passes within this many pixels; a gap is this many tiles or fewer.
     static constexpr int NEAR = 4;
     static constexpr int GAP = 3;
-    // Frames standing still that make a wait.
+    // Frames kept to one spot that make a wait, and the spot's reach in pixels either way: the
+    // player that stops and shuffles on a tile is waiting as much as one that stands.
     static constexpr int WAIT = 8;
+    static constexpr int SPOT = 8;
 
     struct counts
     {
@@ -48,10 +52,26 @@ public:
         int frames = 0;
     };
 
+    // Whether a harmful figure that moves on a lane is in the room.
+    static bool enemiesmove(Main& m);
+    // A wait: the player kept to one spot (on the same surface, within SPOT pixels across) at
+    // least WAIT frames while a figure moves; its first frame, the room and the player's place
+    // there, and its frames.
+    struct wait
+    {
+        int frame = 0;
+        int room = 0;
+        int x = 0;
+        int y = 0;
+        int frames = 0;
+    };
+
     // The present frame, the player in room `room`.
     static ratingsample sample(Main& m, int room);
     // The events of a run of samples, in frame order.
     static counts count(const std::vector<ratingsample>& samples);
+    // The waits of a run of samples, in frame order.
+    static std::vector<wait> waits(const std::vector<ratingsample>& samples);
     // 1 to 5.
     static int rate(const counts& c);
     // "passes 2 flips 3 waits 0 gaps 1".

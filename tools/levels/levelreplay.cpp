@@ -33,6 +33,7 @@ void note(Main& m, int frame, levelreplay& out, std::tuple<int, int, int, int, i
         return;
     }
     out.samples.push_back(levelrating::sample(m, levelroom(m)));
+    out.samples.back().frame = frame;
     if (++stretch > out.longeststretch)
     {
         out.longeststretch = stretch;

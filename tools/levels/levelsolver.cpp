@@ -2,6 +2,7 @@
 
 #include "game/eventstates.h"
 #include "harness/textadvance.h"
+#include "levels/levelrating.h"
 #include "levels/levelroomproof.h"
 #include "levels/levelstate.h"
 #include "playerlevels/editor.h"
@@ -54,6 +55,33 @@ levelsolver::levelsolver(headlessgame& run)
         search.pressable = [this](Main& m) { return levelroomproof::presses(m, flags); };
     }
     startroom = std::max(0, currentroom());
+    search.admit = [this](Main& m, int still) { return admits(m, still); };
+}
+
+bool levelsolver::admits(Main& m, int still)
+{
+    // A wait begins on the step that takes it past WAIT frames; later steps of it stand where
+    // this one did.
+    const bool begins =
+        still > levelrating::WAIT && still - reachsearch::FRAMES <= levelrating::WAIT;
+    return !safewaits || !begins || !levelrating::enemiesmove(m) || standsfor(SAFEWAIT);
+}
+
+bool levelsolver::standsfor(int frames)
+{
+    Main& m = *run.game;
+    const statebundle saved(m);
+    const int frame = run.frame;
+    const int deaths = m.game->deathcounts;
+    bool alive = true;
+    for (int n = 0; n < frames && alive; n++)
+    {
+        run.step();
+        alive = m.game->deathseq == -1 && m.game->deathcounts == deaths;
+    }
+    saved.restore(m);
+    run.frame = frame;
+    return alive;
 }
 
 int levelsolver::currentroom() const

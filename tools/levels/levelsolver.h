@@ -35,6 +35,13 @@ public:
     // only to its targets (places, say), which may have no crewmate.
     bool tolist = true;
 
+    // Stands still for longer than a wait (levelrating::WAIT frames) while an enemy moves only
+    // where standing still survives SAFEWAIT frames; the hardest levels hold their routes to it.
+    bool safewaits = false;
+    static constexpr int SAFEWAIT = 300;
+    // The difficulty from which a level's route waits safely.
+    static constexpr int SAFEWAITSFROM = 4;
+
     // What was pressed, as runner input lines in frame order.
     std::string input;
     // One line per leg: what it found, where, and on which frame.
@@ -78,5 +85,11 @@ private:
     // Whether play goes on from here without a death: through what holds play now, and a few
     // frames standing after. The game is left as it was.
     bool survives();
+    // A state the search keeps: not one where the player has just begun to wait where an enemy
+    // will reach it, when waits are to be safe.
+    bool admits(Main& m, int still);
+    // Whether the player lives through standing still for that many frames from here. The game
+    // is left as it was.
+    bool standsfor(int frames);
     void record(int frame, const std::string& control, int value);
 };

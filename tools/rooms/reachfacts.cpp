@@ -2,7 +2,9 @@
 
 #include "common/toolfile.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <sstream>
 
 namespace
@@ -25,8 +27,34 @@ std::vector<std::string> fields(const std::string& line)
     return out;
 }
 
-// One line's fact added to the room's; false when the line is not one of the three forms.
-bool readfact(const std::vector<std::string>& f, reachfacts& room, bool& sealed)
+// The room a line speaks of: "X,Y", "X,Y:MAP", "X,Y if COND..." or "X,Y:MAP if COND...". An
+// error, or "" for a line of none of the forms.
+std::optional<std::string> readkey(const std::string& text, reachkey& key)
+{
+    const auto cond = text.find(" if ");
+    if (cond != std::string::npos)
+    {
+        if (auto error = roomobjects::readconditions(text.substr(cond + 4), key.conditions))
+        {
+            return error;
+        }
+    }
+    const std::string room = trim(text.substr(0, cond));
+    const auto colon = room.find(':');
+    key.map = colon == std::string::npos ? "" : room.substr(colon + 1);
+    char tail = 0;
+    const bool named =
+        colon == std::string::npos || (!key.map.empty() && key.map.find(' ') == std::string::npos);
+    if (!named || std::sscanf(room.substr(0, colon).c_str(), "%d,%d%c", &key.x, &key.y, &tail) != 2)
+    {
+        return "";
+    }
+    return std::nullopt;
+}
+
+// One line's fact added to the room's; false when the line is not one of the four forms.
+bool readfact(const std::vector<std::string>& f, const reachkey& key, reachfacts& room,
+              bool& sealed)
 {
     std::istringstream words(f[1]);
     std::string kind;
@@ -37,20 +65,21 @@ bool readfact(const std::vector<std::string>& f, reachfacts& room, bool& sealed)
     if (kind == "start" && extra.empty())
     {
         roomstart s;
+        s.key = key;
         const int n = std::sscanf(where.c_str(), "%lf,%lf,%d%c", &s.x, &s.y, &s.gravity, &tail);
         room.starts.push_back(s);
         return (n == 2 || n == 3) && s.gravity >= 0 && s.gravity <= 1;
     }
     if (kind == "pocket" && extra.empty())
     {
-        allowedpocket p{0, 0, f[2]};
+        allowedpocket p{0, 0, f[2], key};
         room.pockets.push_back(p);
         return std::sscanf(where.c_str(), "%d,%d%c", &room.pockets.back().i, &room.pockets.back().j,
                            &tail) == 2;
     }
     if (kind == "exit")
     {
-        allowedexit e{where.empty() ? ' ' : where[0], 0, 0, f[2]};
+        allowedexit e{where.empty() ? ' ' : where[0], 0, 0, f[2], key};
         room.exits.push_back(e);
         const int n = std::sscanf(extra.c_str(), "%d-%d%c", &room.exits.back().first,
                                   &room.exits.back().last, &tail);
@@ -58,8 +87,18 @@ bool readfact(const std::vector<std::string>& f, reachfacts& room, bool& sealed)
                n == 2 && room.exits.back().first <= room.exits.back().last;
     }
     sealed = kind == "sealed" && where.empty();
-    room.sealed = f[2];
+    room.sealed = room.sealed.empty() ? f[2] : room.sealed;
+    room.seals.push_back({key, f[2]});
     return sealed;
+}
+
+template <typename T>
+std::vector<T> kept(const std::vector<T>& facts, const std::function<bool(const reachkey&)>& holds)
+{
+    std::vector<T> out;
+    std::copy_if(facts.begin(), facts.end(), std::back_inserter(out),
+                 [&](const T& f) { return holds(f.key); });
+    return out;
 }
 } // namespace
 
@@ -67,7 +106,7 @@ std::optional<std::string> reachfacts::parse(const std::string& text, const std:
                                              std::map<std::pair<int, int>, reachfacts>& out)
 {
     std::istringstream lines(text);
-    std::vector<std::pair<int, int>> sealed;
+    std::vector<sealedroom> sealed;
     int lineno = 0;
     for (std::string line; std::getline(lines, line);)
     {
@@ -78,21 +117,24 @@ std::optional<std::string> reachfacts::parse(const std::string& text, const std:
             continue;
         }
         const std::vector<std::string> f = fields(t);
-        int x = 0;
-        int y = 0;
-        char tail = 0;
-        bool issealed = false;
-        if (f.size() != 3 || f[2].empty() ||
-            std::sscanf(f[0].c_str(), "%d,%d%c", &x, &y, &tail) != 2 ||
-            !readfact(f, out[{x, y}], issealed))
+        const std::string where = path + ":" + std::to_string(lineno);
+        reachkey key;
+        key.where = where;
+        const auto keyerror = f.size() == 3 ? readkey(f[0], key) : std::optional<std::string>("");
+        if (keyerror && !keyerror->empty())
         {
-            return path + ":" + std::to_string(lineno) +
-                   ": a reach line is: X,Y | start X,Y[,G] | what, X,Y | pocket I,J | why, "
-                   "X,Y | exit SIDE A-B | why, or X,Y | sealed | why";
+            return where + ": " + *keyerror;
+        }
+        bool issealed = false;
+        if (keyerror || f[2].empty() || !readfact(f, key, out[{key.x, key.y}], issealed))
+        {
+            return where + ": a reach line is: X,Y | start X,Y[,G] | what, X,Y | pocket I,J | "
+                           "why, X,Y | exit SIDE A-B | why, or X,Y | sealed | why, where X,Y "
+                           "may be X,Y:MAP or X,Y if CONDITION...";
         }
         if (issealed)
         {
-            sealed.push_back({x, y});
+            sealed.push_back({key, f[2]});
         }
     }
     // What an exit line rules out on one side of an edge, the room beyond learns on the other.
@@ -110,7 +152,7 @@ std::optional<std::string> reachfacts::parse(const std::string& text, const std:
                                   : e.side == 'T' ? 'B'
                                                   : 'T';
             facing.push_back({{wrap(room.first + dx), wrap(room.second + dy)},
-                              {opposite, e.first, e.last, e.reason}});
+                              {opposite, e.first, e.last, e.reason, e.key}});
         }
     }
     for (const auto& [room, e] : facing)
@@ -119,9 +161,52 @@ std::optional<std::string> reachfacts::parse(const std::string& text, const std:
     }
     for (auto& [room, facts] : out)
     {
-        facts.sealedrooms = sealed;
+        facts.allseals = sealed;
+        for (const sealedroom& s : sealed)
+        {
+            facts.sealedrooms.push_back({s.key.x, s.key.y});
+        }
     }
     return std::nullopt;
+}
+
+reachfacts reachfacts::within(const std::function<bool(const reachkey&)>& holds) const
+{
+    reachfacts out;
+    out.starts = kept(starts, holds);
+    out.pockets = kept(pockets, holds);
+    out.exits = kept(exits, holds);
+    out.facingshut = kept(facingshut, holds);
+    out.seals = kept(seals, holds);
+    out.allseals = kept(allseals, holds);
+    out.sealed = out.seals.empty() ? "" : out.seals.front().reason;
+    for (const sealedroom& s : out.allseals)
+    {
+        out.sealedrooms.push_back({s.key.x, s.key.y});
+    }
+    return out;
+}
+
+std::vector<const reachkey*> reachfacts::keys() const
+{
+    std::vector<const reachkey*> out;
+    for (const roomstart& s : starts)
+    {
+        out.push_back(&s.key);
+    }
+    for (const allowedpocket& p : pockets)
+    {
+        out.push_back(&p.key);
+    }
+    for (const allowedexit& e : exits)
+    {
+        out.push_back(&e.key);
+    }
+    for (const sealedroom& s : seals)
+    {
+        out.push_back(&s.key);
+    }
+    return out;
 }
 
 std::optional<std::string> reachfacts::read(const std::string& path,

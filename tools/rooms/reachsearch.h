@@ -80,6 +80,11 @@ public:
     // flags, which a press sets. Unset, no step presses and the keys are as they always were.
     std::function<bool(Main&)> pressable;
 
+    // While set, a state is kept only when it admits it, given the frames the player has kept
+    // to one spot up to it (no flip, the same height, within SPOT pixels across of where it
+    // came to the spot): a search for a route that waits only where waiting is safe, say.
+    std::function<bool(Main&, int still)> admit;
+    static constexpr int SPOT = 8;
     // While set, explore records its moves here.
     moves* recorded = nullptr;
     // While set, explorations number their states across calls by key: a state an earlier call
@@ -106,6 +111,9 @@ private:
         int walk = 0;
         // Whether the press is a step from here.
         bool press = false;
+        // Frames the player had kept to one spot up to it, and the spot.
+        int still = 0;
+        std::pair<int, int> spot;
         // Where the state is in the search's list of steps taken.
         size_t node = 0;
     };
@@ -125,6 +133,7 @@ private:
     void hold(int walk);
     std::string key(Main& m) const;
     bool canpress(Main& m) const;
+    static std::pair<int, int> place(Main& m);
     // Breadth-first from the present state; found stops it and returns the node of that state.
     bool breadthfirst(const std::function<bool(Main&)>& expand,
                       const std::function<bool(Main&)>& found, int limit, std::vector<node>& nodes,

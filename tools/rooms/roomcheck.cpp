@@ -1,19 +1,21 @@
 // The room checker: compiles every room source named and checks it against the room tables'
-// data file. Prints one line per failure and exits 1 when there is any.
+// data file, and the reach file's lines against the sources. Prints one line per failure and
+// exits 1 when there is any.
 #include "common/toolargs.h"
 #include "rooms/roomchecker.h"
 
 #include <chrono>
 #include <iostream>
+#include <map>
 
 namespace
 {
-const char* const USAGE = "usage: qopple-roomcheck TABLES.txt [ROOM...]";
+const char* const USAGE = "usage: qopple-roomcheck TABLES.txt [--reach FILE] [ROOM...]";
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (auto code = answertoolargs(argc, argv, USAGE, {}))
+    if (auto code = answertoolargs(argc, argv, USAGE, {"--reach"}))
     {
         return *code;
     }
@@ -30,14 +32,25 @@ int main(int argc, char** argv)
         std::cerr << *error << "\n";
         return 2;
     }
+    std::map<std::pair<int, int>, reachfacts> reach;
+    const bool withreach = argc > 3 && std::string(argv[2]) == "--reach";
+    if (withreach)
+    {
+        if (auto error = reachfacts::read(argv[3], reach))
+        {
+            std::cerr << *error << "\n";
+            return 2;
+        }
+    }
     std::vector<roomsource> rooms;
-    if (auto error = roomsource::readall({argv + 2, argv + argc}, rooms))
+    if (auto error = roomsource::readall({argv + (withreach ? 4 : 2), argv + argc}, rooms))
     {
         std::cerr << *error << "\n";
         return 1;
     }
     roomchecker checker;
     checker.checkall(rooms, expect);
+    checker.checkreach(rooms, reach);
     for (const std::string& f : checker.failures)
     {
         std::cout << f << "\n";

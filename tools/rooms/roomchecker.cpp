@@ -1159,3 +1159,29 @@ void roomchecker::checkallowedteleporters(const std::vector<roomsource>& rooms,
         }
     }
 }
+
+void roomchecker::checkreach(const std::vector<roomsource>& rooms,
+                             const std::map<std::pair<int, int>, reachfacts>& facts)
+{
+    std::set<std::string> said;
+    for (const auto& [at, room] : facts)
+    {
+        for (const reachkey* key : room.keys())
+        {
+            const auto source =
+                std::find_if(rooms.begin(), rooms.end(),
+                             [&](const roomsource& r) { return r.x == key->x && r.y == key->y; });
+            std::ostringstream line;
+            line << key->where << ": (" << key->x << "," << key->y << ") ";
+            if (source == rooms.end())
+            {
+                said.insert(line.str() + "has no source");
+            }
+            else if (!key->map.empty() && !source->findmap(key->map))
+            {
+                said.insert(line.str() + "has no map " + key->map);
+            }
+        }
+    }
+    failures.insert(failures.end(), said.begin(), said.end());
+}

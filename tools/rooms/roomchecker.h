@@ -3,6 +3,7 @@
 // Every failure is one message that names the room, the edge or cell and what is wrong.
 #pragma once
 
+#include "rooms/reachfacts.h"
 #include "rooms/roomexpect.h"
 #include "rooms/roomsource.h"
 
@@ -76,6 +77,10 @@ public:
     // Every "allow X,Y teleporter" names a drawn room that has a teleporter.
     void checkallowedteleporters(const std::vector<roomsource>& rooms,
                                  const roomexpectfile& expect);
+    // Every line of the reach file names a room with a source, and a map of it where it names
+    // one.
+    void checkreach(const std::vector<roomsource>& rooms,
+                    const std::map<std::pair<int, int>, reachfacts>& facts);
     // The least and greatest wall and backdrop tile, where the tables state them.
     void checkranges(const checkedmap& m, const std::vector<std::vector<int>>& tiles,
                      const roomexpect& e);

@@ -52,9 +52,9 @@ std::vector<roomstart> roomexits::entrances(const exitrun& r, int rows)
     const double x = r.side == 'L' ? -8 : r.side == 'R' ? 300 : 8 * (r.first + r.last) / 2 - 8;
     if (r.side == 'L' || r.side == 'R')
     {
-        return {{x, 8.0 * (r.last + 1) - 23, 0}, {x, 8.0 * r.first - 2, 1}};
+        return {{x, 8.0 * (r.last + 1) - 23, 0, {}}, {x, 8.0 * r.first - 2, 1, {}}};
     }
-    return {{x, r.side == 'T' ? -1.0 : 8.0 * rows - 20, r.side == 'T' ? 0 : 1}};
+    return {{x, r.side == 'T' ? -1.0 : 8.0 * rows - 20, r.side == 'T' ? 0 : 1, {}}};
 }
 
 std::string roomexits::entrancename(const exitrun& r, size_t k)

@@ -1,5 +1,6 @@
 #include "rooms/roomobjects.h"
 
+#include "leveldata/roomrows.h"
 #include "world/areatable.h"
 #include "world/worldconstants.h"
 
@@ -592,24 +593,51 @@ std::string roomobjects::conditiontext(const objectcondition& c)
            (c.negate ? "true" : "false") + "}";
 }
 
+namespace
+{
+struct knowncondition
+{
+    const char* name;
+    // -1: no argument; 0: a number; 1: a crew colour.
+    int arg;
+    int lo;
+    int hi;
+    // What the game tests.
+    int what;
+};
+// "altstates" twice: bare, and with the state it must equal.
+const knowncondition CONDITIONS[] = {{"cutscenes", -1, 0, 0, ROOMCOND_CUTSCENES},
+                                     {"trial", -1, 0, 0, ROOMCOND_TRIAL},
+                                     {"triallevel", 0, 0, 99, ROOMCOND_TRIALLEVEL},
+                                     {"nodeath", -1, 0, 0, ROOMCOND_NODEATH},
+                                     {"rescued", 1, 0, 0, ROOMCOND_RESCUED},
+                                     {"taken", 0, 0, 19, ROOMCOND_TAKEN},
+                                     {"flag", 0, 0, 99, ROOMCOND_FLAG},
+                                     {"records", 0, 0, 20, ROOMCOND_RECORDS},
+                                     {"altstates", -1, 0, 0, ROOMCOND_ALTSTATES},
+                                     {ALTSTATES_IS, 0, 0, 99, ROOMCOND_ALTSTATESIS},
+                                     {"companion", 0, 0, 11, ROOMCOND_COMPANION},
+                                     {"insecretlab", -1, 0, 0, ROOMCOND_INSECRETLAB},
+                                     {"lastsaved", 0, 0, 5, ROOMCOND_LASTSAVED},
+                                     {"crew", 0, 0, 6, ROOMCOND_CREW}};
+
+const knowncondition* findcondition(const std::string& what)
+{
+    const auto known = std::find_if(std::begin(CONDITIONS), std::end(CONDITIONS),
+                                    [&](const knowncondition& k) { return what == k.name; });
+    return known == std::end(CONDITIONS) ? nullptr : known;
+}
+} // namespace
+
+roomcondition roomobjects::compiled(const objectcondition& c)
+{
+    const knowncondition* known = findcondition(c.what);
+    return {known ? known->what : -1, c.arg, c.negate};
+}
+
 std::optional<std::string> roomobjects::readconditions(const std::string& text,
                                                        std::vector<objectcondition>& out)
 {
-    struct word
-    {
-        const char* name;
-        // -1: no argument; 0: a number; 1: a crew colour.
-        int arg;
-        int lo;
-        int hi;
-    };
-    // "altstates" twice: bare, and with the state it must equal.
-    static const word WORDS[] = {
-        {"cutscenes", -1, 0, 0},  {"trial", -1, 0, 0},     {"triallevel", 0, 0, 99},
-        {"nodeath", -1, 0, 0},    {"rescued", 1, 0, 0},    {"taken", 0, 0, 19},
-        {"flag", 0, 0, 99},       {"records", 0, 0, 20},   {"altstates", -1, 0, 0},
-        {ALTSTATES_IS, 0, 0, 99}, {"companion", 0, 0, 11}, {"insecretlab", -1, 0, 0},
-        {"lastsaved", 0, 0, 5},   {"crew", 0, 0, 6}};
     for (std::string w : words(text))
     {
         objectcondition c;
@@ -626,11 +654,7 @@ std::optional<std::string> roomobjects::readconditions(const std::string& text,
         {
             c.what = "";
         }
-        const word* known = nullptr;
-        for (const word& k : WORDS)
-        {
-            known = c.what == k.name ? &k : known;
-        }
+        const knowncondition* known = findcondition(c.what);
         bool ok = known && (known->arg < 0) == (colon == std::string::npos);
         if (ok && known->arg == 0)
         {

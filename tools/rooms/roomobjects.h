@@ -4,6 +4,8 @@
 // a word the game does not know is an error naming the line.
 #pragma once
 
+#include "leveldata/roomrows.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -94,6 +96,8 @@ public:
     static int checkpointbase(int x, int y);
     // The condition as the source writes it.
     static std::string conditionword(const objectcondition& c);
+    // The condition as the game tests it, for tools that ask the game itself.
+    static roomcondition compiled(const objectcondition& c);
     // The conditions as the generated table writes them.
     static std::string conditiontext(const objectcondition& c);
 };

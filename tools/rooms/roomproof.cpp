@@ -162,6 +162,23 @@ bool openbeyond(int x, int y, const exitrun& r)
     return false;
 }
 
+// Whether a reach line speaks of its room as the game would load it now: showing the line's map,
+// with the line's conditions holding.
+bool speaksof(const reachkey& key, const Main& m)
+{
+    const compiledroom* room = roomrows::find(key.x, key.y);
+    if (!key.map.empty() && (!room || key.map != roomrows::chosenmap(*room, *m.game, m.obj)))
+    {
+        return false;
+    }
+    std::vector<roomcondition> conditions;
+    for (const objectcondition& c : key.conditions)
+    {
+        conditions.push_back(roomobjects::compiled(c));
+    }
+    return roomrows::holds(conditions.data(), int(conditions.size()), *m.game, m.obj);
+}
+
 std::string targetname(const entclass& e)
 {
     return "type " + std::to_string(e.type) + " at (" + std::to_string(int(e.xp)) + "," +
@@ -172,7 +189,7 @@ std::string targetname(const entclass& e)
 std::vector<std::string> roomproof::prove(int x, int y, int limit,
                                           const std::vector<std::string>& given,
                                           const std::function<void(Main&)>& setup, bool exhaustive,
-                                          const reachfacts& facts)
+                                          const reachfacts& file)
 {
     headlessgame game("");
     Main& m = *game.game;
@@ -184,6 +201,7 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
     // A key west of the world is a room of the final frame, entered in its mode as the game does.
     m.map.finalmode = x < WORLD_MIN;
     m.map.gotoroom(x, y, m.gxgfx, *m.game, m.obj, m.music);
+    const reachfacts facts = file.within([&m](const reachkey& k) { return speaksof(k, m); });
     const int tileset = m.map.tileset;
     const int rows = 29 + m.map.extrarow;
     const std::vector<std::string> played =
@@ -192,7 +210,7 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
             : given;
     if (!given.empty())
     {
-        enter(game, x, y, {0, 0, 0}, played, tileset);
+        enter(game, x, y, roomstart{}, played, tileset);
     }
     const std::string room = std::string("(") + std::to_string(x) + "," + std::to_string(y) + "): ";
     std::vector<std::string> report;
@@ -367,8 +385,8 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
     {
         if (exhaustive || !unreached.empty())
         {
-            searchfrom({s.x, s.y, s.gravity}, "the start (" + std::to_string(int(s.x)) + "," +
-                                                  std::to_string(int(s.y)) + ")");
+            searchfrom(s, "the start (" + std::to_string(int(s.x)) + "," +
+                              std::to_string(int(s.y)) + ")");
         }
     }
     for (const exitrun& r : runs)

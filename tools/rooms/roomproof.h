@@ -22,7 +22,9 @@ public:
     // to be searched to its end (which also names each search that its limit cuts short).
     // The facts' starts are searched first, before the entrances; the pockets they allow are
     // reported as allowed, with their reasons, and fail nothing; a sealed room is said to be
-    // one, and each of its exits must lead into a room the facts call sealed as well.
+    // one, and each of its exits must lead into a room the facts call sealed as well. Only the
+    // lines that speak of the room as it loads count: those of the map it shows, or whose
+    // conditions hold once setup has run.
     static std::vector<std::string> prove(int x, int y, int limit,
                                           const std::vector<std::string>& rows = {},
                                           const std::function<void(Main&)>& setup = nullptr,

@@ -4,8 +4,8 @@
 #include "host/hostconstants.h"
 
 headlesshost::headlesshost(const std::string& storedir, int screenwidth, int screenheight,
-                           uint64_t seed, storewrites writes)
-    : stores(folderstores(storedir, writes)), random(seed)
+                           uint64_t seed, storewrites writes, filesync sync)
+    : stores(folderstores(storedir, writes, sync)), random(seed)
 {
     services.audio = &audio;
     services.stores = &stores;

@@ -13,7 +13,7 @@ class headlesshost
 public:
     // storedir empty: stores in memory only.
     headlesshost(const std::string& storedir, int screenwidth, int screenheight, uint64_t seed,
-                 storewrites writes = storewrites::atonce);
+                 storewrites writes = storewrites::atonce, filesync sync = filesync::synced);
 
     hostservices services;
     nullaudio audio;

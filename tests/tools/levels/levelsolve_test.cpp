@@ -294,6 +294,54 @@ TEST(levelroute, aroomratesitshardeststaynotallitsstaysaddedup)
     EXPECT_NE(log.find("\ntake crewmate 0 in room 2,0 at frame 16\n"), std::string::npos) << log;
 }
 
+TEST(levelrating, awaitisonespotkeptwhileafiguremovesandthelogsaysitsplaceandlength)
+{
+    // The player's x, frame by frame, while a figure moves: a shuffle on one tile is a wait; a
+    // slow walk that leaves the tile, a stay too short, a flip and a spot where nothing moves
+    // are not.
+    struct run
+    {
+        std::vector<int> xs;
+        bool flipmidway;
+        bool waiting;
+        bool wait;
+    };
+    const run runs[] = {
+        {{100, 101, 103, 104, 104, 103, 100, 96, 95, 99}, false, true, true},
+        {{100, 102, 104, 106, 108, 110, 112, 114, 116, 118}, false, true, false},
+        {{100, 100, 100, 100, 100, 100, 100}, false, true, false},
+        {{100, 100, 100, 100, 100, 100, 100, 100, 100, 100}, true, true, false},
+        {{100, 100, 100, 100, 100, 100, 100, 100, 100, 100}, false, false, false},
+    };
+    for (const run& r : runs)
+    {
+        levelreplay replay;
+        for (size_t i = 0; i < r.xs.size(); i++)
+        {
+            ratingsample s;
+            s.frame = 40 + int(i);
+            s.room = 1;
+            s.x = r.xs[i];
+            s.y = 96;
+            s.hazard = 30;
+            s.clearance = 6;
+            s.waiting = r.waiting;
+            s.flipped = r.flipmidway && i >= r.xs.size() / 2;
+            replay.samples.push_back(s);
+        }
+        const std::vector<levelrating::wait> waits = levelrating::waits(replay.samples);
+        ASSERT_EQ(waits.size(), r.wait ? 1u : 0u) << r.xs[1];
+        EXPECT_EQ(levelrating::count(replay.samples).waits, int(waits.size()));
+        levelmap level;
+        level.width = 2;
+        level.height = 1;
+        level.names = {"", ""};
+        replay.stays.push_back({40, 1, 0, int(r.xs.size()), false});
+        const std::string log = levelroute(level, replay).text(0, 50, "solved in 1.0 s");
+        EXPECT_EQ(log.find("\nwait 40 1,0 100,96 10\n") != std::string::npos, r.wait) << log;
+    }
+}
+
 TEST(levelsolve, thesolverpressestheterminalthatopensthewaytothecrewmate)
 {
     // The crewmate stands behind a wall in the last room, reached only round the room's wrap,

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -454,5 +455,20 @@ TEST(roomcheck, exitrunsreadastablesdo)
     EXPECT_EQ(roomchecker::edgeruns({false, true, true, false, true, false}), "1-2, 4");
     EXPECT_EQ(roomchecker::edgeruns({false, false}), "-");
     EXPECT_EQ(roomchecker::edgeruns({true, true}), "0-1");
+}
+// A reach line may name a map of its room or conditions in the source's words; a map the room
+// lacks and a room with no source fail, naming the line.
+TEST(roomcheck, reachlinesnameroomsandmapsthatexist)
+{
+    roomsource room;
+    ASSERT_FALSE(
+        roomsource::read(std::string(QOPPLE_TEST_DATA) + "/rooms/words/secretlab.room", room));
+    std::map<std::pair<int, int>, reachfacts> facts;
+    ASSERT_FALSE(reachfacts::read(BAD + "reach.txt", facts));
+    roomchecker checker;
+    checker.checkreach({room}, facts);
+    EXPECT_EQ(checker.failures,
+              (std::vector<std::string>{BAD + "reach.txt:3: (116,105) has no map C",
+                                        BAD + "reach.txt:5: (99,99) has no source"}));
 }
 } // namespace

@@ -33,7 +33,7 @@ std::vector<std::string> rowsof(const std::string& file)
 reachfacts startat(double x, double y)
 {
     reachfacts f;
-    f.starts.push_back({x, y, 0});
+    f.starts.push_back({x, y, 0, {}});
     return f;
 }
 
@@ -104,6 +104,80 @@ TEST(roomproof, reachfilelinesreadorsaywhatiswrong)
         const auto error = reachfacts::parse(bad, "r.txt", f);
         ASSERT_TRUE(error) << bad;
         EXPECT_NE(error->find("r.txt:1: a reach line is"), std::string::npos) << *error;
+    }
+}
+
+TEST(roomproof, reachlineskeyedbymaporconditionread)
+{
+    std::map<std::pair<int, int>, reachfacts> facts;
+    ASSERT_FALSE(reachfacts::parse("102,110:B | pocket 38,20 | the epilogue's hall\n"
+                                   "102,110 if altstates !rescued:red | start 10,20 | x\n"
+                                   "102,110:B if nodeath | sealed | y\n",
+                                   "r.txt", facts));
+    const reachfacts& hall = facts[std::pair(102, 110)];
+    ASSERT_EQ(hall.pockets.size(), 1u);
+    EXPECT_EQ(hall.pockets[0].key.map, "B");
+    EXPECT_EQ(hall.pockets[0].key.where, "r.txt:1");
+    ASSERT_EQ(hall.starts.size(), 1u);
+    EXPECT_EQ(hall.starts[0].key.conditions.size(), 2u);
+    EXPECT_TRUE(hall.starts[0].key.conditions[1].negate);
+    ASSERT_EQ(hall.seals.size(), 1u);
+    EXPECT_EQ(hall.seals[0].key.map, "B");
+    EXPECT_EQ(hall.seals[0].key.conditions.size(), 1u);
+    struct bad
+    {
+        std::string line;
+        std::string error;
+    };
+    for (const bad& b :
+         {bad{"102,110: | sealed | x\n", "r.txt:1: a reach line is"},
+          bad{"102,110:A B | sealed | x\n", "r.txt:1: a reach line is"},
+          bad{"102,110 if | sealed | x\n", "r.txt:1: a reach line is"},
+          bad{"102,110 if flying | sealed | x\n", "r.txt:1: unknown condition 'flying'"},
+          bad{"102,110 if flag:100 | sealed | x\n", "r.txt:1: unknown condition 'flag:100'"}})
+    {
+        std::map<std::pair<int, int>, reachfacts> f;
+        const auto error = reachfacts::parse(b.line, "r.txt", f);
+        ASSERT_TRUE(error) << b.line;
+        EXPECT_NE(error->find(b.error), std::string::npos) << *error;
+    }
+}
+
+// A keyed line counts only where the room loads as it says: the trinket room shows map A, and
+// map B in the epilogue. The pocket of the hall is reached either way, so each pocket line that
+// counts says it is reached, with its reason, as each sealed line that counts says why.
+TEST(roomproof, reachlineskeyedbymaporconditioncountonlywheretheyhold)
+{
+    std::map<std::pair<int, int>, reachfacts> facts;
+    ASSERT_FALSE(reachfacts::parse("102,110:A | pocket 38,20 | map A\n"
+                                   "102,110:B | pocket 38,20 | map B\n"
+                                   "102,110:B if !altstates | pocket 38,20 | never\n"
+                                   "102,110 if altstates:1 | sealed | in the epilogue\n"
+                                   "102,110 if !altstates | sealed | before it\n",
+                                   "r.txt", facts));
+    struct when
+    {
+        int altstates;
+        std::vector<std::string> reasons;
+    };
+    for (const when& w : {when{0, {"map A", "before it"}}, when{1, {"map B", "in the epilogue"}}})
+    {
+        const auto setup = [&w](Main& m) { m.obj.altstates = w.altstates; };
+        const auto report =
+            roomproof::prove(102, 110, 20000, {}, setup, false, facts[std::pair(102, 110)]);
+        std::vector<std::string> reasons;
+        for (const std::string& line : report)
+        {
+            for (const std::string marker : {"rules out: ", "outside it: "})
+            {
+                const auto at = line.find(marker);
+                if (at != std::string::npos)
+                {
+                    reasons.push_back(line.substr(at + marker.size()));
+                }
+            }
+        }
+        EXPECT_EQ(reasons, w.reasons) << testing::PrintToString(report);
     }
 }
 
