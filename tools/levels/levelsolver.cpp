@@ -64,7 +64,8 @@ bool levelsolver::admits(Main& m, int still)
     // this one did.
     const bool begins =
         still > levelrating::WAIT && still - reachsearch::FRAMES <= levelrating::WAIT;
-    return !safewaits || !begins || !levelrating::enemiesmove(m) || standsfor(SAFEWAIT);
+    return (margin == 0 || levelrating::nearest(m) >= margin) &&
+           (!safewaits || !begins || !levelrating::enemiesmove(m) || standsfor(SAFEWAIT));
 }
 
 bool levelsolver::standsfor(int frames)
@@ -168,6 +169,21 @@ int levelsolver::lastcrewmate() const
 }
 
 bool levelsolver::walk(const levelmap::target& t)
+{
+    for (int m : margins)
+    {
+        margin = m;
+        if (walkwithin(t))
+        {
+            margin = 0;
+            return true;
+        }
+    }
+    margin = 0;
+    return false;
+}
+
+bool levelsolver::walkwithin(const levelmap::target& t)
 {
     const int to = level.room(t.rx, t.ry);
     rescued = run.game->game->crewmates;

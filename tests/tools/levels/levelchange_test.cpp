@@ -1,7 +1,11 @@
 // Changes a level's scripts make while it is played, on the real game: the search presses a
 // terminal whose script sets a flag, and a room whose box waits on the flag is proved as it is
-// before and after, so a change that shuts the player in is refused.
+// before and after, so a change that shuts the player in is refused; the solver presses the
+// terminal its way needs.
+#include "harness/leveldump.h"
 #include "levels/levelproof.h"
+#include "levels/levelreplay.h"
+#include "levels/levelsolver.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +15,13 @@
 
 namespace
 {
+const std::string PROOFS = std::string(QOPPLE_TEST_DATA) + "/playerlevels/proof/";
+// A slot no other test plays.
+constexpr int SLOT = 9;
+
 std::string fixture(const std::string& name)
 {
-    std::ifstream in(std::string(QOPPLE_TEST_DATA) + "/playerlevels/proof/" + name + ".xml",
-                     std::ios::binary);
+    std::ifstream in(PROOFS + name + ".xml", std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
@@ -87,4 +94,20 @@ TEST(levelchange, achangethatshutstheplayerinisrefused)
                                 "crewmate can no longer be reached"));
     // Before the change the room is crossed.
     EXPECT_FALSE(startswith(failures, "room (1,0) from "));
+}
+
+TEST(levelchange, thesolverpressestheterminalthatopensthewaytothecrewmate)
+{
+    const std::string level = PROOFS + "change.xml";
+    headlessgame run("");
+    ASSERT_EQ(playlevelfile(*run.game, level, SLOT), std::nullopt);
+    levelsolver solver(run);
+    ASSERT_EQ(solver.solve(), std::nullopt);
+    EXPECT_NE(solver.input.find("BUTTON_100 1"), std::string::npos);
+    EXPECT_EQ(run.game->game->deathcounts, 0);
+
+    levelreplay replay;
+    ASSERT_EQ(levelreplay::play(level, SLOT, solver.input, run.frame - 1, replay), std::nullopt);
+    EXPECT_TRUE(replay.onlevellist);
+    EXPECT_EQ(replay.statsscore, 3);
 }

@@ -241,14 +241,14 @@ TEST(levelrating, eachapproachflipwaitandsqueezecountsonce)
         run.push_back(at(20, false, n != 8, 6));
     }
     const levelrating::counts c = levelrating::count(run);
-    EXPECT_EQ(levelrating::describe(c), "passes 2 flips 2 waits 1 gaps 1");
+    EXPECT_EQ(levelrating::describe(c), "passes 2 flips 2 waits 1 gaps 1 timed 0 exact 0 near 2");
     EXPECT_EQ(c.frames, int(run.size()));
 }
 
 TEST(levelroute, aroomratesitshardeststaynotallitsstaysaddedup)
 {
-    // Three rooms in a row; the route goes 0, 1, 0, 1, 2 and passes a spike once in each stay
-    // in room 0: one pass a stay rates 1, two added up would rate 2.
+    // Three rooms in a row; the route goes 0, 1, 0, 1, 2 and makes two timed flips in each stay
+    // in room 0: two a stay rate 2, four added up would rate 3.
     levelmap level;
     level.width = 3;
     level.height = 1;
@@ -258,11 +258,12 @@ TEST(levelroute, aroomratesitshardeststaynotallitsstaysaddedup)
     crew.rx = 2;
     level.targets = {crew};
     levelreplay replay;
-    auto at = [&](int room, int hazard, bool spikes)
+    auto at = [&](int room, int window, bool spikes)
     {
         ratingsample s;
         s.room = room;
-        s.hazard = hazard;
+        s.hazard = 20;
+        s.window = window;
         s.clearance = 6;
         s.spikes = spikes;
         replay.samples.push_back(s);
@@ -272,21 +273,21 @@ TEST(levelroute, aroomratesitshardeststaynotallitsstaysaddedup)
     {
         replay.stays.push_back({frame, room, 0, 3, false});
         frame += 3;
-        for (int hazard : {20, room == 0 ? 2 : 20, 20})
+        for (int window : {room == 0 ? 10 : 0, room == 0 ? 10 : 0, 0})
         {
-            at(room, hazard, room == 0);
+            at(room, window, room == 0);
         }
     }
     replay.takings.push_back({true, 0, frame});
     const levelroute route(level, replay);
     ASSERT_EQ(route.rooms.size(), 3u);
     EXPECT_EQ(route.rooms[0].stays, 2);
-    EXPECT_EQ(route.rooms[0].counts.passes, 2);
-    EXPECT_EQ(route.rooms[0].rating, 1);
+    EXPECT_EQ(route.rooms[0].counts.timed, 4);
+    EXPECT_EQ(route.rooms[0].rating, 2);
     // The critical path keeps to the moves the route made: 0, 1, 2.
     EXPECT_EQ(route.critical, (std::vector<int>{0, 1, 2}));
     const std::string log = route.text(0, frame, "solved in 1.0 s");
-    EXPECT_NE(log.find("\npath 0,0 rating 1 hazard spikes name \"Dock\"\n"
+    EXPECT_NE(log.find("\npath 0,0 rating 2 hazard spikes name \"Dock\"\n"
                        "path 1,0 rating 1 hazard none unnamed\n"
                        "path 2,0 rating 1 hazard none name \"Hall\"\n"),
               std::string::npos)
@@ -342,20 +343,37 @@ TEST(levelrating, awaitisonespotkeptwhileafiguremovesandthelogsaysitsplaceandlen
     }
 }
 
-TEST(levelsolve, thesolverpressestheterminalthatopensthewaytothecrewmate)
+TEST(levelrating, theratingweighsthehardestmomentandhowmanytheyare)
 {
-    // The crewmate stands behind a wall in the last room, reached only round the room's wrap,
-    // which a terminal in the first room turns on.
-    const std::string level = DATA + "proof/change.xml";
-    headlessgame run("");
-    started(run, level);
-    levelsolver solver(run);
-    ASSERT_EQ(solver.solve(), std::nullopt);
-    EXPECT_NE(solver.input.find("BUTTON_100 1"), std::string::npos);
-    EXPECT_EQ(run.game->game->deathcounts, 0);
-
-    levelreplay replay;
-    ASSERT_EQ(levelreplay::play(level, SLOT, solver.input, run.frame - 1, replay), std::nullopt);
-    EXPECT_TRUE(replay.onlevellist);
-    EXPECT_EQ(replay.statsscore, 3);
+    // Timed and exact flips, waits and the nearest pass, as the pieces are rated by hand: a
+    // walk is a 1; a flip at the right moment or a wait a 2; a flip within a cell or two or a
+    // pass a hand's breadth from a hazard a 3; four moments one more, six two more.
+    struct row
+    {
+        int timed, exact, waits, near, rating;
+    };
+    const row rows[] = {
+        {0, 0, 0, levelrating::FAR, 1},
+        {0, 0, 0, 5, 1},
+        {1, 0, 0, 20, 2},
+        {0, 0, 1, 20, 2},
+        {2, 0, 1, 20, 2},
+        {1, 1, 0, 20, 3},
+        {0, 0, 0, 4, 3},
+        {3, 0, 1, 20, 3},
+        {3, 1, 1, 20, 4},
+        {4, 0, 2, 20, 4},
+        {5, 3, 1, 8, 5},
+        {9, 9, 4, 0, 5},
+    };
+    for (const row& r : rows)
+    {
+        levelrating::counts c;
+        c.timed = r.timed;
+        c.exact = r.exact;
+        c.waits = r.waits;
+        c.near = r.near;
+        EXPECT_EQ(levelrating::rate(c), r.rating)
+            << r.timed << " " << r.exact << " " << r.waits << " " << r.near;
+    }
 }
