@@ -90,6 +90,8 @@ void Main::placepicture(int height, double top)
 
 void Main::gameinit()
 {
+    // Decoded while start-up goes on.
+    startuppictures pictures(startuppicturenames());
     key = std::make_unique<KeyPoll>();
     joypad::init();
     host().fullscreen = true;
@@ -111,7 +113,6 @@ void Main::gameinit()
     music.registersounds();
     host().onsoundfinished = [this](int channel) { music.soundfinished(channel); };
 
-    startuppictures pictures(startuppicturenames());
     gxgfx.buttonimages.clear();
     for (int n = 0; n < 4; n++)
     {

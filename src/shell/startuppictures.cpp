@@ -1,7 +1,6 @@
 #include "shell/startuppictures.h"
 
 #include "host/hostassets.h"
-#include "host/hostparallel.h"
 #include "host/hosttrace.h"
 #include "host/pngcodec.h"
 
@@ -15,20 +14,21 @@ constexpr int DECODE_THREADS = 3;
 
 startuppictures::startuppictures(std::vector<std::string> list)
     : names(std::move(list)), pictures(names.size()), decoded(names.size(), 0),
-      taken(names.size(), 0)
-{
-    inparallel(int(names.size()), DECODE_THREADS,
+      taken(names.size(), 0),
+      decoding(int(names.size()), DECODE_THREADS,
                [this](int k)
                {
                    const std::span<const uint8_t> bytes = findasset(names[k]);
                    decoded[k] = decodepng(bytes, pictures[k]);
                    // The picture is all that is wanted of its bytes.
                    releaseasset(bytes);
-               });
+               })
+{
 }
 
 surface startuppictures::take(const std::string& name)
 {
+    decoding.wait();
     for (size_t k = 0; k < names.size(); k++)
     {
         if (!taken[k] && names[k] == name)

@@ -1,7 +1,8 @@
-// The pictures start-up hands to the graphics, decoded a few at a time before the first is
-// handed over: the decoding of one picture does not depend on another.
+// The pictures start-up hands to the graphics, decoded a few at a time while start-up goes on
+// until the first is handed over: decoding one picture depends on nothing else.
 #pragma once
 
+#include "host/paralleltask.h"
 #include "host/surface.h"
 
 #include <string>
@@ -12,8 +13,8 @@ class startuppictures
 public:
     explicit startuppictures(std::vector<std::string> names);
 
-    // The first picture of that name not taken yet. One that is missing or unreadable is traced
-    // and comes out empty, as does a name not decoded here.
+    // The first picture of that name not taken yet, once every picture is decoded. One that is
+    // missing or unreadable is traced and comes out empty, as does a name not decoded here.
     surface take(const std::string& name);
 
 private:
@@ -22,4 +23,6 @@ private:
     // Whether each decoded; a char each, as the threads write them side by side.
     std::vector<char> decoded;
     std::vector<char> taken;
+    // Last, so that it has stopped before the pictures go.
+    paralleltask decoding;
 };
