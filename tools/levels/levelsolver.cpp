@@ -47,10 +47,11 @@ levelsolver::levelsolver(headlessgame& run) : level(levelmap::ofloaded()), run(r
 
 bool levelsolver::admits(Main& m, int still)
 {
-    // A wait begins on the step that takes it past WAIT frames; later steps of it stand where
-    // this one did.
+    // A wait begins on the step that brings it to WAIT frames (the search counts whole steps,
+    // and the player may have stood for the end of the step before); later steps of it stand
+    // where this one did.
     const bool begins =
-        still > levelrating::WAIT && still - reachsearch::FRAMES <= levelrating::WAIT;
+        still >= levelrating::WAIT && still - reachsearch::FRAMES < levelrating::WAIT;
     return (margin == 0 || levelrating::nearest(m) >= margin) &&
            (!safewaits || !begins || !levelrating::enemiesmove(m) || standsfor(SAFEWAIT));
 }

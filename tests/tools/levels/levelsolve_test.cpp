@@ -2,6 +2,7 @@
 // through the level to the list with the score recorded, a target it cannot reach, and the
 // rating's events.
 #include "harness/leveldump.h"
+#include "harness/runneroptions.h"
 #include "levels/levelmap.h"
 #include "levels/levelrating.h"
 #include "levels/levelreplay.h"
@@ -375,5 +376,58 @@ TEST(levelrating, theratingweighsthehardestmomentandhowmanytheyare)
         c.near = r.near;
         EXPECT_EQ(levelrating::rate(c), r.rating)
             << r.timed << " " << r.exact << " " << r.waits << " " << r.near;
+    }
+}
+
+namespace
+{
+// Whether the player of the input's play lives through standing still for the solver's safe
+// span from the frame `from` on.
+bool standingsurvives(const std::string& level, const std::string& input, int from)
+{
+    std::vector<headlessgame::inputevent> events;
+    EXPECT_EQ(readinputtext(input, "input", events), std::nullopt);
+    headlessgame run("");
+    started(run, level);
+    for (const auto& e : events)
+    {
+        if (e.frame < from)
+        {
+            run.schedule(e);
+        }
+    }
+    run.run(from - 1);
+    for (const char* control : {"BUTTON_21", "BUTTON_22", "BUTTON_96"})
+    {
+        run.press(control, 0);
+    }
+    const int deaths = run.game->game->deathcounts;
+    run.run(levelsolver::SAFEWAIT);
+    return run.game->game->deathcounts == deaths && run.game->game->deathseq == -1;
+}
+} // namespace
+
+TEST(levelsolve, awaitisheldonlywherestandingstillsurvivesthefigures)
+{
+    // The start is the only place to wait for the lift past it, and the lift over it comes down
+    // on it later: the route that may wait anywhere waits there; the route that waits safely
+    // finds another way, and any wait it holds survives standing still.
+    const std::string level = DATA + "safewait.xml";
+    for (bool safe : {false, true})
+    {
+        headlessgame run("");
+        started(run, level);
+        levelsolver solver(run);
+        solver.safewaits = safe;
+        ASSERT_EQ(solver.solve(), std::nullopt) << safe;
+        levelreplay replay;
+        ASSERT_EQ(levelreplay::play(level, SLOT, solver.input, run.frame - 1, replay),
+                  std::nullopt);
+        const std::vector<levelrating::wait> waits = levelrating::waits(replay.samples);
+        EXPECT_EQ(waits.empty(), safe);
+        for (const levelrating::wait& w : waits)
+        {
+            EXPECT_EQ(standingsurvives(level, solver.input, w.frame), safe) << w.frame;
+        }
     }
 }
