@@ -174,7 +174,7 @@ TEST(levelsolve, theroutetakesthetrinketfirstanditsreplayendsonthelevellist)
 
     const int frames = run.frame - 1;
     levelreplay replay;
-    ASSERT_EQ(levelreplay::play(level, SLOT, solver.input, frames, replay), std::nullopt);
+    ASSERT_EQ(levelreplay::play(level, SLOT, solver.input, frames, replay, true), std::nullopt);
     EXPECT_TRUE(replay.onlevellist);
     EXPECT_EQ(replay.statsname, std::to_string(SLOT));
     EXPECT_EQ(replay.statsscore, 3);
@@ -183,6 +183,18 @@ TEST(levelsolve, theroutetakesthetrinketfirstanditsreplayendsonthelevellist)
     ASSERT_EQ(replay.stays.size(), 1u);
     EXPECT_EQ(replay.stays[0].frames, frames);
     EXPECT_FALSE(replay.samples.empty());
+    EXPECT_TRUE(std::any_of(replay.samples.begin(), replay.samples.end(),
+                            [](const ratingsample& s) { return s.window > 0; }));
+
+    // Unrated, the replay reads no sample and measures no window, and the rest is the same.
+    levelreplay plain;
+    ASSERT_EQ(levelreplay::play(level, SLOT, solver.input, frames, plain), std::nullopt);
+    EXPECT_TRUE(plain.samples.empty());
+    EXPECT_TRUE(plain.digests == replay.digests);
+    EXPECT_EQ(plain.stays[0].frames, replay.stays[0].frames);
+    EXPECT_EQ(plain.longeststretch, replay.longeststretch);
+    EXPECT_EQ(plain.takings.size(), replay.takings.size());
+    EXPECT_EQ(plain.statsscore, replay.statsscore);
 }
 
 TEST(levelsolve, thewaytotheothercrewmatepassesthelastoneby)
@@ -421,7 +433,7 @@ TEST(levelsolve, awaitisheldonlywherestandingstillsurvivesthefigures)
         solver.safewaits = safe;
         ASSERT_EQ(solver.solve(), std::nullopt) << safe;
         levelreplay replay;
-        ASSERT_EQ(levelreplay::play(level, SLOT, solver.input, run.frame - 1, replay),
+        ASSERT_EQ(levelreplay::play(level, SLOT, solver.input, run.frame - 1, replay, true),
                   std::nullopt);
         const std::vector<levelrating::wait> waits = levelrating::waits(replay.samples);
         EXPECT_EQ(waits.empty(), safe);
