@@ -214,17 +214,35 @@ TEST(levelsolve, thewaytotheothercrewmatepassesthelastoneby)
     EXPECT_EQ(run.game->game->deathcounts, 0);
 }
 
-TEST(levelsolve, acrewmateinthewallisnamedasunreachable)
+TEST(levelsolve, alevelwithnowaythroughisrefusednamingthetarget)
 {
     tempfolder folder;
-    const std::string level = hallwith(folder, START + object(0, 10, 15, 3));
-    headlessgame run("");
-    started(run, level);
-    levelsolver solver(run);
-    solver.limit = 20000;
-    const auto error = solver.solve();
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->rfind("no way to crewmate 0 in room (0,0) from room (0,0)", 0), 0u) << *error;
+    const std::string wall = hallwith(folder, START + object(0, 10, 15, 3));
+    // The passage's only way through waits at its start, where the second lift comes down: at
+    // a walk it is a level, at safe waits none.
+    const std::string unsafe = DATA + "nosafewait.xml";
+    const std::string none = "no way to crewmate 0 in room (0,0) from room (0,0) at frame 1";
+    struct
+    {
+        std::string level;
+        bool safewaits;
+        std::string refused;
+    } cases[] = {
+        {wall, false, none},
+        {unsafe, false, ""},
+        {unsafe, true, none},
+    };
+    for (const auto& c : cases)
+    {
+        headlessgame run("");
+        started(run, c.level);
+        levelsolver solver(run);
+        solver.limit = 20000;
+        solver.safewaits = c.safewaits;
+        solver.margins = levelsolver::FORGIVING;
+        const auto error = solver.solve();
+        EXPECT_EQ(error.value_or(""), c.refused) << c.level << " safe " << c.safewaits;
+    }
 }
 
 TEST(levelrating, eachapproachflipwaitandsqueezecountsonce)
