@@ -35,7 +35,7 @@ static void parseshippedlevels(benchmark::State& state)
     {
         for (int t = 0; t < editor::NUM_SHIPPED_LEVELS; t++)
         {
-            xmldocument doc;
+            parsedlevel doc;
             doc.parse(findasset("playerlevel_" + std::to_string(t) + ".xml"));
             benchmark::DoNotOptimize(doc.ok);
         }

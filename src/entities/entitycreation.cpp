@@ -698,15 +698,6 @@ void entityclass::setenemyroom(int t, int rx, int ry)
     case rn(45 - 100, 56 - 100):
         look(e, 88, 21, 1, 16, 16);
         break;
-    // The elephant of the overworld.
-    case rn(11, 9):
-    case rn(12, 9):
-    case rn(11, 8):
-    case rn(12, 8):
-        look(e, 0, COL_RANDOM, 0, 464, 320);
-        e.size = DRAW_IMAGE;
-        e.harmful = false;
-        break;
     }
 }
 

@@ -27,9 +27,10 @@ void gxgraphicsclass::drawtowertiles(mapclass& map, int lasttile)
     const int shift = camera % 8;
     for (int j = 0; j < VIEW_ROWS; j++)
     {
+        const int* row = map.tower.row(j, camera);
         for (int i = 0; i < ROOM_COLUMNS; i++)
         {
-            const int t = map.tower.at(i, j, camera);
+            const int t = row[i];
             if (t > 0 && t <= lasttile)
             {
                 drawtile3(8 * i, 8 * j - shift, t, map.colstate);

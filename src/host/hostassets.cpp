@@ -1,7 +1,10 @@
 // Lookups in the asset table the build generates.
 #include "host/hostassets.h"
 
+#include <cstdint>
 #include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
 
 extern const embeddedasset qopple_assets[];
 extern const size_t qopple_assetcount;
@@ -27,4 +30,16 @@ std::vector<std::string> assetnames()
         names.emplace_back(qopple_assets[i].name);
     }
     return names;
+}
+
+void releaseasset(std::span<const uint8_t> bytes)
+{
+    const uintptr_t page = uintptr_t(::sysconf(_SC_PAGESIZE));
+    const uintptr_t first = (uintptr_t(bytes.data()) + page - 1) & ~(page - 1);
+    const uintptr_t end = (uintptr_t(bytes.data()) + bytes.size()) & ~(page - 1);
+    if (end > first)
+    {
+        // Only a hint: where it is not taken, the pages simply stay.
+        ::madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+    }
 }

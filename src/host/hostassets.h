@@ -18,3 +18,7 @@ struct embeddedasset
 // Empty span when no asset has that name.
 std::span<const uint8_t> findasset(const std::string& name);
 std::vector<std::string> assetnames();
+// Bytes of a compiled-in asset that are not needed again once read: the whole pages they fill
+// leave the program's memory. The assets lie in the program's file, mapped read-only, so their
+// pages come back unchanged should they be read after all.
+void releaseasset(std::span<const uint8_t> bytes);

@@ -7,6 +7,9 @@
 
 namespace
 {
+// The names one walk can keep apart; more are looked up one by one.
+constexpr size_t MAX_NAMES_AT_ONCE = 64;
+
 pugi::xml_node wrap(pugi::xml_node_struct* n)
 {
     return pugi::xml_node(n);
@@ -95,6 +98,33 @@ std::string xmlelement::attribute(std::string_view name) const
 int xmlelement::intattribute(std::string_view name) const
 {
     return xmlinteger(attribute(name));
+}
+
+void xmlelement::intattributes(std::span<const std::string_view> names, std::span<int> values) const
+{
+    std::fill(values.begin(), values.end(), 0);
+    if (names.size() > MAX_NAMES_AT_ONCE)
+    {
+        std::transform(names.begin(), names.end(), values.begin(),
+                       [this](std::string_view name) { return intattribute(name); });
+        return;
+    }
+    // As attribute() finds the first of a name, a later one of the same name is passed over.
+    uint64_t found = 0;
+    size_t expected = 0;
+    for (pugi::xml_attribute a = wrap(node).first_attribute(); a; a = a.next_attribute())
+    {
+        const std::string_view name = a.name();
+        const size_t k = expected < names.size() && names[expected] == name
+                             ? expected
+                             : size_t(std::find(names.begin(), names.end(), name) - names.begin());
+        if (k < names.size() && !(found >> k & 1))
+        {
+            found |= uint64_t(1) << k;
+            values[k] = xmlinteger(a.value());
+        }
+        expected = k + 1;
+    }
 }
 
 std::string xmlelement::text() const

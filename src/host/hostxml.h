@@ -33,6 +33,10 @@ public:
     // The attribute's value, the empty text when there is none.
     std::string attribute(std::string_view name) const;
     int intattribute(std::string_view name) const;
+    // intattribute of each name, values[k] for names[k], in one walk over the attributes: a
+    // record's many numbers read without searching its attributes once for each. Quickest when
+    // the names come in the order the documents write them.
+    void intattributes(std::span<const std::string_view> names, std::span<int> values) const;
     // Every text and character-data child joined, escapes decoded, blanks kept.
     std::string text() const;
     int inttext() const;

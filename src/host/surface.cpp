@@ -355,8 +355,11 @@ void blit(surface& dst, const surface& src, const rect& r, int factor, int dx, i
     // copies lie before it (left of or above the destination).
     const long long across = (long long)a.x0 - dx;
     const long long down = (long long)a.y0 - dy;
-    const int sx = int(r.x + across / factor);
-    const int sy = int(flipped ? (long long)r.y + r.h - 1 - down : r.y + down / factor);
+    // Most copies are not enlarged: they take no division.
+    const long long acrosssource = factor == 1 ? across : across / factor;
+    const long long downsource = factor == 1 ? down : down / factor;
+    const int sx = int(r.x + acrosssource);
+    const int sy = int(flipped ? (long long)r.y + r.h - 1 - down : r.y + downsource);
     placedcopy c;
     c.drow = dst.pixels.data() + size_t(a.y0) * dst.w + a.x0;
     c.srow = src.pixels.data() + size_t(sy) * src.w + sx;
@@ -364,8 +367,8 @@ void blit(surface& dst, const surface& src, const rect& r, int factor, int dx, i
     c.dstep = dst.w;
     c.n = a.x1 - a.x0;
     c.rows = a.y1 - a.y0;
-    const int firstrepeat = int(down % factor);
-    const int firstcolumnrepeat = int(across % factor);
+    const int firstrepeat = int(down - downsource * factor);
+    const int firstcolumnrepeat = int(across - acrosssource * factor);
     switch (modefor(dst, src, blend))
     {
     case rowmode::opaquesource:
@@ -383,17 +386,48 @@ void blit(surface& dst, const surface& src, const rect& r, int factor, int dx, i
     }
 }
 
+// The pixels of filling the row with under and drawing s over it, in one pass: a solid group of
+// the source is copied, and only where it is not is the fill laid first.
+void overfilledrow(uint32_t* d, const uint32_t* s, int n, uint32_t under)
+{
+    constexpr int GROUP = 8;
+    int i = 0;
+    for (; i + GROUP <= n; i += GROUP)
+    {
+        switch (groupkind(s + i))
+        {
+        case group::solid:
+            std::memcpy(d + i, s + i, GROUP * sizeof(uint32_t));
+            break;
+        case group::mixed:
+            std::fill_n(d + i, GROUP, under);
+            overfour(d + i, s + i);
+            overfour(d + i + 4, s + i + 4);
+            break;
+        case group::clear:
+            std::fill_n(d + i, GROUP, under);
+            break;
+        }
+    }
+    std::fill(d + i, d + n, under);
+    overrow(d + i, s + i, n - i);
+}
+
 // Only a source drawn over what it lands on can leave the fill showing.
 template <rowmode mode> void coverrows(surface& dst, const surface& src, uint32_t under)
 {
     for (int y = 0; y < dst.h; y++)
     {
         uint32_t* d = dst.pixels.data() + size_t(y) * dst.w;
+        const uint32_t* s = src.pixels.data() + size_t(y) * src.w;
         if constexpr (mode == rowmode::over)
         {
-            std::fill_n(d, dst.w, under);
+            overfilledrow(d, s, dst.w, under);
         }
-        copyrow<mode>(d, src.pixels.data() + size_t(y) * src.w, dst.w);
+        else
+        {
+            copyrow<mode>(d, s, dst.w);
+        }
     }
 }
 
@@ -546,6 +580,13 @@ void surface::scroll(int dx, int dy)
     const int n = to.x1 - to.x0;
     if (to.empty())
     {
+        return;
+    }
+    if (n == w)
+    {
+        // Whole rows, one block of them: one move, which minds the overlap itself.
+        std::memmove(&pixels[size_t(to.y0) * w], &pixels[size_t(to.y0 - dy) * w],
+                     size_t(to.y1 - to.y0) * w * sizeof(uint32_t));
         return;
     }
     // Moving down reads rows above the one written, so walk upwards (and the other way round).

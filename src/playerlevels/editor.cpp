@@ -1,6 +1,7 @@
 #include "playerlevels/editor.h"
 
 #include "host/hostassets.h"
+#include "host/hostparallel.h"
 #include "host/hosttrace.h"
 #include "playerlevels/editorconstants.h"
 
@@ -8,7 +9,7 @@
 #include <array>
 #include <string>
 
-std::vector<xmldocument> editor::playerlevel;
+std::vector<parsedlevel> editor::playerlevel;
 std::vector<int> editor::playerlevel_spikyness;
 std::vector<LevelMetaData> editor::ListOfMetaData;
 
@@ -54,6 +55,14 @@ namespace
 // The difficulty of each shipped level, in list order.
 const std::array<int, editor::NUM_SHIPPED_LEVELS> SPIKYNESS = {1, 1, 1, 2, 2, 2, 2, 3, 3,
                                                                3, 3, 3, 4, 4, 4, 4, 5};
+
+// Each parse holds its document's tree for a moment: a few at once keep the peak of memory low.
+constexpr int PARSE_THREADS = 3;
+
+std::string shippedname(int t)
+{
+    return "playerlevel_" + std::to_string(t) + ".xml";
+}
 
 // One room coordinate brought once into the level: a step past either side comes back in.
 int wrapinto(int v, int size)
@@ -140,16 +149,25 @@ void editor::init()
         vmult[y] = y * GRID_COLUMNS;
     }
     reset();
-    playerlevel.clear();
+    // The documents do not depend on one another: a few are read at once. What went wrong is
+    // told afterwards, in the list's order.
+    playerlevel.assign(NUM_SHIPPED_LEVELS, parsedlevel());
+    inparallel(NUM_SHIPPED_LEVELS, PARSE_THREADS,
+               [](int t)
+               {
+                   const std::span<const uint8_t> bytes = findasset(shippedname(t));
+                   playerlevel[t].parse(bytes);
+                   // Everything a load needs is in the parsed level now.
+                   releaseasset(bytes);
+               });
     playerlevel_spikyness.clear();
     for (int t = 0; t < NUM_SHIPPED_LEVELS; t++)
     {
-        const std::string name = "playerlevel_" + std::to_string(t) + ".xml";
-        xmldocument& doc = playerlevel.emplace_back();
-        if (!doc.parse(findasset(name)))
+        const parsedlevel& doc = playerlevel[t];
+        if (!doc.ok)
         {
             // The entry stays in the list; playing it gives an empty level.
-            hosttrace("player level " + std::to_string(t) + ": " + name +
+            hosttrace("player level " + std::to_string(t) + ": " + shippedname(t) +
                       " does not parse at byte " + std::to_string(doc.erroroffset) + ": " +
                       doc.errorreason);
         }
@@ -223,16 +241,7 @@ LevelMetaData editor::getLevelMetaData(int t)
     LevelMetaData entry;
     if (t >= 0 && t < int(playerlevel.size()))
     {
-        const xmlelement meta = playerlevel[t].root("MapData").child("Data").child("MetaData");
-        entry.timeCreated = meta.child("Created").text();
-        entry.creator = meta.child("Creator").text();
-        entry.title = meta.child("Title").text();
-        entry.timeModified = meta.child("Modified").text();
-        entry.modifier = meta.child("Modifiers").text();
-        entry.Desc1 = meta.child("Desc1").text();
-        entry.Desc2 = meta.child("Desc2").text();
-        entry.Desc3 = meta.child("Desc3").text();
-        entry.website = meta.child("website").text();
+        entry = playerlevel[t].meta;
     }
     entry.filename = std::to_string(t);
     entry.file_num = t;

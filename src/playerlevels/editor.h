@@ -1,11 +1,11 @@
 // The player-level model: the shipped player levels and the level being played.
 #pragma once
 
-#include "host/hostxml.h"
 #include "playerlevels/edentitiesclass.h"
 #include "playerlevels/editordataclass.h"
 #include "playerlevels/edlevelclass.h"
 #include "playerlevels/levelmetadata.h"
+#include "playerlevels/parsedlevel.h"
 
 #include <string>
 #include <vector>
@@ -29,7 +29,7 @@ public:
     static constexpr int NUM_ROOMS = maxwidth * maxheight;
 
     // The shipped documents, parsed once at start-up, with the difficulty of each.
-    static std::vector<xmldocument> playerlevel;
+    static std::vector<parsedlevel> playerlevel;
     static std::vector<int> playerlevel_spikyness;
     static std::vector<LevelMetaData> ListOfMetaData;
 

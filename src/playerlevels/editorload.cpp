@@ -3,6 +3,7 @@
 #include "playerlevels/editor.h"
 
 #include "host/hosttrace.h"
+#include "host/hostxml.h"
 #include "playerlevels/editorconstants.h"
 
 #include <algorithm>
@@ -16,9 +17,8 @@ void report(int t, const std::string& what)
     hosttrace("player level " + std::to_string(t) + ": " + what);
 }
 
-int levelsize(const xmlelement& data, const char* name, int t)
+int levelsize(int n, const char* name, int t)
 {
-    const int n = data.child(name).inttext();
     const int kept = std::clamp(n, 1, editor::maxwidth);
     if (kept != n)
     {
@@ -55,70 +55,23 @@ void filltiles(const std::string& list, int t)
     }
 }
 
-// How many of the elements the model has room for; more is told once.
-int kept(const std::vector<xmlelement>& elements, int room, const char* what, int t)
+// Copies the records the model has room for (the document keeps no more); more is told once.
+template <class record>
+int copyrecords(const std::vector<record>& from, size_t written, std::vector<record>& into,
+                const char* what, int t)
 {
-    const int n = std::min(int(elements.size()), room);
-    if (int(elements.size()) > n)
+    if (written > from.size())
     {
-        report(t, std::to_string(elements.size()) + " " + what + ", the first " +
-                      std::to_string(n) + " kept");
+        report(t, std::to_string(written) + " " + what + ", the first " +
+                      std::to_string(from.size()) + " kept");
     }
-    return n;
-}
-
-void readobjects(const xmlelement& data, int t)
-{
-    const std::vector<xmlelement> objects = data.child("edEntities").children("edentity");
-    const int n = kept(objects, editor::MAX_ENTITIES, "objects", t);
-    editor::editordata.numedentities = n;
-    for (int i = 0; i < n; i++)
-    {
-        const xmlelement& o = objects[i];
-        edentitiesclass& e = editor::edentity[i];
-        e.x = o.intattribute("x");
-        e.y = o.intattribute("y");
-        e.t = o.intattribute("t");
-        e.p1 = o.intattribute("p1");
-        e.p2 = o.intattribute("p2");
-        e.p3 = o.intattribute("p3");
-        e.p4 = o.intattribute("p4");
-        e.p5 = o.intattribute("p5");
-        e.p6 = o.intattribute("p6");
-        e.scriptname = o.text();
-    }
-}
-
-void readrooms(const xmlelement& data, int t)
-{
-    const std::vector<xmlelement> records = data.child("levelMetaData").children("edLevelClass");
-    const int n = kept(records, editor::NUM_ROOMS, "room records", t);
-    for (int i = 0; i < n; i++)
-    {
-        const xmlelement& r = records[i];
-        edlevelclass& room = editor::level[i];
-        room.roomname = r.text();
-        room.tileset = r.intattribute("tileset");
-        room.tilecol = r.intattribute("tilecol");
-        room.platx1 = r.intattribute("platx1");
-        room.platy1 = r.intattribute("platy1");
-        room.platx2 = r.intattribute("platx2");
-        room.platy2 = r.intattribute("platy2");
-        room.platv = r.intattribute("platv");
-        room.enemyx1 = r.intattribute("enemyx1");
-        room.enemyy1 = r.intattribute("enemyy1");
-        room.enemyx2 = r.intattribute("enemyx2");
-        room.enemyy2 = r.intattribute("enemyy2");
-        room.enemytype = r.intattribute("enemytype");
-        room.warpdir = r.intattribute("warpdir");
-        room.directmode = r.intattribute("directmode");
-    }
+    std::copy(from.begin(), from.end(), into.begin());
+    return int(from.size());
 }
 
 // The script text is split at every "|"; no script at all is one empty line.
-void readscript(const xmlelement& data)
+void readscript(const std::string& text)
 {
-    const std::string text = data.child("script").text();
     size_t start = 0;
     while (true)
     {
@@ -143,25 +96,24 @@ void editor::load(int t)
         report(t, "no such document, an empty level instead");
         return;
     }
-    const xmlelement data = playerlevel[t].root("MapData").child("Data");
+    const parsedlevel& doc = playerlevel[t];
 
-    const xmlelement meta = data.child("MetaData");
-    editordata.creator = meta.child("Creator").text();
-    editordata.title = meta.child("Title").text();
-    Desc1 = meta.child("Desc1").text();
-    Desc2 = meta.child("Desc2").text();
-    Desc3 = meta.child("Desc3").text();
-    website = meta.child("website").text();
+    editordata.creator = doc.meta.creator;
+    editordata.title = doc.meta.title;
+    Desc1 = doc.meta.Desc1;
+    Desc2 = doc.meta.Desc2;
+    Desc3 = doc.meta.Desc3;
+    website = doc.meta.website;
 
-    mapwidth = levelsize(data, "mapwidth", t);
-    mapheight = levelsize(data, "mapheight", t);
-    levmusic = data.child("levmusic").inttext();
+    mapwidth = levelsize(doc.mapwidth, "mapwidth", t);
+    mapheight = levelsize(doc.mapheight, "mapheight", t);
+    levmusic = doc.levmusic;
 
-    filltiles(data.child("contents").text(), t);
-    readobjects(data, t);
-    readrooms(data, t);
+    filltiles(doc.contents, t);
+    editordata.numedentities = copyrecords(doc.objects, doc.objectcount, edentity, "objects", t);
+    copyrecords(doc.rooms, doc.roomcount, level, "room records", t);
     customscript.clear();
-    readscript(data);
+    readscript(doc.script);
     gethooks();
     countstuff();
     version = 2;

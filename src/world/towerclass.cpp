@@ -68,6 +68,15 @@ int towerclass::at(int xp, int yp, int yoff) const
     return contents[xp + vmult[maprow(yp, yoff, TOWER_ROWS)]];
 }
 
+const int* towerclass::row(int yp, int yoff) const
+{
+    if (minitowermode)
+    {
+        return &minitower[vmult[maprow(yp, yoff, MINITOWER_ROWS)]];
+    }
+    return &contents[vmult[maprow(yp, yoff, TOWER_ROWS)]];
+}
+
 int towerclass::miniat(int xp, int yp, int yoff) const
 {
     xp = edgecolumn(xp);

@@ -18,6 +18,8 @@ public:
     std::vector<std::string> realtmap;
 
     int at(int xp, int yp, int yoff) const;
+    // The columns 0 to 39 of the row at(x, yp, yoff) reads, of the tower or the minitower.
+    const int* row(int yp, int yoff) const;
     int miniat(int xp, int yp, int yoff) const;
     int backat(int xp, int yp, int yoff) const;
 

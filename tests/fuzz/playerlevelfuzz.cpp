@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return new headlessgame("");
     }();
     Main& m = *run->game;
-    editor::playerlevel[0] = xmldocument();
+    editor::playerlevel[0] = parsedlevel();
     editor::playerlevel[0].parse({data, size});
     preparelevel(m, 0);
     const gameclass& game = *m.game;

@@ -114,3 +114,31 @@ TEST(hostxml, adocumentpastthesizelimitisrefusedunread)
         EXPECT_EQ(doc.errorcolumn, int(XML_DOCUMENT_LIMIT - open.size() + 4));
     }
 }
+
+// A record's numbers read in one walk come out as reading each attribute alone gives them,
+// whatever order the attributes are written in, with names doubled, missing or not asked for.
+TEST(hostxml, numbersreadatoncematcheachreadalone)
+{
+    const std::string_view names[] = {"x", "y", "t", "p1"};
+    const char* const records[] = {
+        R"(<e x="1" y="2" t="3" p1="4"/>)",
+        R"(<e p1="4" t="3" y="2" x="1"/>)",
+        R"(<e x="1" x="9" y="2" y="8" t="3" p1="4"/>)",
+        R"(<e y="2"/>)",
+        R"(<e/>)",
+        R"(<e other="5" x=" 7 " z="6" p1="-2.5" t="nine"/>)",
+        R"(<e x="1" y="2" p1="4" t="3" t="30"/>)",
+    };
+    for (const char* record : records)
+    {
+        const xmldocument doc = parsed(record);
+        const xmlelement e = doc.root("e");
+        ASSERT_TRUE(e) << record;
+        int values[4] = {-1, -1, -1, -1};
+        e.intattributes(names, values);
+        for (int k = 0; k < 4; k++)
+        {
+            EXPECT_EQ(values[k], e.intattribute(names[k])) << record << " " << names[k];
+        }
+    }
+}

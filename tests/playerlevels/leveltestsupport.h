@@ -68,7 +68,7 @@ public:
     // Another document in the same slot.
     bool parse(const std::string& xml)
     {
-        editor::playerlevel[slot] = xmldocument();
+        editor::playerlevel[slot] = parsedlevel();
         return editor::playerlevel[slot].parse(
             {reinterpret_cast<const uint8_t*>(xml.data()), xml.size()});
     }
@@ -77,5 +77,5 @@ public:
     const int slot;
 
 private:
-    xmldocument shipped;
+    parsedlevel shipped;
 };

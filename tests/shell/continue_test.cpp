@@ -44,7 +44,7 @@ TEST(continuegame, twofreshrunsofthesamesaveandinputstayequal)
     tempfolder dir;
     {
         headlessgame run(dir.path);
-        enterfixtureroom(*run.game, {bandedroom({{0, 1, 1}, {27, 29, 1}}), 60, 193, 110, 110});
+        enterfixtureroom(*run.game, {bandedroom({{0, 1, 1}, {27, 29, 1}}), 60, 193, 116, 115});
         run.press("BUTTON_22", 1);
         run.run(20);
         run.game->game->savequick(run.game->map, run.game->obj, run.game->music, run.game->help);

@@ -345,6 +345,31 @@ TEST_F(worldtest, towerlookupswrapandrepeattheedgecolumnsonce)
     EXPECT_TRUE(solid(t.contents[15 * 40]));
 }
 
+// The drawing reads a whole row at once: the same tiles as the lookup, across the wrap, with
+// the view's offset, in both towers.
+TEST_F(worldtest, arowofthetowerreadsasitslookups)
+{
+    towerclass& t = map.tower;
+    t.loadminitower1();
+    for (bool mini : {false, true})
+    {
+        t.minitowermode = mini;
+        for (int y : {-1, 0, 29, 99, 100, 699, 700})
+        {
+            for (int yoff : {-8, -3, 0, 5, 5371})
+            {
+                const int* row = t.row(y, yoff);
+                for (int x = 0; x < 40; x++)
+                {
+                    EXPECT_EQ(row[x], t.at(x, y, yoff))
+                        << mini << " " << x << "," << y << "+" << yoff;
+                }
+            }
+        }
+    }
+    t.minitowermode = false;
+}
+
 TEST_F(worldtest, themaintowerkeepsitsfeatures)
 {
     map.tower.minitowermode = false;

@@ -24,7 +24,7 @@ std::optional<std::string> replacelevel(const std::string& file, int index)
 std::optional<std::string> replaceleveltext(const std::string& bytes, const std::string& name,
                                             int index)
 {
-    xmldocument doc;
+    parsedlevel doc;
     if (!doc.parse({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}))
     {
         return name + ":" + std::to_string(doc.errorline) + ":" + std::to_string(doc.errorcolumn) +

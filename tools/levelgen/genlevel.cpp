@@ -6,10 +6,29 @@
 #include "playerlevels/editorconstants.h"
 
 #include <algorithm>
+#include <map>
 
 namespace
 {
 using roomtiles = std::vector<std::vector<int>>;
+
+// A room's cells as the room compiler shaped them, or its complaint.
+struct shapedroom
+{
+    std::optional<std::string> error;
+    roomtiles tiles;
+};
+
+// What the rounds of one level's making share. A round that takes one room again leaves the rooms
+// composed before it as they were, and most after it too: those are neither shaped nor proved
+// again, so a round costs the changed rooms' proofs and one play.
+struct madebefore
+{
+    // By room and cells.
+    std::map<std::string, shapedroom> shapes;
+    // By all that a room's search can meet (see proofkey): the proof's verdict.
+    std::map<std::string, std::optional<std::string>> proofs;
+};
 
 std::string roomname(const genbrief& b, int r)
 {
@@ -20,8 +39,8 @@ class levelbuilder
 {
 public:
     levelbuilder(const geninputs& in, const genlock* lock, const genprover& prove,
-                 const std::vector<int>& passed)
-        : in(in), b(in.brief), lock(lock), prove(prove), passed(passed)
+                 const std::vector<int>& passed, madebefore& made)
+        : in(in), b(in.brief), lock(lock), prove(prove), passed(passed), made(made)
     {
     }
 
@@ -98,9 +117,22 @@ private:
 
     std::optional<std::string> shape(int r, const genroom& room, roomtiles& out) const
     {
-        if (auto e = genshape::shape(b, r, room, out))
+        std::string key = std::to_string(r);
+        for (const std::string& row : room.rows)
         {
-            return roomname(b, r) + " cannot be shaped: " + *e;
+            key += "\n" + row;
+        }
+        auto known = made.shapes.find(key);
+        if (known == made.shapes.end())
+        {
+            shapedroom s;
+            s.error = genshape::shape(b, r, room, s.tiles);
+            known = made.shapes.emplace(key, std::move(s)).first;
+        }
+        out = known->second.tiles;
+        if (known->second.error)
+        {
+            return roomname(b, r) + " cannot be shaped: " + *known->second.error;
         }
         return std::nullopt;
     }
@@ -204,10 +236,7 @@ private:
         std::swap(tiles[r], t);
         if (proving && prove)
         {
-            std::string document;
-            auto e = assemble(document);
-            e = e ? e : prove(document, needs(r));
-            if (e)
+            if (auto e = proved(r))
             {
                 std::swap(rooms[r], room);
                 std::swap(tiles[r], t);
@@ -264,6 +293,114 @@ private:
         return out;
     }
 
+    // The proof's verdict on room r as the level now stands; a room that meets nothing new is
+    // not searched again.
+    std::optional<std::string> proved(int r)
+    {
+        genobjects objects;
+        if (auto e = genobjects::build(in, maze, route, rooms, objects))
+        {
+            return e;
+        }
+        const genneeds n = needs(r);
+        const std::string key = proofkey(r, n, objects);
+        auto known = made.proofs.find(key);
+        if (known == made.proofs.end())
+        {
+            known =
+                made.proofs.emplace(key, prove(genwriter::document(in, tiles, objects), n)).first;
+        }
+        return known->second;
+    }
+
+    // Everything of the document a search of room r can meet: what the route needs of it, the
+    // warp tokens that land in it, and its own tiles, record and objects and those of every room
+    // play steps into as it leaves (a step's last frames are played past the edge or the token).
+    // The script library and the start are the brief's, whatever the round.
+    std::string proofkey(int r, const genneeds& n, const genobjects& objects) const
+    {
+        std::string key;
+        const auto add = [&key](int v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+        const auto text = [&](const std::string& t)
+        {
+            add(int(t.size()));
+            key += t;
+        };
+        for (int v : {r, n.entry, int(n.trinket), int(n.ports.size())})
+        {
+            add(v);
+        }
+        for (const genport& p : n.ports)
+        {
+            add(p.side * 4 + p.block);
+        }
+        for (int k : n.onward)
+        {
+            add(k);
+        }
+        for (const genobject& o : objects.objects)
+        {
+            if (o.t == EDENT_WARP_TOKEN && o.p[0] / 40 == n.x && o.p[1] / 30 == n.y)
+            {
+                add(o.x);
+                add(o.y);
+            }
+        }
+        for (int room : reached(r, objects))
+        {
+            add(room);
+            for (const std::vector<int>& row : tiles[size_t(room)])
+            {
+                key.append(reinterpret_cast<const char*>(row.data()), row.size() * sizeof(int));
+            }
+            const genrecord& rec = objects.records[size_t(room % b.width + 20 * (room / b.width))];
+            for (int v : {rec.tileset, rec.tilecol, rec.platv, rec.enemytype, rec.warpdir})
+            {
+                add(v);
+            }
+            for (int k = 0; k < 4; k++)
+            {
+                add(rec.plat[k]);
+                add(rec.enemy[k]);
+            }
+            text(rec.name);
+            for (const genobject& o : objects.objects)
+            {
+                if (o.x / 40 + o.y / 30 * b.width != room)
+                {
+                    continue;
+                }
+                for (int v : {o.x, o.y, o.t, o.p[0], o.p[1], o.p[2], o.p[3], o.p[4], o.p[5]})
+                {
+                    add(v);
+                }
+                text(o.text);
+            }
+        }
+        return key;
+    }
+
+    // Room r, the rooms across its four sides (wrapping at the level's bounds, as the room change
+    // does) and the rooms its warp tokens land in.
+    std::vector<int> reached(int r, const genobjects& objects) const
+    {
+        const int x = r % b.width;
+        const int y = r / b.width;
+        std::vector<int> out = {r, x + (y + b.height - 1) % b.height * b.width,
+                                (x + 1) % b.width + y * b.width, x + (y + 1) % b.height * b.width,
+                                (x + b.width - 1) % b.width + y * b.width};
+        for (const genobject& o : objects.objects)
+        {
+            const bool lands =
+                o.p[0] >= 0 && o.p[0] / 40 < b.width && o.p[1] >= 0 && o.p[1] / 30 < b.height;
+            if (o.t == EDENT_WARP_TOKEN && o.x / 40 + o.y / 30 * b.width == r && lands)
+            {
+                out.push_back(o.p[0] / 40 + o.p[1] / 30 * b.width);
+            }
+        }
+        return out;
+    }
+
     std::optional<std::string> assemble(std::string& document) const
     {
         genobjects objects;
@@ -286,6 +423,7 @@ private:
     const genprover& prove;
     // Per room: the attempts up to this one are passed by (-1: none).
     const std::vector<int>& passed;
+    madebefore& made;
     genmaze maze;
     genroute route;
     std::vector<roomtiles> tiles;
@@ -300,9 +438,10 @@ std::optional<std::string> genlevel::generate(const geninputs& in, const genlock
 {
     const genbrief& b = in.brief;
     std::vector<int> passed(size_t(b.width * b.height), -1);
+    madebefore made;
     for (;;)
     {
-        levelbuilder builder(in, lock, prove, passed);
+        levelbuilder builder(in, lock, prove, passed, made);
         auto e = builder.run(document, attempts);
         if (composed)
         {

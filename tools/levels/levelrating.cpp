@@ -15,6 +15,17 @@ constexpr int SCAN = 8;
 constexpr int TILE = 8;
 constexpr int ROOM_PIXELS = 320;
 
+// The kill zones wider than the room, past its top or bottom, are no spikes.
+bool spike(const blockclass& b)
+{
+    return b.active && b.type == DAMAGE && b.rect.w <= ROOM_PIXELS;
+}
+
+bool harmful(const entclass& h)
+{
+    return h.active && h.rule == RULE_HAZARD && h.harmful;
+}
+
 // Pixels between two boxes; 0 when they touch or overlap.
 int apart(int x, int y, int w, int h, int bx, int by, int bw, int bh)
 {
@@ -88,6 +99,51 @@ private:
 };
 } // namespace
 
+bool levelrating::enemiesmove(Main& m)
+{
+    for (int i = 0; i < m.obj.nentity; i++)
+    {
+        const entclass& h = m.obj.entities[i];
+        // A mover stands still for a frame where it turns: that is part of its round.
+        if (harmful(h) && h.type == ETYPE_MOVER)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+int levelrating::nearest(Main& m)
+{
+    const int p = m.obj.getplayer();
+    if (p < 0)
+    {
+        return FAR;
+    }
+    const entclass& e = m.obj.entities[p];
+    const int x = int(e.xp) + e.cx;
+    const int y = int(e.yp) + e.cy;
+    int near = FAR;
+    for (int i = 0; i < m.obj.nblocks; i++)
+    {
+        const blockclass& b = m.obj.blocks[i];
+        if (spike(b))
+        {
+            near = std::min(near, apart(x, y, e.w, e.h, b.rect.x, b.rect.y, b.rect.w, b.rect.h));
+        }
+    }
+    for (int i = 0; i < m.obj.nentity; i++)
+    {
+        const entclass& h = m.obj.entities[i];
+        if (harmful(h))
+        {
+            near =
+                std::min(near, apart(x, y, e.w, e.h, int(h.xp) + h.cx, int(h.yp) + h.cy, h.w, h.h));
+        }
+    }
+    return near;
+}
+
 ratingsample levelrating::sample(Main& m, int room)
 {
     ratingsample s;
@@ -103,32 +159,17 @@ ratingsample levelrating::sample(Main& m, int room)
     s.w = e.w;
     s.h = e.h;
     s.flipped = m.game->gravitycontrol != 0;
-    s.hazard = 1000;
-    bool moving = false;
+    s.hazard = nearest(m);
     for (int i = 0; i < m.obj.nblocks; i++)
     {
-        const blockclass& b = m.obj.blocks[i];
-        if (b.active && b.type == DAMAGE)
-        {
-            // The kill zones wider than the room, past its top or bottom, are no spikes.
-            s.spikes = s.spikes || b.rect.w <= ROOM_PIXELS;
-            s.hazard = std::min(s.hazard,
-                                apart(s.x, s.y, s.w, s.h, b.rect.x, b.rect.y, b.rect.w, b.rect.h));
-        }
+        s.spikes = s.spikes || spike(m.obj.blocks[i]);
     }
     for (int i = 0; i < m.obj.nentity; i++)
     {
-        const entclass& h = m.obj.entities[i];
-        if (h.active && h.rule == RULE_HAZARD && h.harmful)
-        {
-            moving = moving || std::abs(h.vx) + std::abs(h.vy) > 0;
-            s.enemies = true;
-            s.hazard = std::min(
-                s.hazard, apart(s.x, s.y, s.w, s.h, int(h.xp) + h.cx, int(h.yp) + h.cy, h.w, h.h));
-        }
+        s.enemies = s.enemies || harmful(m.obj.entities[i]);
     }
     const bool grounded = e.onground > 0 || e.onroof > 0;
-    s.waiting = moving && grounded && std::abs(e.vx) < 0.5;
+    s.waiting = enemiesmove(m) && grounded;
     const int tx = (s.x + s.w / 2) / TILE;
     const int ty = (s.y + s.h / 2) / TILE;
     const blockers cells(m);
@@ -140,7 +181,6 @@ ratingsample levelrating::sample(Main& m, int room)
 levelrating::counts levelrating::count(const std::vector<ratingsample>& samples)
 {
     counts c;
-    int still = 0;
     for (size_t i = 0; i < samples.size(); i++)
     {
         const ratingsample& s = samples[i];
@@ -158,26 +198,51 @@ levelrating::counts levelrating::count(const std::vector<ratingsample>& samples)
         {
             c.gaps++;
         }
-        still = s.waiting ? still + 1 : 0;
+        c.timed += s.window > 0 && s.window <= TIMED;
+        c.exact += s.window > 0 && s.window <= EXACT;
+        c.near = std::min(c.near, s.hazard);
+    }
+    c.waits = int(waits(samples).size());
+    return c;
+}
+
+std::vector<levelrating::wait> levelrating::waits(const std::vector<ratingsample>& samples)
+{
+    std::vector<wait> out;
+    const ratingsample* first = nullptr;
+    int still = 0;
+    for (const ratingsample& s : samples)
+    {
+        const bool kept = first && s.waiting && s.room == first->room && s.y == first->y &&
+                          s.flipped == first->flipped && std::abs(s.x - first->x) <= SPOT;
+        first = kept ? first : s.waiting ? &s : nullptr;
+        still = kept ? still + 1 : s.waiting ? 1 : 0;
         if (still == WAIT)
         {
-            c.waits++;
+            out.push_back({first->frame, first->room, first->x, first->y, 0});
+        }
+        if (still >= WAIT)
+        {
+            out.back().frames = still;
         }
     }
-    return c;
+    return out;
 }
 
 int levelrating::rate(const counts& c)
 {
-    // Calibrated on the hand-rated pieces (qopple-levelrate): a close pass or a squeeze is a
-    // point, a wait a point and a half, each flip past the first two a quarter; a point and a
-    // half makes a step.
-    const double score = c.passes + c.gaps + 1.5 * c.waits + 0.25 * std::max(0, c.flips - 2);
-    return std::clamp(1 + int(std::floor(score / 1.5)), 1, 5);
+    // As the pieces are rated by hand: a flip at the right moment or a wait is a 2; a flip
+    // within a cell or two, or a pass a hand's breadth from a hazard, a 3; and many moments to
+    // get right make it harder again.
+    const int demand = c.exact > 0 || c.near <= NEAR ? 2 : c.timed > 0 || c.waits > 0 ? 1 : 0;
+    const int moments = c.timed + c.waits;
+    return std::clamp(1 + demand + (moments >= MANY) + (moments >= MOST), 1, 5);
 }
 
 std::string levelrating::describe(const counts& c)
 {
     return "passes " + std::to_string(c.passes) + " flips " + std::to_string(c.flips) + " waits " +
-           std::to_string(c.waits) + " gaps " + std::to_string(c.gaps);
+           std::to_string(c.waits) + " gaps " + std::to_string(c.gaps) + " timed " +
+           std::to_string(c.timed) + " exact " + std::to_string(c.exact) + " near " +
+           (c.near >= FAR ? std::string("none") : std::to_string(c.near));
 }

@@ -4,6 +4,7 @@
 #include "harness/leveldump.h"
 #include "harness/runneroptions.h"
 #include "levels/levelstate.h"
+#include "levels/levelwindow.h"
 
 #include <tuple>
 
@@ -33,6 +34,7 @@ void note(Main& m, int frame, levelreplay& out, std::tuple<int, int, int, int, i
         return;
     }
     out.samples.push_back(levelrating::sample(m, levelroom(m)));
+    out.samples.back().frame = frame;
     if (++stretch > out.longeststretch)
     {
         out.longeststretch = stretch;
@@ -94,6 +96,10 @@ std::optional<std::string> levelreplay::play(const std::string& file, int index,
         notetaken(m.obj, frame, out, collect, rescue);
     }
     out.digests = digests.taken;
+    if (auto error = levelwindow::measure(file, index, events, frames, out.samples))
+    {
+        return error;
+    }
     out.onlevellist = ::onlevellist(m);
     const gameclass& g = *m.game;
     if (const int k = g.customlevelstatsindex(g.customlevelfilename); k >= 0)

@@ -49,6 +49,9 @@ void add(levelrating::counts& to, const levelrating::counts& c)
     to.flips += c.flips;
     to.waits += c.waits;
     to.gaps += c.gaps;
+    to.timed += c.timed;
+    to.exact += c.exact;
+    to.near = std::min(to.near, c.near);
     to.frames += c.frames;
 }
 } // namespace
@@ -237,6 +240,18 @@ std::string levelroute::text(int index, int frames, const std::string& timing) c
         out += std::string("take ") + (t.crewmate ? "crewmate " : "trinket ") +
                std::to_string(t.index) + " in room " + roomname(roomof(t)) + " at frame " +
                std::to_string(t.frame) + "\n";
+    }
+    const std::vector<levelrating::wait> waits = levelrating::waits(replay.samples);
+    if (!waits.empty())
+    {
+        out += "# Each wait for a moving enemy: the frame it began, the room, the player's place "
+               "there in pixels, and its frames.\n";
+    }
+    for (const levelrating::wait& w : waits)
+    {
+        out += "wait " + std::to_string(w.frame) + " " + roomname(w.room) + " " +
+               std::to_string(w.x) + "," + std::to_string(w.y) + " " + std::to_string(w.frames) +
+               "\n";
     }
     out += "# Each room the route crosses: the rating of its hardest stay, the counts of all "
            "its stays, its hazards and name; critical: on the critical path.\n";

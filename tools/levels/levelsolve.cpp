@@ -1,6 +1,7 @@
 // qopple-levelsolve: plays a player level through on the real game, every trinket and then the
 // crewmates, the last one last, and writes what it pressed as a replay.
 // usage: qopple-levelsolve LEVEL.xml[@N] OUTDIR [--last X,Y] [--replay INPUT --frames F]
+//        [--difficulty D]
 // LEVEL.xml stands in for shipped slot N (default 0), as the runner's --play-level FILE@N has it.
 // Writes OUTDIR/level_NN.input (runner input), level_NN.digest (the digests the replay takes
 // every 60 frames and after the last) and level_NN.route (each stay in a room with its frames,
@@ -9,9 +10,12 @@
 // --last names the room (from 0) of the crewmate to rescue last; else the one farthest away.
 // --replay solves nothing: it plays the committed INPUT for F frames and writes its route log
 // alone, as the solve that found it wrote it but for the last line's time.
+// --difficulty stands in for the slot's (1 to 5): from 4 on, the route waits for an enemy only
+// where standing still is safe (levelsolver::safewaits).
 #include "common/toolargs.h"
 #include "common/toolfile.h"
 #include "harness/leveldump.h"
+#include "levels/levelfairness.h"
 #include "levels/levelmap.h"
 #include "levels/levelreplay.h"
 #include "levels/levelroute.h"
@@ -26,7 +30,8 @@
 namespace
 {
 const char* const USAGE =
-    "usage: qopple-levelsolve LEVEL.xml[@N] OUTDIR [--last X,Y] [--replay INPUT --frames F]";
+    "usage: qopple-levelsolve LEVEL.xml[@N] OUTDIR [--last X,Y] [--replay INPUT --frames F] "
+    "[--difficulty D]";
 
 int fail(const std::string& message, int code = 2)
 {
@@ -85,6 +90,8 @@ struct arguments
     int lasty = -1;
     std::string replay;
     int frames = 0;
+    // 0: the slot's.
+    int difficulty = 0;
 };
 
 // An error text for bad arguments.
@@ -105,11 +112,13 @@ std::optional<std::string> readarguments(int argc, char** argv, arguments& a)
         const bool good = option == "--last"     ? roomargument(argv[i + 1], a.lastx, a.lasty)
                           : option == "--replay" ? (a.replay = argv[i + 1], true)
                           : option == "--frames" ? framesargument(argv[i + 1], a.frames)
-                                                 : false;
+                          : option == "--difficulty"
+                              ? framesargument(argv[i + 1], a.difficulty) && a.difficulty <= 5
+                              : false;
         if (!good)
         {
             return "bad option " + option + " " + argv[i + 1] +
-                   " (expected --last X,Y, --replay INPUT or --frames F)";
+                   " (expected --last X,Y, --replay INPUT, --frames F or --difficulty 1 to 5)";
         }
     }
     if (a.replay.empty() != (a.frames == 0))
@@ -180,6 +189,8 @@ int solve(const arguments& a, const std::string& base)
         return fail(*error);
     }
     levelsolver solver(run);
+    const int difficulty = a.difficulty > 0 ? a.difficulty : levelfairness::slotdifficulty(a.index);
+    solver.safewaits = difficulty >= levelsolver::SAFEWAITSFROM;
     if (a.lastx >= 0)
     {
         solver.lastroom = a.lastx + a.lasty * solver.level.width;
@@ -215,7 +226,8 @@ int solve(const arguments& a, const std::string& base)
 
 int main(int argc, char** argv)
 {
-    if (auto code = answertoolargs(argc, argv, USAGE, {"--last", "--replay", "--frames"}))
+    if (auto code =
+            answertoolargs(argc, argv, USAGE, {"--last", "--replay", "--frames", "--difficulty"}))
     {
         return *code;
     }

@@ -1,6 +1,7 @@
 #include "levels/levelsolver.h"
 
 #include "harness/textadvance.h"
+#include "levels/levelrating.h"
 #include "levels/levelstate.h"
 #include "shell/statebundle.h"
 
@@ -41,6 +42,35 @@ std::string where(const levelmap::target& t)
 levelsolver::levelsolver(headlessgame& run) : level(levelmap::ofloaded()), run(run), search(run)
 {
     startroom = std::max(0, currentroom());
+    search.admit = [this](Main& m, int still) { return admits(m, still); };
+}
+
+bool levelsolver::admits(Main& m, int still)
+{
+    // A wait begins on the step that brings it to WAIT frames (the search counts whole steps,
+    // and the player may have stood for the end of the step before); later steps of it stand
+    // where this one did.
+    const bool begins =
+        still >= levelrating::WAIT && still - reachsearch::FRAMES < levelrating::WAIT;
+    return (margin == 0 || levelrating::nearest(m) >= margin) &&
+           (!safewaits || !begins || !levelrating::enemiesmove(m) || standsfor(SAFEWAIT));
+}
+
+bool levelsolver::standsfor(int frames)
+{
+    Main& m = *run.game;
+    const statebundle saved(m);
+    const int frame = run.frame;
+    const int deaths = m.game->deathcounts;
+    bool alive = true;
+    for (int n = 0; n < frames && alive; n++)
+    {
+        run.step();
+        alive = m.game->deathseq == -1 && m.game->deathcounts == deaths;
+    }
+    saved.restore(m);
+    run.frame = frame;
+    return alive;
 }
 
 int levelsolver::currentroom() const
@@ -127,6 +157,21 @@ int levelsolver::lastcrewmate() const
 }
 
 bool levelsolver::walk(const levelmap::target& t)
+{
+    for (int m : margins)
+    {
+        margin = m;
+        if (walkwithin(t))
+        {
+            margin = 0;
+            return true;
+        }
+    }
+    margin = 0;
+    return false;
+}
+
+bool levelsolver::walkwithin(const levelmap::target& t)
 {
     const int to = level.room(t.rx, t.ry);
     rescued = run.game->game->crewmates;

@@ -1,6 +1,7 @@
 #include "rooms/reachsearch.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <unordered_map>
 
 reachsearch::reachsearch(headlessgame& run) : run(run)
@@ -38,6 +39,14 @@ void reachsearch::play(const step& s)
         run.press("BUTTON_96", s.flip && f == 0 ? 1 : 0);
         run.step();
     }
+}
+
+// The player's place in whole pixels; nowhere without a player.
+std::pair<int, int> reachsearch::place(Main& m)
+{
+    const int p = m.obj.getplayer();
+    return p < 0 ? std::pair{-1, -1}
+                 : std::pair{int(m.obj.entities[p].xp), int(m.obj.entities[p].yp)};
 }
 
 // Where the player is, coarsely, and how it moves: two states with the same key are taken to
@@ -130,11 +139,21 @@ bool reachsearch::breadthfirst(const std::function<bool(Main&)>& expand,
                 {
                     restore(from);
                 }
+                const std::pair<int, int> was = place(m);
                 play(s);
                 const int p = m.obj.getplayer();
                 if (p < 0 || m.game->deathseq != -1)
                 {
                     note(ids[parent], ids[parent], true, s);
+                    continue;
+                }
+                const std::pair<int, int> spot = from.still > 0 ? from.spot : was;
+                const std::pair<int, int> now = place(m);
+                const bool kept = !s.flip && now.second == spot.second &&
+                                  std::abs(now.first - spot.first) <= SPOT;
+                const int still = kept ? from.still + FRAMES : 0;
+                if (admit && !admit(m, still))
+                {
                     continue;
                 }
                 const auto [at, fresh] = seen.emplace(key(m), seen.size());
@@ -164,6 +183,8 @@ bool reachsearch::breadthfirst(const std::function<bool(Main&)>& expand,
                 }
                 next.emplace_back(m, run.frame, held);
                 next.back().node = nodes.size() - 1;
+                next.back().still = still;
+                next.back().spot = kept ? spot : now;
             }
         }
         breadth = std::move(next);

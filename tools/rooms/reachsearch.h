@@ -67,6 +67,11 @@ public:
         std::vector<bool> dies;
         std::vector<bool> tried;
     };
+    // While set, a state is kept only when it admits it, given the frames the player has kept
+    // to one spot up to it (no flip, the same height, within SPOT pixels across of where it
+    // came to the spot): a search for a route that waits only where waiting is safe, say.
+    std::function<bool(Main&, int still)> admit;
+    static constexpr int SPOT = 8;
     // While set, explore records its moves here.
     moves* recorded = nullptr;
     // While set, explorations number their states across calls by key: a state an earlier call
@@ -88,6 +93,9 @@ private:
         statebundle state;
         int frame = 0;
         int walk = 0;
+        // Frames the player had kept to one spot up to it, and the spot.
+        int still = 0;
+        std::pair<int, int> spot;
         // Where the state is in the search's list of steps taken.
         size_t node = 0;
     };
@@ -106,6 +114,7 @@ private:
     template <class saved> void restore(saved&& s);
     void hold(int walk);
     std::string key(Main& m) const;
+    static std::pair<int, int> place(Main& m);
     // Breadth-first from the present state; found stops it and returns the node of that state.
     bool breadthfirst(const std::function<bool(Main&)>& expand,
                       const std::function<bool(Main&)>& found, int limit, std::vector<node>& nodes,

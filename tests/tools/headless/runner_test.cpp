@@ -406,7 +406,7 @@ TEST(runner, scriptoptionsloadfixturesdumpscriptsandlogeveryload)
 
     // A fixture started after the start of play: the jump and the wait, frame by frame.
     const runnerresult play =
-        runner("--room 110,110 --scripts " + data +
+        runner("--room 116,115 --scripts " + data +
                "fixtures.txt --run-script hello --script-log --frames 5 --trace "
                "script.running,script.scriptdelay,obj.altstates,script.words[0]");
     ASSERT_EQ(play.status, 0) << play.out;
@@ -422,7 +422,7 @@ TEST(runner, scriptoptionsloadfixturesdumpscriptsandlogeveryload)
                         "5 0 0 7 \"altstates\"\n");
 
     // The checker refuses a script that loads itself with no wait; the engine stops it.
-    const runnerresult stopped = runner("--room 110,110 --scripts " + data +
+    const runnerresult stopped = runner("--room 116,115 --scripts " + data +
                                         "bad/loop.txt --run-script self --script-log --frames 2");
     ASSERT_EQ(stopped.status, 0) << stopped.out;
     EXPECT_NE(stopped.out.find("script 1 stopped self\n"), std::string::npos);
@@ -443,7 +443,7 @@ TEST(runner, scriptoptionsloadfixturesdumpscriptsandlogeveryload)
 // that found nobody and fell back to slot 0.
 TEST(runner, advanceanswersboxesandthelogshowslinesboxesandfallbacks)
 {
-    const std::string run = "--room 110,110 --player 100,150 --scripts " QOPPLE_TEST_DATA
+    const std::string run = "--room 116,115 --player 100,150 --scripts " QOPPLE_TEST_DATA
                             "/scripts/fixtures.txt --run-script twoboxes --script-log --frames 30 "
                             "--trace script.running --trace-every 10 ";
     const runnerresult three = runner(run + "--advance 3");
@@ -471,11 +471,11 @@ TEST(runner, advanceanswersboxesandthelogshowslinesboxesandfallbacks)
     // The flag a box leaves up once its press is taken is no wait: a press then would step the
     // state machine. The one press holds the button for frame 4, and none follows.
     const std::string held = headlessoutput(
-        "--room 110,110 --scripts " QOPPLE_TEST_DATA "/scripts/fixtures.txt --run-script boxleftup "
+        "--room 116,115 --scripts " QOPPLE_TEST_DATA "/scripts/fixtures.txt --run-script boxleftup "
         "--advance 3 --frames 20 --trace game.advancetext,game.jumpheld --trace-every 4");
     EXPECT_EQ(held, "4 1 1\n8 1 0\n12 1 0\n16 1 0\n20 1 0\n");
     // A notice of the event machine, the trinket's, waits the same way and is answered.
-    const std::string notice = "--room 110,110 --set game.state=1000 --frames 40 --trace "
+    const std::string notice = "--room 116,115 --set game.state=1000 --frames 40 --trace "
                                "game.state,game.advancetext,gfx.ntextbox --trace-every 40";
     EXPECT_EQ(headlessoutput(notice), "40 1002 1 2\n");
     EXPECT_EQ(headlessoutput(notice + " --advance 3"), "40 0 0 0\n");

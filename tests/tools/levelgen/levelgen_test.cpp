@@ -7,6 +7,7 @@
 #include "levelgen/genlevel.h"
 #include "levelgen/genlock.h"
 #include "levelgen/genmaze.h"
+#include "levelgen/genobjects.h"
 #include "levelgen/genroute.h"
 #include "levelgen/genshape.h"
 #include "levelgen/genstats.h"
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
 #include <string>
 
 namespace
@@ -48,6 +51,67 @@ TEST(Levelgen, TheDocumentPassesTheLevelChecker)
     EXPECT_EQ(std::count(contents.begin(), contents.end(), '\n'), 149);
     EXPECT_NE(doc.find(">The Dock</edLevelClass>"), std::string::npos);
     EXPECT_NE(doc.find("<script>hello:|say(1)|Anyone there?</script>"), std::string::npos);
+}
+
+// A room's record holds one enemy box and one platform box, so a room takes at most one piece
+// with enemy lanes and one with moving platforms, and every enemy and platform turns in its own
+// piece's box. The lanes fixture rates its lane and its lift above the plain halls, so without
+// the rule rooms would take a lane (or a lift) for every hall.
+TEST(Levelgen, ARoomTakesOneEnemyPieceAndOnePlatformPiece)
+{
+    geninputs in;
+    const auto loaded = geninputs::load(LEVELGEN_DATA + "lanes.brief", in);
+    ASSERT_FALSE(loaded) << *loaded;
+    std::string doc;
+    std::vector<int> attempts;
+    std::vector<genroom> rooms;
+    const auto e = genlevel::generate(in, nullptr, genprover(), doc, attempts, &rooms);
+    ASSERT_FALSE(e) << *e;
+    int both = 0;
+    for (size_t r = 0; r < rooms.size(); r++)
+    {
+        int lanes = 0;
+        int lifts = 0;
+        for (const genplacedpiece& p : rooms[r].pieces)
+        {
+            const auto holds = [&](int kind)
+            {
+                return std::any_of(p.variant.slots.begin(), p.variant.slots.end(),
+                                   [&](const genslot& s) { return s.kind == kind; });
+            };
+            lanes += holds(SLOT_ENEMY);
+            lifts += holds(SLOT_PLATFORM);
+        }
+        EXPECT_LE(lanes, 1) << "room " << r;
+        EXPECT_LE(lifts, 1) << "room " << r;
+        both += lanes == 1 && lifts == 1;
+    }
+    EXPECT_GT(both, 0) << "a room may take one of each";
+    // In the document: each enemy (t 1) and platform (t 2) stands in its room's box.
+    const std::regex object("<edentity x=\"(\\d+)\" y=\"(\\d+)\" t=\"([12])\"");
+    const std::regex box("enemyx1=\"(\\d+)\" enemyy1=\"(\\d+)\" enemyx2=\"(\\d+)\" "
+                         "enemyy2=\"(\\d+)\"");
+    const std::regex platbox("platx1=\"(\\d+)\" platy1=\"(\\d+)\" platx2=\"(\\d+)\" "
+                             "platy2=\"(\\d+)\"");
+    std::vector<std::string> records;
+    for (size_t at = doc.find("<edLevelClass"); at != std::string::npos;
+         at = doc.find("<edLevelClass", at + 1))
+    {
+        records.push_back(doc.substr(at, doc.find('>', at) - at));
+    }
+    ASSERT_EQ(records.size(), size_t(LEVEL_RECORDS));
+    for (auto m = std::sregex_iterator(doc.begin(), doc.end(), object); m != std::sregex_iterator();
+         m++)
+    {
+        const int x = std::stoi((*m)[1]);
+        const int y = std::stoi((*m)[2]);
+        const std::string& rec = records[size_t(x / 40 + 20 * (y / 30))];
+        std::smatch edges;
+        ASSERT_TRUE(std::regex_search(rec, edges, (*m)[3] == "1" ? box : platbox)) << rec;
+        EXPECT_TRUE(std::stoi(edges[1]) <= x % 40 * 8 && x % 40 * 8 < std::stoi(edges[3]) &&
+                    std::stoi(edges[2]) <= y % 30 * 8 && y % 30 * 8 < std::stoi(edges[4]))
+            << "figure " << (*m)[3] << " at " << x << "," << y << " outside " << rec;
+    }
 }
 
 void expectmaze(const geninputs& in, bool& wrapped)

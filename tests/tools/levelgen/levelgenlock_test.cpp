@@ -23,24 +23,28 @@ TEST(LevelgenLock, ARetriedRoomIsLockedAndTheLockMakesTheSameBytes)
 {
     const geninputs in = smallbrief();
     const genbrief& b = in.brief;
-    // Room (1,0) fails its proof twice, room (3,2) once.
+    // Room (1,0) fails its first two proofs, room (3,2) its first.
     std::map<std::pair<int, int>, int> refusals = {{{1, 0}, 2}, {{3, 2}, 1}};
+    std::map<std::pair<int, int>, int> asked;
     const genprover prove = [&](const std::string&, const genneeds& n) -> std::optional<std::string>
     {
+        asked[{n.x, n.y}]++;
         int& left = refusals[{n.x, n.y}];
         return left-- > 0 ? std::optional<std::string>("no way on") : std::nullopt;
     };
     std::string proved;
     std::vector<int> attempts;
     ASSERT_FALSE(genlevel::generate(in, nullptr, prove, proved, attempts));
-    EXPECT_EQ(attempts[roomof(b, 1, 0)], 2);
+    // Its attempt 2 makes the same room as one before it, whose verdict stands unasked.
+    EXPECT_EQ(attempts[roomof(b, 1, 0)], 3);
+    EXPECT_EQ((asked[{1, 0}]), 3);
     EXPECT_EQ(attempts[roomof(b, 3, 2)], 1);
     EXPECT_EQ(attempts[roomof(b, 1, 1)], 0);
     EXPECT_EQ(attempts[roomof(b, 0, 0)], -1) << "the start's set piece takes no candidate";
     EXPECT_EQ(attempts[roomof(b, 2, 2)], -1) << "sealed rock takes none";
 
     const std::string text = genlock::text(b, attempts);
-    EXPECT_NE(text.find("qopple-levelgen lock 1\nlevel 2\nroom 1,0 2\n"), std::string::npos);
+    EXPECT_NE(text.find("qopple-levelgen lock 1\nlevel 2\nroom 1,0 3\n"), std::string::npos);
     genlock lock;
     ASSERT_FALSE(genlock::read("02.lock", text, b, lock));
     std::string again;

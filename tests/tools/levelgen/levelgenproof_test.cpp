@@ -4,6 +4,7 @@
 #include "levelgen/genmaze.h"
 #include "levelgen/genproof.h"
 #include "levelgen/genroute.h"
+#include "levelgentestsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -133,35 +134,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LevelgenProofGame, TheGameProvesARoomOfTheSmallLevel)
 {
     geninputs in;
-    ASSERT_FALSE(geninputs::load(std::string(QOPPLE_TEST_DATA) + "/levelgen/small.brief", in));
-    const genprover game = genproof::prover(in.brief.index);
-    std::optional<std::string> proved;
-    std::optional<std::string> refused;
-    const genprover one = [&](const std::string& doc,
-                              const genneeds& n) -> std::optional<std::string>
-    {
-        if (n.x != 1 || n.y != 0)
-        {
-            return std::nullopt;
-        }
-        proved = game(doc, n).value_or("");
-        genneeds closed = n;
-        closed.ports.push_back({SIDE_BOTTOM, 3});
-        closed.onward.push_back(int(closed.ports.size()) - 1);
-        closed.entry = closed.entry < 0 ? 0 : closed.entry;
-        refused = game(doc, closed);
-        return std::nullopt;
-    };
+    ASSERT_FALSE(geninputs::load(LEVELGEN_DATA + "small.brief", in));
     genmaze m;
     ASSERT_FALSE(genmaze::build(in, m));
     ASSERT_EQ(m.ports[1][SIDE_BOTTOM] >> 3 & 1, 0)
         << "the fixture's room (1,0) keeps block 3 of its floor closed";
-    std::string doc;
-    std::vector<int> attempts;
-    ASSERT_FALSE(genlevel::generate(in, nullptr, one, doc, attempts));
-    ASSERT_TRUE(proved);
-    EXPECT_EQ(*proved, "");
-    ASSERT_TRUE(refused);
-    EXPECT_NE(refused->find("B 32-37"), std::string::npos) << *refused;
+    const auto closed = [](genneeds n)
+    {
+        n.ports.push_back({SIDE_BOTTOM, 3});
+        n.onward.push_back(int(n.ports.size()) - 1);
+        n.entry = n.entry < 0 ? 0 : n.entry;
+        return n;
+    };
+    const roomverdicts v = proveroom(in, 1, 0, closed);
+    ASSERT_TRUE(v.asneeded);
+    EXPECT_EQ(*v.asneeded, "");
+    ASSERT_TRUE(v.changed);
+    EXPECT_NE(v.changed->find("B 32-37"), std::string::npos) << *v.changed;
 }
 } // namespace

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <regex>
+#include <set>
 #include <string>
 
 namespace
@@ -88,6 +90,61 @@ TEST(LevelgenStretch, TheLastRoomOnALongStretchTakesItsNextCandidateThatHoldsACh
     EXPECT_EQ(attempts[size_t(late)], want);
     EXPECT_GT(checkpoints(doc, b, late), 0);
     EXPECT_EQ(checkpoints(first, b, late), 0) << "the fixture's first candidate holds none";
+}
+
+// A round after a long stretch proves again only what can meet a change: the room taken again,
+// the rooms whose cells change with it, and those composed after a changed room that border it
+// (a step played off an edge ends past it). Each generated room passes its proof.
+TEST(LevelgenStretch, ARoundProvesOnlyTheRoomsThatMeetAChange)
+{
+    const geninputs in = smallbrief();
+    const genbrief& b = in.brief;
+    std::vector<int> proved;
+    const genprover recording = [&](const std::string&, const genneeds& n)
+    {
+        proved.push_back(roomof(b, n.x, n.y));
+        return std::optional<std::string>();
+    };
+    std::string doc;
+    std::vector<int> attempts;
+    std::vector<genroom> first;
+    ASSERT_FALSE(genlevel::generate(in, nullptr, recording, doc, attempts, &first));
+    // The first round proves each generated room once, in the order they are composed.
+    const std::vector<int> order = proved;
+    const int late = roomof(b, 3, 1);
+    const auto composed = [&](int r)
+    { return std::find(order.begin(), order.end(), r) - order.begin(); };
+    ASSERT_LT(composed(late), ptrdiff_t(order.size()));
+    proved.clear();
+    int plays = 0;
+    std::vector<genroom> second;
+    ASSERT_FALSE(genlevel::generate(in, nullptr, recording, doc, attempts, &second,
+                                    playing(MAX_STRETCH_FRAMES + 1, {0, late}, 1, plays)));
+    ASSERT_EQ(plays, 2);
+    ASSERT_EQ(std::vector<int>(proved.begin(), proved.begin() + ptrdiff_t(order.size())), order);
+    const std::set<int> again(proved.begin() + ptrdiff_t(order.size()), proved.end());
+    std::set<int> want;
+    const auto changed = [&](int r) { return first[size_t(r)].rows != second[size_t(r)].rows; };
+    for (int r : order)
+    {
+        const int x = r % b.width;
+        const int y = r / b.width;
+        const int across[] = {x + (y + b.height - 1) % b.height * b.width,
+                              (x + 1) % b.width + y * b.width, x + (y + 1) % b.height * b.width,
+                              (x + b.width - 1) % b.width + y * b.width};
+        bool meets = changed(r);
+        for (int c : across)
+        {
+            meets = meets || (changed(c) && composed(c) < composed(r));
+        }
+        if (meets)
+        {
+            want.insert(r);
+        }
+    }
+    EXPECT_TRUE(want.count(late));
+    EXPECT_LT(want.size(), order.size()) << "the fixture changes only part of the level";
+    EXPECT_EQ(again, want);
 }
 
 TEST(LevelgenStretch, AStretchNoRoomCanMendIsOneLine)

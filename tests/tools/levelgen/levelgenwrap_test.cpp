@@ -50,7 +50,7 @@ TEST(LevelgenWrap, ReadsWrapsWarpDirectionsAndTheToken)
     EXPECT_EQ(in.find("lift")->warpdir, WARPDIR_VERTICAL);
     const genpiece& tunnel = *in.find("tunnel");
     EXPECT_EQ(tunnel.warpdir, WARPDIR_BOTH);
-    ASSERT_EQ(tunnel.slots.size(), 2u);
+    ASSERT_EQ(tunnel.slots.size(), 3u) << "its token, its trinket and its checkpoint";
     const genslot& token = tunnel.slots[0];
     EXPECT_EQ(token.kind, SLOT_WARPTOKEN);
     EXPECT_EQ(token.c, 20);
@@ -147,43 +147,29 @@ TEST(LevelgenWrap, TheDocumentTakesTheWrapsAndTheTokensLanding)
 TEST(LevelgenWrap, TheGamePlaysARoomsOwnWrapInStageSix)
 {
     const geninputs in = wrapbrief();
-    const genprover game = genproof::prover(in.brief.index);
-    std::optional<std::string> proved;
-    std::optional<std::string> refused;
-    const genprover one = [&](const std::string& doc,
-                              const genneeds& n) -> std::optional<std::string>
+    // In from the left and on to the right, across the room's own wrap.
+    const auto across = [](const genneeds& n)
     {
-        if (n.x != 1 || n.y != 3)
-        {
-            return std::nullopt;
-        }
-        proved = game(doc, n).value_or("");
-        genneeds across = n;
-        across.entry = -1;
-        across.onward.clear();
+        genneeds out = n;
+        out.entry = -1;
+        out.onward.clear();
         for (size_t k = 0; k < n.ports.size(); k++)
         {
             const int side = n.ports[k].side;
-            if (side == SIDE_LEFT)
-            {
-                across.entry = int(k);
-            }
+            out.entry = side == SIDE_LEFT ? int(k) : out.entry;
             if (side == SIDE_RIGHT)
             {
-                across.onward.push_back(int(k));
+                out.onward.push_back(int(k));
             }
         }
-        refused = game(doc, across);
-        return std::nullopt;
+        return out;
     };
-    std::string doc;
-    std::vector<int> attempts;
-    ASSERT_FALSE(genlevel::generate(in, nullptr, one, doc, attempts));
-    ASSERT_TRUE(proved);
-    EXPECT_EQ(*proved, "");
-    ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->rfind("no way from L ", 0), 0u) << *refused;
-    EXPECT_NE(refused->find(" on to R "), std::string::npos) << *refused;
+    const roomverdicts v = proveroom(in, 1, 3, across);
+    ASSERT_TRUE(v.asneeded);
+    EXPECT_EQ(*v.asneeded, "");
+    ASSERT_TRUE(v.changed);
+    EXPECT_EQ(v.changed->rfind("no way from L ", 0), 0u) << *v.changed;
+    EXPECT_NE(v.changed->find(" on to R "), std::string::npos) << *v.changed;
 }
 
 struct readcase

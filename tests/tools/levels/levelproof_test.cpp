@@ -33,6 +33,20 @@ std::vector<std::string> rowsof(const std::vector<std::string>& lines)
     return out;
 }
 
+// The rows of the fixtures' middle room: in from either side, with either gravity, out of both
+// sides with either gravity, the trinket on the way; and on from where the trinket was taken.
+std::vector<std::string> middlerows()
+{
+    const std::string all = "L 20-26 down, L 20-26 up, R 20-26 down, R 20-26 up";
+    return {
+        "room 1,0 from L 20-26 down: " + all + ", trinket 0",
+        "room 1,0 from L 20-26 up: " + all + ", trinket 0",
+        "room 1,0 from R 20-26 down: " + all + ", trinket 0",
+        "room 1,0 from R 20-26 up: " + all + ", trinket 0",
+        "room 1,0 from after trinket 0: " + all,
+    };
+}
+
 // The place of a line of the certificate: the first that starts with text, at or after from.
 size_t lineof(const std::vector<std::string>& lines, const std::string& text, size_t from = 0)
 {
@@ -54,17 +68,8 @@ TEST(levelprover, thelevelasdrawnproves)
     const levelproof proof = levelproof::prove(rooms);
     EXPECT_EQ(proof.failures, std::vector<std::string>());
     EXPECT_EQ(proof.last, "crewmate 0");
-    // The middle room's matrix: in from either side, with either gravity, out of both sides
-    // with either gravity, the trinket on the way; and on from where the trinket was taken.
     const roommatrix middle = rooms.room(1, 0);
-    const std::string all = "L 20-26 down, L 20-26 up, R 20-26 down, R 20-26 up";
-    EXPECT_EQ(rowsof(middle.lines()), std::vector<std::string>({
-                                          "room 1,0 from L 20-26 down: " + all + ", trinket 0",
-                                          "room 1,0 from L 20-26 up: " + all + ", trinket 0",
-                                          "room 1,0 from R 20-26 down: " + all + ", trinket 0",
-                                          "room 1,0 from R 20-26 up: " + all + ", trinket 0",
-                                          "room 1,0 from after trinket 0: " + all,
-                                      }));
+    EXPECT_EQ(rowsof(middle.lines()), middlerows());
     // Every fact has the steps that reach it from its way in; the way on from the trinket
     // starts where the first row's witness of it leaves the player.
     for (const roommatrix::row& r : middle.rows)
@@ -184,13 +189,6 @@ TEST(levelprover, anenemyroomissearchedwhole)
     EXPECT_EQ(proof.failures, std::vector<std::string>());
     ASSERT_EQ(proof.matrices.size(), 3u);
     const roommatrix& middle = proof.matrices[1];
-    const std::string all = "L 20-26 down, L 20-26 up, R 20-26 down, R 20-26 up";
-    EXPECT_EQ(rowsof(middle.lines()), std::vector<std::string>({
-                                          "room 1,0 from L 20-26 down: " + all + ", trinket 0",
-                                          "room 1,0 from L 20-26 up: " + all + ", trinket 0",
-                                          "room 1,0 from R 20-26 down: " + all + ", trinket 0",
-                                          "room 1,0 from R 20-26 up: " + all + ", trinket 0",
-                                          "room 1,0 from after trinket 0: " + all,
-                                      }));
+    EXPECT_EQ(rowsof(middle.lines()), middlerows());
     EXPECT_EQ(levelproof::check(rooms, proof.lines(rooms)).failures, std::vector<std::string>());
 }
