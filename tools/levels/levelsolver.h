@@ -5,6 +5,7 @@
 #pragma once
 
 #include "harness/headlessgame.h"
+#include "levels/levelflags.h"
 #include "levels/levelmap.h"
 #include "rooms/reachsearch.h"
 
@@ -57,6 +58,8 @@ public:
 private:
     headlessgame& run;
     reachsearch search;
+    // What the level's scripts do with flags: a leg presses the terminals that set them.
+    levelflags flags;
 
     // The targets reached so far, by number.
     std::vector<bool> done;

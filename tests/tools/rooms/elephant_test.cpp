@@ -53,6 +53,8 @@ TEST(elephant, thefaceturnssadonthe300thframeinthecaveandbackonthe301stoutside)
     int sadsounds = 0; // hurt sounds asked for on that frame
     int left = 0;      // the first frame in (110,109)
     int happy = 0;     // the frame the face was back
+    int undercell = 0; // the first frame in the empty cell (112,115)
+    int song = 0;      // the first frame the overworld's song is on
     int rx = m.game->roomx;
     int ry = m.game->roomy;
     for (int f = 1; f <= 1620; f++)
@@ -71,6 +73,10 @@ TEST(elephant, thefaceturnssadonthe300thframeinthecaveandbackonthe301stoutside)
                 EXPECT_EQ(m.obj.upset, upset + 1) << "frame " << f;
                 EXPECT_TRUE(m.obj.nearelephant);
             }
+            if (g.roomx == 112 && g.roomy == 115 && undercell == 0)
+            {
+                undercell = f + 1;
+            }
             if (g.roomx == 110 && g.roomy == 109 && left == 0)
             {
                 left = f + 1;
@@ -82,6 +88,10 @@ TEST(elephant, thefaceturnssadonthe300thframeinthecaveandbackonthe301stoutside)
         {
             entered = f + 1;
         }
+        if (song == 0 && m.music.currentsong == 4)
+        {
+            song = f;
+        }
         if (sad == 0 && tile == 144)
         {
             sad = f;
@@ -92,6 +102,10 @@ TEST(elephant, thefaceturnssadonthe300thframeinthecaveandbackonthe301stoutside)
             happy = f;
         }
     }
+    // The empty cell under the loading bay starts the song, once the one before has faded out.
+    ASSERT_GT(undercell, 0);
+    EXPECT_GE(song, undercell);
+    EXPECT_LE(song, undercell + 61);
     ASSERT_GT(entered, 0);
     EXPECT_GE(crossings, 2);
     EXPECT_EQ(sad, entered + 299);
