@@ -262,12 +262,13 @@ std::optional<std::string> checkpoint(argreader& r, int& checkpoints, int key)
     return error ? error : entity(r, "ENTITY_CHECKPOINT");
 }
 
+// A mover's speed is pixels a frame, or for a step mover the length of its stride.
 std::optional<std::string> mover(argreader& r, const std::string& type, bool look)
 {
     std::string behave;
     int speed = 0;
     auto error = r.word("behaviour", BEHAVES, behave);
-    error = error ? error : r.number("a speed", -40, 40, speed);
+    error = error ? error : r.number("a speed", -64, 64, speed);
     error = error ? error : r.named({"bounds"}, look);
     error = error ? error : r.bounds();
     r.out.args.insert(r.out.args.begin(), {"BEHAVE_" + upper(behave), std::to_string(speed)});
