@@ -638,32 +638,6 @@ void entityclass::setenemyroom(int t, int rx, int ry)
     case rn(2, 0):
         look(e, 88, 11, 1, 16, 16);
         break;
-    // The warp zone.
-    case rn(18, 0):
-        look(e, 51, 11, 100, 30, 14);
-        break;
-    case rn(19, 1):
-        look(e, 48, 9, 5, 16, 16);
-        break;
-    case rn(19, 2):
-        look(e, 176, 6, 1, 16, 16);
-        break;
-    case rn(18, 3):
-        look(e, 168, 7, 1, 16, 16);
-        break;
-    case rn(17, 3):
-        look(e, e.yp == 96 ? 160 : 156, 8, 1, 16, 16);
-        break;
-    case rn(16, 0):
-        look(e, 112, 8, 5, 16, 16);
-        break;
-    case rn(14, 2):
-        look(e, 114, 6, 5, 16, 16);
-        break;
-    case rn(18, 2):
-        look(e, e.xp == 88 ? 66 : 54, 12, 100, 60, 16);
-        e.size = DRAW_SPRITE2X1;
-        break;
     // The final frame.
     case rn(50 - 100, 53 - 100):
         look(e, 40, 9, 1, 20, 20);

@@ -64,20 +64,6 @@ struct tokenwarp
 // source says where each of its tokens leads.
 constexpr tokenwarp TOKEN_WARPS[] = {{116, 104, 107, 101, 14, 16}, {119, 107, 119, 108, 19, 10}};
 
-struct tokenstep
-{
-    int x;
-    int y;
-    bool down; // true: the player comes in at the top (y 225), false: at the left (x 0)
-    int tox;
-    int toy;
-};
-
-// Tokens that only move the player along a chain of rooms.
-constexpr tokenstep TOKEN_STEPS[] = {{117, 102, true, 119, 100},  {119, 100, true, 119, 103},
-                                     {119, 103, false, 116, 103}, {116, 103, true, 116, 100},
-                                     {116, 100, false, 114, 102}, {114, 102, true, 113, 100}};
-
 // Where the escorted crewman of the first intermission stands in each of its rooms.
 constexpr point SCM_POSITIONS[] = {{76, 161}, {10, 169}, {10, 177}, {10, 177}, {10, 185},
                                    {10, 185}, {10, 185}, {10, 41},  {10, 169}, {10, 169},
@@ -452,23 +438,6 @@ void Main::warptokens(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, en
             (to->how == TOKEN_X ? obj.entities[p].xp : obj.entities[p].yp) = to->a;
             map.gotoroom(to->tox, to->toy, gxgfx, game, obj, music);
             game.teleport = false;
-        }
-    }
-    for (const tokenstep& s : TOKEN_STEPS)
-    {
-        if (game.teleport && inroom(game, s.x, s.y) && p > -1)
-        {
-            if (s.down)
-            {
-                obj.entities[p].yp = 225;
-            }
-            else
-            {
-                obj.entities[p].xp = 0;
-            }
-            map.gotoroom(s.tox, s.toy, gxgfx, game, obj, music);
-            game.teleport = false;
-            break;
         }
     }
     if (game.teleport)

@@ -520,6 +520,10 @@ void entityfigure(differences& d, const entclass& e, const entitykind& k, const 
     {
         d.wantnumbers(value, {"harmful"}, {double(e.harmful)});
     }
+    else if (name == "slot")
+    {
+        // held to the slots the room fills, with the rest of the pool
+    }
     else if (FIELDS.count(name))
     {
         d.wantnumbers(value, {name}, {double(e.*FIELDS.at(name))});
@@ -711,13 +715,15 @@ template <typename T> std::vector<int> activeslots(const std::vector<T>& pool, i
     return slots;
 }
 
-// A room's objects fill the slots from the first on: a creation made inactive (a trinket already
-// taken, a checkpoint in no-death mode) leaves its slot to the next one.
-void comparefilled(const std::vector<int>& slots, const std::string& where, const char* pool)
+// A room's objects fill the slots from the first on (or from the slot=N its first entity line
+// gives, where the room holds the slots below while it is built): a creation made inactive (a
+// trinket already taken, a checkpoint in no-death mode) leaves its slot to the next one.
+void comparefilled(const std::vector<int>& slots, const std::string& where, const char* pool,
+                   int first = 0)
 {
     for (size_t i = 0; i < slots.size(); i++)
     {
-        EXPECT_EQ(slots[i], int(i))
+        EXPECT_EQ(slots[i], first + int(i))
             << where << ": the " << pool << " slots are not filled in order";
     }
 }
@@ -784,7 +790,6 @@ void compareblocks(const Main& m, const std::vector<expectedblock>& blocks,
 void compareall(const Main& m, const std::vector<const tableline*>& lines, const std::string& where)
 {
     const std::vector<int> slots = activeslots(m.obj.entities, m.obj.nentity);
-    comparefilled(slots, where, "entity");
     std::vector<const entclass*> made;
     for (int k : slots)
     {
@@ -806,6 +811,13 @@ void compareall(const Main& m, const std::vector<const tableline*>& lines, const
             blocks.push_back({nullptr, int(entities.size()) - 1});
         }
     }
+    int first = 0;
+    for (const std::string& f :
+         entities.empty() ? std::vector<std::string>{} : entities[0]->figures)
+    {
+        first = f.rfind("slot=", 0) == 0 ? std::stoi(f.substr(5)) : first;
+    }
+    comparefilled(slots, where, "entity", first);
     compareentities(made, slots, entities, where);
     compareblocks(m, blocks, made, where);
 }
