@@ -10,8 +10,10 @@
 #include "platform/soundconstants.h"
 #include "playerlevels/editor.h"
 #include "shell/sharedstate.h"
+#include "shell/startuppictures.h"
 #include "world/worldconstants.h"
 
+#include <iterator>
 #include <utility>
 
 namespace
@@ -31,6 +33,39 @@ const char* const TOUCH_PICTURES[] = {
     "touchscreen.png",   "lefthand_off.png",  "lefthand_near.png",
     "lefthand_far.png",  "righthand_off.png", "righthand_near.png",
     "righthand_far.png", "arrowleft.png",     "arrowright.png"};
+
+const std::pair<const char*, void (gxgraphicsclass::*)()> SHEETS[] = {
+    {"tiles.png", &gxgraphicsclass::maketilearray},
+    {"tiles2.png", &gxgraphicsclass::maketile2array},
+    {"tiles3.png", &gxgraphicsclass::maketile3array},
+    {"sprites.png", &gxgraphicsclass::makespritearray},
+    {"flipsprites.png", &gxgraphicsclass::makeflipspritearray},
+    {"font.png", &gxgraphicsclass::makebfont},
+    {"fontmask.png", &gxgraphicsclass::makebfontmask},
+    {"teleporter.png", &gxgraphicsclass::maketelearray},
+    {"entcolours.png", &gxgraphicsclass::makeentcolourarray}};
+
+std::string playerlevelpicture(int n)
+{
+    return "playerlevel_" + std::to_string(n) + ".png";
+}
+
+// Every picture start-up hands over.
+std::vector<std::string> startuppicturenames()
+{
+    std::vector<std::string> names(std::begin(BUTTON_PICTURES), std::end(BUTTON_PICTURES));
+    for (const auto& sheet : SHEETS)
+    {
+        names.emplace_back(sheet.first);
+    }
+    names.insert(names.end(), std::begin(PICTURES), std::end(PICTURES));
+    names.insert(names.end(), std::begin(TOUCH_PICTURES), std::end(TOUCH_PICTURES));
+    for (int n = 0; n < editor::NUM_SHIPPED_LEVELS; n++)
+    {
+        names.push_back(playerlevelpicture(n));
+    }
+    return names;
+}
 } // namespace
 
 Main::Main()
@@ -39,17 +74,9 @@ Main::Main()
     gameinit();
 }
 
-void Main::handoverpicture(const std::string& name)
+void Main::handoverpicture(startuppictures& pictures, const std::string& name)
 {
-    gxgfx.buffer = surface();
-    const std::span<const uint8_t> bytes = findasset(name);
-    if (!decodepng(bytes, gxgfx.buffer))
-    {
-        // Every picture is compiled in, so this only happens in a broken build: the cells of
-        // a missing sheet come out transparent rather than taking the game down.
-        hosttrace("start-up: picture " + name + " is missing or unreadable");
-    }
-    releaseasset(bytes);
+    gxgfx.buffer = pictures.take(name);
 }
 
 void Main::placepicture(int height, double top)
@@ -63,6 +90,8 @@ void Main::placepicture(int height, double top)
 
 void Main::gameinit()
 {
+    // Decoded while start-up goes on.
+    startuppictures pictures(startuppicturenames());
     key = std::make_unique<KeyPoll>();
     joypad::init();
     host().fullscreen = true;
@@ -92,39 +121,29 @@ void Main::gameinit()
     }
     for (const char* name : BUTTON_PICTURES)
     {
-        handoverpicture(name);
+        handoverpicture(pictures, name);
         gxgfx.addbutton();
     }
     gxgfx.init();
 
-    const std::pair<const char*, void (gxgraphicsclass::*)()> sheets[] = {
-        {"tiles.png", &gxgraphicsclass::maketilearray},
-        {"tiles2.png", &gxgraphicsclass::maketile2array},
-        {"tiles3.png", &gxgraphicsclass::maketile3array},
-        {"sprites.png", &gxgraphicsclass::makespritearray},
-        {"flipsprites.png", &gxgraphicsclass::makeflipspritearray},
-        {"font.png", &gxgraphicsclass::makebfont},
-        {"fontmask.png", &gxgraphicsclass::makebfontmask},
-        {"teleporter.png", &gxgraphicsclass::maketelearray},
-        {"entcolours.png", &gxgraphicsclass::makeentcolourarray}};
-    for (const auto& [name, cut] : sheets)
+    for (const auto& [name, cut] : SHEETS)
     {
-        handoverpicture(name);
+        handoverpicture(pictures, name);
         (gxgfx.*cut)();
     }
     for (const char* name : PICTURES)
     {
-        handoverpicture(name);
+        handoverpicture(pictures, name);
         gxgfx.addimage();
     }
     for (const char* name : TOUCH_PICTURES)
     {
-        handoverpicture(name);
+        handoverpicture(pictures, name);
         gxgfx.addmobileimage();
     }
     for (int n = 0; n < editor::NUM_SHIPPED_LEVELS; n++)
     {
-        handoverpicture("playerlevel_" + std::to_string(n) + ".png");
+        handoverpicture(pictures, playerlevelpicture(n));
         gxgfx.addplayerlevelimage();
     }
     gxgfx.buffer = surface(320, 240, false);

@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+class startuppictures;
+
 class Main : public gamemodes
 {
 public:
@@ -202,6 +204,6 @@ public:
     void controltutorialrender() {}
 
 private:
-    void handoverpicture(const std::string& name);
+    void handoverpicture(startuppictures& pictures, const std::string& name);
     void placepicture(int height, double top);
 };

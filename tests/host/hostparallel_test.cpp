@@ -1,6 +1,7 @@
 // Work spread over threads: every piece runs exactly once, and a failure reaches the caller only
 // once every piece has run.
 #include "host/hostparallel.h"
+#include "host/paralleltask.h"
 
 #include <gtest/gtest.h>
 
@@ -41,4 +42,28 @@ TEST(hostparallel, afailurecomesbackafterthewholerun)
                             }),
                  std::runtime_error);
     EXPECT_EQ(ran, 12);
+}
+
+// Started on a thread of its own: the caller goes on meanwhile, and waiting (or the end of the
+// task) finds every piece done; a failure is thrown by the first wait only.
+TEST(hostparallel, ataskrunsbesidethecallerandisawaited)
+{
+    std::vector<std::atomic<int>> runs(9);
+    {
+        paralleltask task(9, 3, [&](int k) { runs[k]++; });
+    }
+    for (const auto& r : runs)
+    {
+        EXPECT_EQ(r, 1);
+    }
+    paralleltask failing(5, 2,
+                         [](int k)
+                         {
+                             if (k == 3)
+                             {
+                                 throw std::runtime_error("piece 3");
+                             }
+                         });
+    EXPECT_THROW(failing.wait(), std::runtime_error);
+    EXPECT_NO_THROW(failing.wait());
 }

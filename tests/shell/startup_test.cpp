@@ -1,7 +1,11 @@
 // Start-up on a first and on a later run, through the real game on the headless host.
 #include "harness/headlessgame.h"
+#include "host/hostassets.h"
+#include "host/hosttrace.h"
+#include "host/pngcodec.h"
 #include "platform/device.h"
 #include "platform/soundconstants.h"
+#include "shell/startuppictures.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -124,4 +128,26 @@ TEST(startup, corruptsettingsstoreiskeptasideandthedefaultsareused)
     const size_t n = fread(back, 1, sizeof back, bad);
     fclose(bad);
     EXPECT_EQ(std::string(back, n), junk);
+}
+
+// Start-up's pictures, decoded ahead: each is the one its name decodes to, a name given twice
+// is two pictures, and one that is not there comes out empty and is told.
+TEST(startup, picturesdecodedaheadaretheirnamesown)
+{
+    std::vector<std::string> lines;
+    sethosttracesink([&lines](const std::string& line) { lines.push_back(line); });
+    startuppictures pictures({"font.png", "minimap.png", "nosuch.png", "minimap.png"});
+    surface font;
+    ASSERT_TRUE(decodepng(findasset("font.png"), font));
+    EXPECT_EQ(pictures.take("font.png").pixels, font.pixels);
+    const surface first = pictures.take("minimap.png");
+    const surface second = pictures.take("minimap.png");
+    EXPECT_FALSE(first.pixels.empty());
+    EXPECT_EQ(first.pixels, second.pixels);
+    EXPECT_TRUE(pictures.take("minimap.png").pixels.empty()) << "only two were asked for";
+    EXPECT_TRUE(pictures.take("nosuch.png").pixels.empty());
+    sethosttracesink({});
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"start-up: picture minimap.png is missing or unreadable",
+                                        "start-up: picture nosuch.png is missing or unreadable"}));
 }

@@ -80,6 +80,8 @@ TEST_F(worldtest, roomsongs)
                               {101, 117, false, false, SONG_LAB},
                               {111, 113, false, false, SONG_MAINTHEME},
                               {104, 112, false, false, SONG_OVERWORLD},
+                              {113, 101, false, false, SONG_OVERWORLD},
+                              {111, 101, false, false, -1},
                               {105, 105, false, false, -1}};
     for (const songcase& c : cases)
     {

@@ -29,6 +29,25 @@ struct genregion
     int line = 0;
 };
 
+// A change the level's scripts make to room (x, y) once every flag it waits on is set: its wrap
+// (`warpdir`) or the removal of its gravity lines, warp tokens or platforms (`destroy`). Each
+// flag is set by the terminals and boxes that run one of its scripts.
+struct genchange
+{
+    int x = 0;
+    int y = 0;
+    // "warpdir" with its direction, or "destroy" with what it removes.
+    std::string kind;
+    int warpdir = 0;
+    std::string what;
+    // Each flag with a script that sets it, as the line gives them.
+    std::vector<std::pair<int, std::string>> setters;
+    int line = 0;
+
+    // The flags it waits on, each once, in order.
+    std::vector<int> flags() const;
+};
+
 // A set piece placed in room (x, y) of the level.
 struct genplacement
 {
@@ -62,6 +81,8 @@ public:
     std::map<char, genregion> regions;
     genplacement start;
     std::vector<genplacement> setpieces;
+    // The changes the level's scripts make, in the brief's order, one a room at most.
+    std::vector<genchange> changes;
     // The set piece whose crewmate is rescued last.
     std::string last;
     // The set piece whose room is the landmark the level's card shows.

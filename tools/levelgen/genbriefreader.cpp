@@ -73,7 +73,7 @@ public:
         }
         while (src.next(w))
         {
-            if (b.lines.count(w[0]) && w[0] != "setpiece" && w[0] != "region")
+            if (b.lines.count(w[0]) && w[0] != "setpiece" && w[0] != "region" && w[0] != "change")
             {
                 return src.fail("\"" + w[0] + "\" is given twice");
             }
@@ -150,6 +150,10 @@ private:
         if (k == "start" || k == "setpiece")
         {
             return placement(w);
+        }
+        if (k == "change")
+        {
+            return change(w);
         }
         if ((k == "last" || k == "preview") && n == 2)
         {
@@ -276,6 +280,47 @@ private:
         }
         p.piece = w[1];
         (w[0] == "start" ? b.start : (b.setpieces.emplace_back(), b.setpieces.back())) = p;
+        return std::nullopt;
+    }
+
+    // change X,Y warpdir D|destroy WHAT when FLAG:SCRIPT ...
+    std::optional<std::string> change(const std::vector<std::string>& w)
+    {
+        const char* form = "change takes a room X,Y, \"warpdir 0-3\" or \"destroy gravitylines|"
+                           "warptokens|platforms\", then \"when\" and each FLAG:SCRIPT that sets "
+                           "a flag it waits on (flags 0 to 99)";
+        genchange c;
+        c.line = src.at;
+        c.kind = w.size() > 3 ? w[2] : "";
+        const bool warp = c.kind == "warpdir" && gensource::number(w[3], 0, 3, c.warpdir);
+        const bool destroy = c.kind == "destroy" && (w[3] == "gravitylines" ||
+                                                     w[3] == "warptokens" || w[3] == "platforms");
+        if (w.size() < 6 || !gensource::pair(w[1], ',', 0, 19, c.x, c.y) || !(warp || destroy) ||
+            w[4] != "when")
+        {
+            return src.fail(form);
+        }
+        c.what = destroy ? w[3] : "";
+        for (size_t i = 5; i < w.size(); i++)
+        {
+            const size_t colon = w[i].find(':');
+            int flag = 0;
+            if (colon == std::string::npos ||
+                !gensource::number(w[i].substr(0, colon), 0, 99, flag) || colon + 1 == w[i].size())
+            {
+                return src.fail(form);
+            }
+            c.setters.emplace_back(flag, w[i].substr(colon + 1));
+        }
+        for (const genchange& o : b.changes)
+        {
+            if (o.x == c.x && o.y == c.y)
+            {
+                return src.fail("room (" + std::to_string(c.x) + "," + std::to_string(c.y) +
+                                ") already changes on line " + std::to_string(o.line));
+            }
+        }
+        b.changes.push_back(c);
         return std::nullopt;
     }
 
@@ -426,6 +471,15 @@ private:
             {
                 return b.failat(p.line, "two set pieces in room (" + std::to_string(p.x) + "," +
                                             std::to_string(p.y) + ")");
+            }
+        }
+        for (const genchange& c : b.changes)
+        {
+            if (c.x >= b.width || c.y >= b.height || b.sealed(c.x, c.y))
+            {
+                return b.failat(c.line, "the changed room (" + std::to_string(c.x) + "," +
+                                            std::to_string(c.y) +
+                                            ") lies outside the level or in sealed rock");
             }
         }
         if (!b.placement(b.last))

@@ -2,7 +2,9 @@
 
 #include "playerlevels/editorconstants.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 namespace
 {
@@ -154,7 +156,171 @@ private:
     std::map<char, size_t> namesused;
     int crewturn = 0;
 };
+// A change's script waits on each of its flags in turn: every step but the last jumps on only
+// while the flag it tests is set, and the last makes the change.
+std::vector<std::string> changelines(const genchange& c)
+{
+    const std::vector<int> flags = c.flags();
+    std::vector<std::string> out;
+    for (size_t n = 0; n < flags.size(); n++)
+    {
+        out.push_back(genobjects::changescript(c.x, c.y, int(n)) + ":");
+        out.push_back("ifflag(" + std::to_string(flags[n]) + "," +
+                      genobjects::changescript(c.x, c.y, int(n) + 1) + ")");
+    }
+    out.push_back(genobjects::changescript(c.x, c.y, int(flags.size())) + ":");
+    out.push_back(c.kind == "warpdir"
+                      ? "warpdir(" + std::to_string(c.x + 1) + "," + std::to_string(c.y + 1) + "," +
+                            std::to_string(c.warpdir) + ")"
+                      : "destroy(" + c.what + ")");
+    return out;
+}
+
+// Whether the script that begins on line head shows a box.
+bool showsbox(const std::vector<std::string>& lines, size_t head)
+{
+    for (size_t k = head + 1; k < lines.size() && (lines[k].empty() || lines[k].back() != ':'); k++)
+    {
+        if (lines[k].rfind("say(", 0) == 0 || lines[k].rfind("reply(", 0) == 0)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+class changewriter
+{
+public:
+    changewriter(const geninputs& in, genobjects& out, const std::vector<genroom>& rooms)
+        : in(in), b(in.brief), out(out), rooms(rooms)
+    {
+    }
+
+    std::optional<std::string> run()
+    {
+        // A setter no terminal or box runs is a fault once every room is composed.
+        bool whole = true;
+        for (int r = 0; r < int(rooms.size()); r++)
+        {
+            whole = whole && (rooms[r].composed() || b.sealed(r % b.width, r / b.width));
+        }
+        for (const genchange& c : b.changes)
+        {
+            for (const auto& [flag, script] : c.setters)
+            {
+                const std::string what =
+                    "flag " + std::to_string(flag) + " is set by \"" + script + "\", which ";
+                if (std::find(in.scriptnames.begin(), in.scriptnames.end(), script) ==
+                    in.scriptnames.end())
+                {
+                    return b.failat(c.line, what + "no script file begins");
+                }
+                if (whole && runners(script).empty())
+                {
+                    return b.failat(c.line, what + "no terminal or box of the level runs");
+                }
+            }
+        }
+        std::vector<std::string> tries;
+        for (size_t k = 0; k < in.scriptlines.size(); k++)
+        {
+            const std::string& line = in.scriptlines[k];
+            if (!line.empty() && line.back() == ':')
+            {
+                out.scriptlines.insert(out.scriptlines.end(), tries.begin(), tries.end());
+                out.scriptlines.push_back(line);
+                tries = setters(line.substr(0, line.size() - 1), k);
+                continue;
+            }
+            out.scriptlines.push_back(line);
+        }
+        out.scriptlines.insert(out.scriptlines.end(), tries.begin(), tries.end());
+        for (const genchange& c : b.changes)
+        {
+            const std::vector<std::string> lines = changelines(c);
+            out.scriptlines.insert(out.scriptlines.end(), lines.begin(), lines.end());
+            if (rooms[size_t(c.x + c.y * b.width)].composed())
+            {
+                genobject box;
+                box.x = c.x * 40;
+                box.y = c.y * 30;
+                box.t = EDENT_SCRIPT_BOX;
+                box.p[0] = 40;
+                box.p[1] = 30;
+                box.text = genobjects::changescript(c.x, c.y);
+                out.objects.push_back(box);
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    // The rooms whose terminals and boxes run a script.
+    std::set<int> runners(const std::string& script) const
+    {
+        std::set<int> at;
+        for (const genobject& o : out.objects)
+        {
+            if ((o.t == EDENT_TERMINAL || o.t == EDENT_SCRIPT_BOX) && o.text == script)
+            {
+                at.insert(o.x / 40 + o.y / 30 * b.width);
+            }
+        }
+        return at;
+    }
+
+    // The script that begins on line head sets its flags first; the jumps it ends with. Where
+    // the terminals and boxes that run it all stand in the room a change of its flag is of, it
+    // tries the change at once, unless it shows a box (its scene would never close).
+    std::vector<std::string> setters(const std::string& script, size_t head)
+    {
+        std::vector<std::string> tries;
+        std::set<int> flags;
+        const std::set<int> at = runners(script);
+        const bool quiet = !showsbox(in.scriptlines, head);
+        for (const genchange& c : b.changes)
+        {
+            for (const auto& [flag, name] : c.setters)
+            {
+                if (name != script)
+                {
+                    continue;
+                }
+                if (flags.insert(flag).second)
+                {
+                    out.scriptlines.push_back("flag(" + std::to_string(flag) + ",on)");
+                }
+                const std::string jump = "ifflag(" + std::to_string(flag) + "," +
+                                         genobjects::changescript(c.x, c.y) + ")";
+                const bool here = at.size() == 1 && *at.begin() == c.x + c.y * b.width;
+                if (quiet && here && std::find(tries.begin(), tries.end(), jump) == tries.end())
+                {
+                    tries.push_back(jump);
+                }
+            }
+        }
+        return tries;
+    }
+
+    const geninputs& in;
+    const genbrief& b;
+    genobjects& out;
+    const std::vector<genroom>& rooms;
+};
 } // namespace
+
+std::string genobjects::changescript(int x, int y, int n)
+{
+    std::string name = "change";
+    const std::vector<int> parts = n > 0 ? std::vector<int>{x, y, n} : std::vector<int>{x, y};
+    for (int part : parts)
+    {
+        name += '_';
+        name += std::to_string(part);
+    }
+    return name;
+}
 
 void genobjects::takebox(genrecord& rec, const genslot& s, int bx, int by)
 {
@@ -230,5 +396,5 @@ std::optional<std::string> genobjects::build(const geninputs& in, const genmaze&
             return e;
         }
     }
-    return std::nullopt;
+    return changewriter(in, out, rooms).run();
 }

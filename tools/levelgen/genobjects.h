@@ -1,6 +1,6 @@
 // Stage 5, objects and records: the slot objects the level keeps, placed in the level's tiles,
 // checkpoints by the route's entrances, and the 400 room records with names, looks, boxes and
-// speeds.
+// speeds; and the level's scripts with what its changes ask of them.
 #pragma once
 
 #include "levelgen/gencompose.h"
@@ -38,6 +38,13 @@ class genobjects
 public:
     std::vector<genobject> objects;
     std::vector<genrecord> records;
+    // The script files' lines, each script that sets a change's flag setting it first, then the
+    // scripts of the changes, which a box over each changed room runs as it is entered.
+    std::vector<std::string> scriptlines;
+
+    // The name of the script that makes the change of room (x, y) once its flags are set, and
+    // of its step past the first n of them.
+    static std::string changescript(int x, int y, int n = 0);
 
     // The document's object for a slot at cell (c, row) of room (rx, ry); a crewmate without a
     // colour of its own takes colour `crew`.

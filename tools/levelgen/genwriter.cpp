@@ -104,9 +104,9 @@ std::string genwriter::document(const geninputs& in,
     }
     out += std::string(INDENT2) + "</levelMetaData>\n";
     std::string script;
-    for (size_t i = 0; i < in.scriptlines.size(); i++)
+    for (size_t i = 0; i < objects.scriptlines.size(); i++)
     {
-        script += (i ? "|" : "") + in.scriptlines[i];
+        script += (i ? "|" : "") + objects.scriptlines[i];
     }
     out += element("script", script, INDENT2);
     return out + "    </Data>\n</MapData>\n";

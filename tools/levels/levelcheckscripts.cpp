@@ -1,11 +1,14 @@
 #include "levels/levelcheckscripts.h"
 
+#include "levels/levelflags.h"
+
 #include "playerlevels/editorconstants.h"
 #include "script/scriptconstants.h"
 #include "script/scripttokens.h"
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 
 namespace
@@ -57,6 +60,7 @@ public:
                 runsscript(o);
             }
         }
+        checkwaits();
     }
 
 private:
@@ -76,6 +80,8 @@ private:
         std::string to;
     };
     std::vector<jumpline> jumps;
+    // Each ifflag: its line and the flag it waits on.
+    std::vector<std::pair<size_t, int>> waits;
 
     static std::string headname(const std::string& line) { return line.substr(0, line.size() - 1); }
 
@@ -126,6 +132,10 @@ private:
         const size_t named = w == "ifwarp"                                                 ? 4
                              : w == "ifflag" || w == "iftrinkets" || w == "iftrinketsless" ? 2
                                                                                            : 0;
+        if (w == "ifflag")
+        {
+            waits.emplace_back(k, scriptnumber(words[1]));
+        }
         if (named > 0)
         {
             jump(k, named < size_t(count) ? words[named] : "");
@@ -195,6 +205,29 @@ private:
             {
                 fail(j.k, quoted(l.scriptlines[j.k]) + " jumps from a script that shows a box to " +
                               quoted(j.to) + ", which shows none, so its scene never closes");
+            }
+        }
+    }
+
+    // A flag is set only by a script a terminal or box runs, or one those jump to.
+    void checkwaits()
+    {
+        const levelflags flags(l.scriptlines);
+        std::set<int> set;
+        for (const checkedobject& o : l.objects)
+        {
+            if (o.t == EDENT_TERMINAL || o.t == EDENT_SCRIPT_BOX)
+            {
+                const std::set<int>& by = flags.setby(o.text);
+                set.insert(by.begin(), by.end());
+            }
+        }
+        for (const auto& [k, flag] : waits)
+        {
+            if (!set.count(flag))
+            {
+                fail(k, quoted(l.scriptlines[k]) + " waits on flag " + std::to_string(flag) +
+                            ", which no script of a terminal or box sets");
             }
         }
     }

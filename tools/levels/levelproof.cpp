@@ -5,6 +5,8 @@
 #include "rooms/roomexits.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 
 namespace
 {
@@ -39,9 +41,13 @@ const levelroomproof::target* findtarget(const levelroomproof& rooms, const std:
 }
 } // namespace
 
-size_t levelproof::matrixof(levelroomproof& rooms, int x, int y)
+size_t levelproof::matrixof(levelroomproof& rooms, int x, int y, const std::vector<int>& world)
 {
-    if (const auto known = byroom.find({x, y}); known != byroom.end())
+    std::vector<int> flags;
+    const std::vector<int> tested = rooms.tested(x, y);
+    std::set_intersection(world.begin(), world.end(), tested.begin(), tested.end(),
+                          std::back_inserter(flags));
+    if (const auto known = byroom.find({x, y, flags}); known != byroom.end())
     {
         return known->second;
     }
@@ -49,48 +55,60 @@ size_t levelproof::matrixof(levelroomproof& rooms, int x, int y)
     if (given)
     {
         const auto held = std::find_if(given->begin(), given->end(),
-                                       [&](const roommatrix& m) { return m.x == x && m.y == y; });
+                                       [&](const roommatrix& m)
+                                       { return m.x == x && m.y == y && m.flags == flags; });
+        roommatrix asked;
+        asked.x = x;
+        asked.y = y;
+        asked.flags = flags;
         if (held == given->end())
         {
-            failures.push_back(roomname(x, y) + ": the certificate holds no rows of it");
+            failures.push_back(asked.place() + ": the certificate holds no rows of it");
         }
-        matrices.push_back(held != given->end() ? *held : roommatrix());
-        matrices.back().x = x;
-        matrices.back().y = y;
+        matrices.push_back(held != given->end() ? *held : asked);
     }
     else
     {
-        matrices.push_back(rooms.room(x, y));
+        matrices.push_back(rooms.room(x, y, levelroomproof::LIMIT, flags));
     }
-    const std::vector<std::string> unfair = levelfairness::check(rooms, x, y, rooms.difficulty);
-    failures.insert(failures.end(), unfair.begin(), unfair.end());
+    if (fair.insert({x, y}).second)
+    {
+        const std::vector<std::string> unfair = levelfairness::check(rooms, x, y, rooms.difficulty);
+        failures.insert(failures.end(), unfair.begin(), unfair.end());
+    }
     if (progress)
     {
         progress(matrices.back());
     }
-    firstnode.push_back(nodes.size());
-    for (size_t k = 0; k < matrices[at].rows.size(); k++)
-    {
-        nodes.push_back({at, k, {}});
-    }
-    byroom[{x, y}] = at;
+    byroom[{x, y, flags}] = at;
     return at;
+}
+
+size_t levelproof::nodefor(size_t matrix, size_t row, const std::vector<int>& world)
+{
+    const auto [at, added] = nodeof.emplace(std::tuple(matrix, row, world), nodes.size());
+    if (added)
+    {
+        nodes.push_back({matrix, row, world, {}});
+    }
+    return at->second;
 }
 
 void levelproof::link(levelroomproof& rooms, size_t at)
 {
     const size_t mine = nodes[at].matrix;
     const roommatrix::row row = matrices[mine].rows[nodes[at].row];
+    const std::vector<int> world = nodes[at].world;
     const int x = matrices[mine].x;
     const int y = matrices[mine].y;
     std::vector<size_t> next;
-    const auto into = [&](size_t matrix, auto&& fits)
+    const auto into = [&](size_t matrix, const std::vector<int>& then, auto&& fits)
     {
         for (size_t k = 0; k < matrices[matrix].rows.size(); k++)
         {
             if (fits(matrices[matrix].rows[k].from))
             {
-                next.push_back(firstnode[matrix] + k);
+                next.push_back(nodefor(matrix, k, then));
             }
         }
     };
@@ -102,7 +120,8 @@ void levelproof::link(levelroomproof& rooms, size_t at)
             {
                 if (t.object == e.token)
                 {
-                    into(matrixof(rooms, t.tox, t.toy), [&](const roommatrix::entrance& w)
+                    into(matrixof(rooms, t.tox, t.toy, world), world,
+                         [&](const roommatrix::entrance& w)
                          { return w.kind == roommatrix::LANDING && w.token == e.token; });
                 }
             }
@@ -110,13 +129,33 @@ void levelproof::link(levelroomproof& rooms, size_t at)
         }
         const auto [nx, ny] =
             roomexits::beyond(100 + x, 100 + y, e.side, rooms.width, rooms.height);
-        into(matrixof(rooms, nx - 100, ny - 100),
+        into(matrixof(rooms, nx - 100, ny - 100, world), world,
              [&](const roommatrix::entrance& w) { return leadsinto(e, w); });
     }
     for (const std::string& t : row.targets)
     {
-        into(mine, [&](const roommatrix::entrance& w)
-             { return w.kind == roommatrix::AFTER && w.target == t; });
+        if (t.rfind("flag ", 0) != 0)
+        {
+            into(mine, world,
+                 [&](const roommatrix::entrance& w)
+                 { return w.kind == roommatrix::AFTER && w.target == t; });
+            continue;
+        }
+        // On from the way in of the flags now set in the room, with the flag set in the level.
+        roommatrix::entrance set;
+        set.kind = roommatrix::AFTER;
+        set.target = t;
+        set.before = row.from.flagsset();
+        std::vector<int> then = world;
+        then.push_back(std::stoi(t.substr(5)));
+        std::sort(then.begin(), then.end());
+        then.erase(std::unique(then.begin(), then.end()), then.end());
+        into(mine, then,
+             [&](const roommatrix::entrance& w)
+             {
+                 return w.kind == roommatrix::AFTER && w.target.rfind("flag ", 0) == 0 &&
+                        w.flagsset() == set.flagsset();
+             });
     }
     nodes[at].next = next;
 }
@@ -144,8 +183,17 @@ std::vector<bool> levelproof::reach(size_t from) const
 
 std::string levelproof::where(size_t at) const
 {
-    const roommatrix& m = matrices[nodes[at].matrix];
-    return roomname(m.x, m.y) + " from " + m.rows[nodes[at].row].from.name();
+    // The same row is reached with other flags set elsewhere in the level.
+    const std::vector<int>& world = nodes[at].world;
+    const bool more = world != matrices[nodes[at].matrix].flags;
+    return where(nodes[at].matrix, nodes[at].row) +
+           (more ? " (flags " + roommatrix::flaglist(world) + " set)" : "");
+}
+
+std::string levelproof::where(size_t matrix, size_t row) const
+{
+    const roommatrix& m = matrices[matrix];
+    return m.place() + " from " + m.rows[row].from.name();
 }
 
 bool levelproof::takes(size_t at, const std::string& target) const
@@ -227,16 +275,16 @@ void levelproof::search(levelroomproof& rooms, int lastx, int lasty)
         return;
     }
     rooms.last = p.last;
-    const size_t startroom = p.matrixof(rooms, rooms.startx, rooms.starty);
-    size_t start = p.nodes.size();
+    const size_t startroom = p.matrixof(rooms, rooms.startx, rooms.starty, {});
+    size_t start = SIZE_MAX;
     for (size_t k = 0; k < p.matrices[startroom].rows.size(); k++)
     {
         if (p.matrices[startroom].rows[k].from.kind == roommatrix::START)
         {
-            start = p.firstnode[startroom] + k;
+            start = p.nodefor(startroom, k, {});
         }
     }
-    if (start == p.nodes.size())
+    if (start == SIZE_MAX)
     {
         p.failures.push_back(roomname(rooms.startx, rooms.starty) + ": the start is outside it");
         return;
@@ -259,12 +307,15 @@ void levelproof::search(levelroomproof& rooms, int lastx, int lasty)
     }
     reached.resize(p.nodes.size(), false);
     // A search that met its limit may reach more than its row says, traps among it.
-    for (size_t k = 0; k < p.nodes.size(); k++)
+    for (size_t m = 0; m < p.matrices.size(); m++)
     {
-        if (p.matrices[p.nodes[k].matrix].rows[p.nodes[k].row].cut)
+        for (size_t r = 0; r < p.matrices[m].rows.size(); r++)
         {
-            p.failures.push_back(p.where(k) + ": the search was cut short at its limit of " +
-                                 std::to_string(levelroomproof::LIMIT) + " states");
+            if (p.matrices[m].rows[r].cut)
+            {
+                p.failures.push_back(p.where(m, r) + ": the search was cut short at its limit of " +
+                                     std::to_string(levelroomproof::LIMIT) + " states");
+            }
         }
     }
     bool all = true;
@@ -305,17 +356,22 @@ void levelproof::checkorder(const levelroomproof& rooms, const std::vector<bool>
         {
             continue;
         }
-        const size_t m = byroom.at({t.x, t.y});
+        // Where the flags set before it differ, the way on from it that leaves the most.
         taken k{t.name, std::vector<bool>(nodes.size(), false), 0};
-        for (size_t r = 0; r < matrices[m].rows.size(); r++)
+        for (size_t n = 0; n < nodes.size(); n++)
         {
-            const roommatrix::entrance& w = matrices[m].rows[r].from;
-            if (w.kind == roommatrix::AFTER && w.target == t.name && reached[firstnode[m] + r])
+            const roommatrix::entrance& w = matrices[nodes[n].matrix].rows[nodes[n].row].from;
+            if (w.kind == roommatrix::AFTER && w.target == t.name && reached[n])
             {
-                k.then = reach(firstnode[m] + r);
+                const std::vector<bool> then = reach(n);
+                const size_t count = size_t(std::count(then.begin(), then.end(), true));
+                if (count > k.count)
+                {
+                    k.then = then;
+                    k.count = count;
+                }
             }
         }
-        k.count = size_t(std::count(k.then.begin(), k.then.end(), true));
         order.push_back(k);
     }
     // Taking a target never opens a way, so if there is an order at all, each target leaves
@@ -415,7 +471,7 @@ std::vector<std::string> levelproof::lines(const levelroomproof& rooms) const
     }
     std::sort(sorted.begin(), sorted.end(),
               [](const roommatrix* a, const roommatrix* b)
-              { return std::pair(a->y, a->x) < std::pair(b->y, b->x); });
+              { return std::tie(a->y, a->x, a->flags) < std::tie(b->y, b->x, b->flags); });
     std::vector<std::string> out = {
         "level " + std::to_string(rooms.width) + "x" + std::to_string(rooms.height) +
             ", start in room " + std::to_string(rooms.startx) + "," + std::to_string(rooms.starty) +

@@ -1,6 +1,8 @@
 // The proof that a player level can be finished, over the matrices of its rooms: from the
 // level's start every trinket and crewmate can be reached, the last crewmate after all the
-// others, and nowhere the player can get to shuts it in for good.
+// others, and nowhere the player can get to shuts it in for good. The search carries the flags
+// set so far: a room whose changes wait on flags is proved as it is with each set it is entered
+// with, so a change is proved from where its script runs, in the rooms it changes.
 #pragma once
 
 #include "levels/levelroomproof.h"
@@ -9,7 +11,9 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 class levelproof
@@ -47,16 +51,19 @@ public:
                                               const std::vector<std::string>& certificate);
 
 private:
+    // A row of a room's matrix with the flags set in the level so far.
     struct node
     {
         size_t matrix = 0;
         size_t row = 0;
+        std::vector<int> world;
         std::vector<size_t> next;
     };
     std::vector<node> nodes;
-    // Each matrix's first node; its rows' nodes follow in order.
-    std::vector<size_t> firstnode;
-    std::map<std::pair<int, int>, size_t> byroom;
+    std::map<std::tuple<size_t, size_t, std::vector<int>>, size_t> nodeof;
+    // Each room's matrices, by the flags it was entered with.
+    std::map<std::tuple<int, int, std::vector<int>>, size_t> byroom;
+    std::set<std::pair<int, int>> fair;
 
     std::function<void(const roommatrix&)> progress;
     // The rows a check takes from the certificate instead of searching the rooms.
@@ -64,7 +71,10 @@ private:
 
     void search(levelroomproof& rooms, int lastx, int lasty);
 
-    size_t matrixof(levelroomproof& rooms, int x, int y);
+    // The matrix of room (x, y) as the flags of world leave it.
+    size_t matrixof(levelroomproof& rooms, int x, int y, const std::vector<int>& world);
+    size_t nodefor(size_t matrix, size_t row, const std::vector<int>& world);
+    std::string where(size_t matrix, size_t row) const;
     void link(levelroomproof& rooms, size_t at);
     std::vector<bool> reach(size_t from) const;
     std::string where(size_t at) const;

@@ -15,6 +15,12 @@ constexpr int SCAN = 8;
 constexpr int TILE = 8;
 constexpr int ROOM_PIXELS = 320;
 
+// The kill zones wider than the room, past its top or bottom, are no spikes.
+bool spike(const blockclass& b)
+{
+    return b.active && b.type == DAMAGE && b.rect.w <= ROOM_PIXELS;
+}
+
 bool harmful(const entclass& h)
 {
     return h.active && h.rule == RULE_HAZARD && h.harmful;
@@ -107,6 +113,37 @@ bool levelrating::enemiesmove(Main& m)
     return false;
 }
 
+int levelrating::nearest(Main& m)
+{
+    const int p = m.obj.getplayer();
+    if (p < 0)
+    {
+        return FAR;
+    }
+    const entclass& e = m.obj.entities[p];
+    const int x = int(e.xp) + e.cx;
+    const int y = int(e.yp) + e.cy;
+    int near = FAR;
+    for (int i = 0; i < m.obj.nblocks; i++)
+    {
+        const blockclass& b = m.obj.blocks[i];
+        if (spike(b))
+        {
+            near = std::min(near, apart(x, y, e.w, e.h, b.rect.x, b.rect.y, b.rect.w, b.rect.h));
+        }
+    }
+    for (int i = 0; i < m.obj.nentity; i++)
+    {
+        const entclass& h = m.obj.entities[i];
+        if (harmful(h))
+        {
+            near =
+                std::min(near, apart(x, y, e.w, e.h, int(h.xp) + h.cx, int(h.yp) + h.cy, h.w, h.h));
+        }
+    }
+    return near;
+}
+
 ratingsample levelrating::sample(Main& m, int room)
 {
     ratingsample s;
@@ -122,27 +159,14 @@ ratingsample levelrating::sample(Main& m, int room)
     s.w = e.w;
     s.h = e.h;
     s.flipped = m.game->gravitycontrol != 0;
-    s.hazard = 1000;
+    s.hazard = nearest(m);
     for (int i = 0; i < m.obj.nblocks; i++)
     {
-        const blockclass& b = m.obj.blocks[i];
-        if (b.active && b.type == DAMAGE)
-        {
-            // The kill zones wider than the room, past its top or bottom, are no spikes.
-            s.spikes = s.spikes || b.rect.w <= ROOM_PIXELS;
-            s.hazard = std::min(s.hazard,
-                                apart(s.x, s.y, s.w, s.h, b.rect.x, b.rect.y, b.rect.w, b.rect.h));
-        }
+        s.spikes = s.spikes || spike(m.obj.blocks[i]);
     }
     for (int i = 0; i < m.obj.nentity; i++)
     {
-        const entclass& h = m.obj.entities[i];
-        if (harmful(h))
-        {
-            s.enemies = true;
-            s.hazard = std::min(
-                s.hazard, apart(s.x, s.y, s.w, s.h, int(h.xp) + h.cx, int(h.yp) + h.cy, h.w, h.h));
-        }
+        s.enemies = s.enemies || harmful(m.obj.entities[i]);
     }
     const bool grounded = e.onground > 0 || e.onroof > 0;
     s.waiting = enemiesmove(m) && grounded;
@@ -174,6 +198,9 @@ levelrating::counts levelrating::count(const std::vector<ratingsample>& samples)
         {
             c.gaps++;
         }
+        c.timed += s.window > 0 && s.window <= TIMED;
+        c.exact += s.window > 0 && s.window <= EXACT;
+        c.near = std::min(c.near, s.hazard);
     }
     c.waits = int(waits(samples).size());
     return c;
@@ -204,15 +231,18 @@ std::vector<levelrating::wait> levelrating::waits(const std::vector<ratingsample
 
 int levelrating::rate(const counts& c)
 {
-    // Calibrated on the hand-rated pieces (qopple-levelrate): a close pass or a squeeze is a
-    // point, a wait a point and a half, each flip past the first two a quarter; a point and a
-    // half makes a step.
-    const double score = c.passes + c.gaps + 1.5 * c.waits + 0.25 * std::max(0, c.flips - 2);
-    return std::clamp(1 + int(std::floor(score / 1.5)), 1, 5);
+    // As the pieces are rated by hand: a flip at the right moment or a wait is a 2; a flip
+    // within a cell or two, or a pass a hand's breadth from a hazard, a 3; and many moments to
+    // get right make it harder again.
+    const int demand = c.exact > 0 || c.near <= NEAR ? 2 : c.timed > 0 || c.waits > 0 ? 1 : 0;
+    const int moments = c.timed + c.waits;
+    return std::clamp(1 + demand + (moments >= MANY) + (moments >= MOST), 1, 5);
 }
 
 std::string levelrating::describe(const counts& c)
 {
     return "passes " + std::to_string(c.passes) + " flips " + std::to_string(c.flips) + " waits " +
-           std::to_string(c.waits) + " gaps " + std::to_string(c.gaps);
+           std::to_string(c.waits) + " gaps " + std::to_string(c.gaps) + " timed " +
+           std::to_string(c.timed) + " exact " + std::to_string(c.exact) + " near " +
+           (c.near >= FAR ? std::string("none") : std::to_string(c.near));
 }

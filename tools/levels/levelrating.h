@@ -1,6 +1,8 @@
-// How hard a stretch of play was, read from the way the solver played it: the passes within
-// 4 pixels of a hazard, the flips, the waits for a moving hazard, and the squeezes through gaps
-// of 3 tiles or less, weighed into a rating of 1 (a walk) to 5.
+// How hard a stretch of play was, read from the way the solver played it: the flips that had to
+// come at the right moment (by their windows, levelwindow), the waits for a moving hazard, and
+// how near the player came to a hazard, weighed into a rating of 1 (a walk) to 5. The passes
+// within 4 pixels of a hazard, all the flips and the squeezes through gaps of 3 tiles or less
+// are counted too, for the logs.
 #pragma once
 
 #include <string>
@@ -27,6 +29,8 @@ struct ratingsample
     // Free tiles across the player's way: up and down while walking or standing, left and
     // right while falling.
     int clearance = 0;
+    // On a frame a press came: its window in frames (levelwindow); 0 on other frames.
+    int window = 0;
     // What can kill in the room: spikes, and harmful figures (enemies).
     bool spikes = false;
     bool enemies = false;
@@ -38,6 +42,14 @@ public:
     // A hazard passes within this many pixels; a gap is this many tiles or fewer.
     static constexpr int NEAR = 4;
     static constexpr int GAP = 3;
+    // A flip whose window is TIMED frames or fewer must come at the right moment (at a walk, in a
+    // gap of about five cells); EXACT or fewer, within a cell or two.
+    static constexpr int TIMED = 13;
+    static constexpr int EXACT = 5;
+    // The moments to get right (timed flips and waits) from which a stretch is one harder, and
+    // from which two.
+    static constexpr int MANY = 4;
+    static constexpr int MOST = 6;
     // Frames kept to one spot that make a wait, and the spot's reach in pixels either way: the
     // player that stops and shuffles on a tile is waiting as much as one that stands.
     static constexpr int WAIT = 8;
@@ -49,9 +61,16 @@ public:
         int flips = 0;
         int waits = 0;
         int gaps = 0;
+        int timed = 0;
+        int exact = 0;
+        // The fewest pixels between the player and a hazard; FAR with none.
+        int near = FAR;
         int frames = 0;
     };
 
+    // Pixels between the player's box and the nearest spike or harmful figure; FAR with none.
+    static int nearest(Main& m);
+    static constexpr int FAR = 1000;
     // Whether a harmful figure that moves on a lane is in the room.
     static bool enemiesmove(Main& m);
     // A wait: the player kept to one spot (on the same surface, within SPOT pixels across) at
@@ -74,6 +93,6 @@ public:
     static std::vector<wait> waits(const std::vector<ratingsample>& samples);
     // 1 to 5.
     static int rate(const counts& c);
-    // "passes 2 flips 3 waits 0 gaps 1".
+    // "passes 2 flips 3 waits 0 gaps 1 timed 2 exact 0 near 6" ("near none" with no hazard).
     static std::string describe(const counts& c);
 };

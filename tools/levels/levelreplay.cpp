@@ -4,6 +4,7 @@
 #include "harness/leveldump.h"
 #include "harness/runneroptions.h"
 #include "levels/levelstate.h"
+#include "levels/levelwindow.h"
 
 #include <tuple>
 
@@ -95,6 +96,10 @@ std::optional<std::string> levelreplay::play(const std::string& file, int index,
         notetaken(m.obj, frame, out, collect, rescue);
     }
     out.digests = digests.taken;
+    if (auto error = levelwindow::measure(file, index, events, frames, out.samples))
+    {
+        return error;
+    }
     out.onlevellist = ::onlevellist(m);
     const gameclass& g = *m.game;
     if (const int k = g.customlevelstatsindex(g.customlevelfilename); k >= 0)

@@ -30,32 +30,14 @@ bool inplay(Main& m)
            m.gxgfx.fademode == FADE_NONE;
 }
 
-// What the player has taken so far: the trinkets' and the crewmates' records.
-std::vector<int> taken(Main& m)
-{
-    std::vector<int> t = m.obj.collect;
-    t.insert(t.end(), m.obj.customcollect.begin(), m.obj.customcollect.end());
-    return t;
-}
-
 std::string targetname(bool trinket, int index)
 {
     return (trinket ? "trinket " : "crewmate ") + std::to_string(index);
 }
 
-// The targets whose record is set in now but not in before.
-std::vector<std::string> newlytaken(const std::vector<int>& before, const std::vector<int>& now)
+bool isflag(const std::string& target)
 {
-    std::vector<std::string> out;
-    const size_t trinkets = NUM_COLLECT;
-    for (size_t k = 0; k < now.size() && k < before.size(); k++)
-    {
-        if (now[k] && !before[k])
-        {
-            out.push_back(targetname(k < trinkets, int(k < trinkets ? k : k - trinkets)));
-        }
-    }
-    return out;
+    return target.rfind("flag ", 0) == 0;
 }
 
 // The states of an exploration from which no run of moves leads anywhere but back among the
@@ -116,6 +98,19 @@ levelroomproof::levelroomproof(const std::string& document, const std::string& n
     }
     Main& m = *game->game;
     startplayerlevel(m, index, false);
+    scripts = std::make_unique<levelflags>(editor::customscript);
+    std::set<int> set;
+    for (const auto& [script, flags] : scripts->sets)
+    {
+        set.insert(flags.begin(), flags.end());
+    }
+    for (int f : set)
+    {
+        if (f >= 0 && f < NUM_FLAGS)
+        {
+            watched.push_back(f);
+        }
+    }
     for (int f = 0; f < START_FRAMES && !inplay(m); f++)
     {
         game->step();
@@ -131,6 +126,75 @@ levelroomproof::levelroomproof(const std::string& document, const std::string& n
 }
 
 levelroomproof::~levelroomproof() = default;
+
+std::vector<int> levelroomproof::taken(Main& m) const
+{
+    std::vector<int> t = m.obj.collect;
+    t.insert(t.end(), m.obj.customcollect.begin(), m.obj.customcollect.end());
+    for (int f : watched)
+    {
+        t.push_back(m.obj.flags[f]);
+    }
+    return t;
+}
+
+std::vector<std::string> levelroomproof::newlytaken(const std::vector<int>& before,
+                                                    const std::vector<int>& now) const
+{
+    std::vector<std::string> out;
+    const size_t trinkets = NUM_COLLECT;
+    const size_t records = now.size() - watched.size();
+    for (size_t k = 0; k < now.size() && k < before.size(); k++)
+    {
+        if (!now[k] || before[k])
+        {
+            continue;
+        }
+        out.push_back(k >= records
+                          ? "flag " + std::to_string(watched[k - records])
+                          : targetname(k < trinkets, int(k < trinkets ? k : k - trinkets)));
+    }
+    return out;
+}
+
+bool levelroomproof::presses(Main& m, const levelflags& scripts)
+{
+    const int a = m.game->activeactivity;
+    if (a < 0 || a >= m.obj.nblocks)
+    {
+        return false;
+    }
+    const std::set<int>& sets = scripts.setby(levelflags::ofblock(m.obj.blocks[a].script));
+    return std::any_of(sets.begin(), sets.end(),
+                       [&](int f) { return f >= 0 && f < NUM_FLAGS && m.obj.flags[f] == 0; });
+}
+
+reachsearch levelroomproof::searcher()
+{
+    reachsearch s(*game);
+    if (!watched.empty())
+    {
+        s.pressable = [this](Main& m) { return presses(m, *scripts); };
+    }
+    return s;
+}
+
+std::vector<int> levelroomproof::tested(int x, int y) const
+{
+    std::set<int> out;
+    const int count = std::min(editor::editordata.numedentities, int(editor::edentity.size()));
+    for (int i = 0; i < count && scripts; i++)
+    {
+        const edentitiesclass& e = editor::edentity[i];
+        const bool runs = e.t == EDENT_TERMINAL || e.t == EDENT_SCRIPT_BOX;
+        if (runs && editor::tileinlevel(e.x, e.y) && e.x / 40 == x && e.y / 30 == y)
+        {
+            const std::set<int>& t = scripts->testedby(e.scriptname);
+            out.insert(t.begin(), t.end());
+        }
+    }
+    return std::vector<int>(out.begin(), out.end());
+}
 
 void levelroomproof::findobjects()
 {
@@ -246,10 +310,15 @@ std::vector<roommatrix::entrance> levelroomproof::entrances(int x, int y)
     return waysin(at, slots);
 }
 
-statebundle levelroomproof::enter(int x, int y, const roommatrix::entrance& from)
+statebundle levelroomproof::enter(int x, int y, const roommatrix::entrance& from,
+                                  const std::vector<int>& flags)
 {
     Main& m = *game->game;
     clean->restore(m);
+    for (int f : flags)
+    {
+        m.obj.flags[f] = 1;
+    }
     enterworldroom(m, 100 + x, 100 + y, from.x, from.y, from.gravity);
     m.game->edteleportent = -1;
     return statebundle(m);
@@ -267,7 +336,7 @@ std::optional<statebundle> levelroomproof::after(const roomplay& at, const state
     {
         return std::nullopt;
     }
-    reachsearch(*game).release();
+    searcher().release();
     presson(*game);
     m.game->edteleportent = -1;
     return statebundle(m);
@@ -351,7 +420,7 @@ std::variant<size_t, std::string> levelroomproof::bearsout(const roomplay& at,
     Main& m = *game->game;
     begin.restore(m);
     const origin o{taken(m), savepoint(m)};
-    reachsearch player(*game);
+    reachsearch player = searcher();
     player.release();
     for (size_t k = 0; k < steps.size(); k++)
     {
@@ -379,7 +448,7 @@ std::map<std::string, std::string> levelroomproof::alone(const roomplay& at,
     Main& m = *game->game;
     begin.restore(m);
     const origin o{taken(m), savepoint(m)};
-    reachsearch searcher(*game);
+    reachsearch searcher = this->searcher();
     reachsearch::moves moves;
     std::unordered_map<std::string, size_t> known;
     searcher.recorded = &moves;
@@ -422,11 +491,12 @@ std::map<std::string, std::string> levelroomproof::alone(const roomplay& at,
     return out;
 }
 
-roommatrix levelroomproof::room(int x, int y, int limit)
+roommatrix levelroomproof::room(int x, int y, int limit, const std::vector<int>& flags)
 {
     roommatrix out;
     out.x = x;
     out.y = y;
+    out.flags = flags;
     if (error || x < 0 || y < 0 || x >= width || y >= height)
     {
         return out;
@@ -436,7 +506,7 @@ roommatrix levelroomproof::room(int x, int y, int limit)
     std::vector<statebundle> begins;
     for (const roommatrix::entrance& w : ways)
     {
-        begins.push_back(enter(x, y, w));
+        begins.push_back(enter(x, y, w, flags));
     }
     std::map<std::vector<int>, space> spaces;
     // The ways after a target join the list as a row first takes it, each searched on from
@@ -446,18 +516,26 @@ roommatrix levelroomproof::room(int x, int y, int limit)
         out.rows.push_back(explore(at, ways[k], begins[k], limit, spaces));
         for (const std::string& t : out.rows.back().targets)
         {
+            // A flag is set on top of those the row's way in had set: one way on for each set
+            // of flags, as what the room does may hang on all of them.
+            roommatrix::entrance e;
+            e.kind = roommatrix::AFTER;
+            e.target = t;
+            e.origin = ways[k].name();
+            e.before = isflag(t) ? ways[k].flagsset() : std::vector<int>();
             const bool known =
-                t == last || std::any_of(ways.begin(), ways.end(),
-                                         [&](const roommatrix::entrance& w)
-                                         { return w.kind == roommatrix::AFTER && w.target == t; });
+                t == last ||
+                std::any_of(ways.begin(), ways.end(),
+                            [&](const roommatrix::entrance& w)
+                            {
+                                return w.kind == roommatrix::AFTER &&
+                                       (isflag(t) ? isflag(w.target) && w.flagsset() == e.flagsset()
+                                                  : w.target == t);
+                            });
             std::optional<statebundle> then =
                 known ? std::nullopt : after(at, begins[k], out.rows.back().witnesses.at(t), t);
             if (then)
             {
-                roommatrix::entrance e;
-                e.kind = roommatrix::AFTER;
-                e.target = t;
-                e.origin = ways[k].name();
                 ways.push_back(e);
                 begins.push_back(std::move(*then));
             }
@@ -478,7 +556,7 @@ roommatrix::row levelroomproof::explore(const roomplay& at, const roommatrix::en
     begin.restore(m);
     const origin o{taken(m), savepoint(m)};
     space& in = spaces[o.taken];
-    reachsearch searcher(*game);
+    reachsearch searcher = this->searcher();
     searcher.recorded = &in.moves;
     searcher.known = &in.known;
     const auto visit = [&](Main& g)
@@ -596,8 +674,7 @@ roommatrix::row levelroomproof::explore(const roomplay& at, const roommatrix::en
 
 std::vector<std::string> levelroomproof::replay(const roommatrix& given, size_t& witnesses)
 {
-    const std::string room =
-        "room (" + std::to_string(given.x) + "," + std::to_string(given.y) + ")";
+    const std::string room = given.place();
     if (error || given.x < 0 || given.y < 0 || given.x >= width || given.y >= height)
     {
         return {room + " is not in the level"};
@@ -631,7 +708,7 @@ std::vector<std::string> levelroomproof::replay(const roommatrix& given, size_t&
                 failures.push_back(where + "no way into the room");
                 continue;
             }
-            begin = enter(at.x, at.y, *w);
+            begin = enter(at.x, at.y, *w, given.flags);
         }
         else
         {

@@ -1,11 +1,15 @@
 // The rooms of one player level proved one at a time on the real game: the level is loaded as a
 // level start loads it, and each room is searched from every way in (its edge runs, the level's
-// start, the landings of warp tokens, the places where a target was taken) for the ways out
-// and the trinkets and crewmates it leads to.
+// start, the landings of warp tokens, the places where a target was taken or a flag set) for
+// the ways out, the trinkets and crewmates it leads to and the flags its terminals and boxes set.
+// A room whose scripts test flags (its changes) is proved once for each set of them it is entered
+// with.
 #pragma once
 
 #include "harness/headlessgame.h"
+#include "levels/levelflags.h"
 #include "levels/roommatrix.h"
+#include "rooms/reachsearch.h"
 #include "rooms/roomexits.h"
 #include "shell/statebundle.h"
 
@@ -65,23 +69,34 @@ public:
     // The crewmate whose rescue ends the level ("crewmate N"), if known: nothing is searched from
     // where it is taken.
     std::string last;
+    // What the level's scripts do with flags, and the flags they can set, in order: each is a
+    // fact of the row that sets it, a press of a terminal that sets one not set yet is a move.
+    std::unique_ptr<levelflags> scripts;
+    std::vector<int> watched;
+    // Whether the player stands by a terminal whose script sets a flag not set yet.
+    static bool presses(Main& m, const levelflags& scripts);
     // The game the rooms are played on, and its state just after the level's start, which every
     // search begins from.
     std::unique_ptr<headlessgame> game;
     std::unique_ptr<statebundle> clean;
 
-    // The matrix of room (x, y), from (0, 0) at the level's top left. Each fact of a row comes
-    // with its witness, replayed on the game from the way in; a fact no witness bears out is
-    // left out of the row.
-    roommatrix room(int x, int y, int limit = LIMIT);
+    // The matrix of room (x, y), from (0, 0) at the level's top left, entered with flags set.
+    // Each fact of a row comes with its witness, replayed on the game from the way in; a fact no
+    // witness bears out is left out of the row.
+    roommatrix room(int x, int y, int limit = LIMIT, const std::vector<int>& flags = {});
+    // The flags the scripts of room (x, y)'s terminals and boxes test, in order: the room is the
+    // same whichever others are set.
+    std::vector<int> tested(int x, int y) const;
     // Holds a matrix (read from a certificate) to the game without searching: its ways in must
     // be the room's, and every witness must reach its fact on its last step. One line per
     // fault, naming the room, the way in and the fact; witnesses counts the replays.
     std::vector<std::string> replay(const roommatrix& given, size_t& witnesses);
     // The ways in of room (x, y) but those after a target; the game is left in the room.
     std::vector<roommatrix::entrance> entrances(int x, int y);
-    // The game at the start of a way in of room (x, y) that is not after a target.
-    statebundle enter(int x, int y, const roommatrix::entrance& from);
+    // The game at the start of a way in of room (x, y) that is not after a target, the flags
+    // given set first.
+    statebundle enter(int x, int y, const roommatrix::entrance& from,
+                      const std::vector<int>& flags = {});
 
 private:
     // The states of a room's searches made with the same targets taken, numbered across the
@@ -116,6 +131,13 @@ private:
     std::optional<statebundle> after(const roomplay& at, const statebundle& from,
                                      const std::string& steps, const std::string& target);
     facts factsat(Main& g, const roomplay& at, const origin& begin) const;
+    // What the player has taken so far (the trinkets' and crewmates' records) and the watched
+    // flags; and the targets and flags in now that are not in before.
+    std::vector<int> taken(Main& m) const;
+    std::vector<std::string> newlytaken(const std::vector<int>& before,
+                                        const std::vector<int>& now) const;
+    // A search of the room: presses allowed where the level has flags to set.
+    reachsearch searcher();
     // Whether play may go on from a state (the player in the room, in play, nothing new taken).
     bool goeson(Main& g, const roomplay& at, const origin& begin) const;
     roommatrix::row explore(const roomplay& at, const roommatrix::entrance& from,

@@ -49,6 +49,9 @@ void add(levelrating::counts& to, const levelrating::counts& c)
     to.flips += c.flips;
     to.waits += c.waits;
     to.gaps += c.gaps;
+    to.timed += c.timed;
+    to.exact += c.exact;
+    to.near = std::min(to.near, c.near);
     to.frames += c.frames;
 }
 } // namespace

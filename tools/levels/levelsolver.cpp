@@ -1,8 +1,11 @@
 #include "levels/levelsolver.h"
 
+#include "game/eventstates.h"
 #include "harness/textadvance.h"
 #include "levels/levelrating.h"
+#include "levels/levelroomproof.h"
 #include "levels/levelstate.h"
+#include "playerlevels/editor.h"
 #include "shell/statebundle.h"
 
 #include <algorithm>
@@ -20,10 +23,15 @@ constexpr int SLACKS[] = {0, 2, 1000};
 
 const char* WALK_CONTROL[] = {"BUTTON_21", "", "BUTTON_22"};
 
-// A scene or a box has begun: the reader takes over until it is done.
+// A scene or a box has begun: the reader takes over until it is done. A script box touched, or a
+// script that leaves the player in control and shows nothing (one that tests or sets flags), is
+// no stop: the search plays on through it, and a box waiting at a room's entrance is no wall.
 bool interrupted(Main& m)
 {
-    return m.script.running || m.game->advancetext || m.game->state != 0;
+    const int state = m.game->state;
+    const bool box = state >= STATE_SCRIPTBOX && state < STATE_SCRIPTBOX + NUM_SCRIPTBOX_STATES;
+    const bool quiet = m.game->hascontrol && !m.game->advancetext && (state == 0 || box);
+    return !quiet && (m.script.running || m.game->advancetext || state != 0);
 }
 
 std::string where(const levelmap::target& t)
@@ -39,19 +47,26 @@ std::string where(const levelmap::target& t)
 }
 } // namespace
 
-levelsolver::levelsolver(headlessgame& run) : level(levelmap::ofloaded()), run(run), search(run)
+levelsolver::levelsolver(headlessgame& run)
+    : level(levelmap::ofloaded()), run(run), search(run), flags(editor::customscript)
 {
+    if (flags.anyset())
+    {
+        search.pressable = [this](Main& m) { return levelroomproof::presses(m, flags); };
+    }
     startroom = std::max(0, currentroom());
     search.admit = [this](Main& m, int still) { return admits(m, still); };
 }
 
 bool levelsolver::admits(Main& m, int still)
 {
-    // A wait begins on the step that takes it past WAIT frames; later steps of it stand where
-    // this one did.
+    // A wait begins on the step that brings it to WAIT frames (the search counts whole steps,
+    // and the player may have stood for the end of the step before); later steps of it stand
+    // where this one did.
     const bool begins =
-        still > levelrating::WAIT && still - reachsearch::FRAMES <= levelrating::WAIT;
-    return !safewaits || !begins || !levelrating::enemiesmove(m) || standsfor(SAFEWAIT);
+        still >= levelrating::WAIT && still - reachsearch::FRAMES < levelrating::WAIT;
+    return (margin == 0 || levelrating::nearest(m) >= margin) &&
+           (!safewaits || !begins || !levelrating::enemiesmove(m) || standsfor(SAFEWAIT));
 }
 
 bool levelsolver::standsfor(int frames)
@@ -155,6 +170,21 @@ int levelsolver::lastcrewmate() const
 }
 
 bool levelsolver::walk(const levelmap::target& t)
+{
+    for (int m : margins)
+    {
+        margin = m;
+        if (walkwithin(t))
+        {
+            margin = 0;
+            return true;
+        }
+    }
+    margin = 0;
+    return false;
+}
+
+bool levelsolver::walkwithin(const levelmap::target& t)
 {
     const int to = level.room(t.rx, t.ry);
     rescued = run.game->game->crewmates;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "harness/headlessgame.h"
+#include "levels/levelflags.h"
 #include "levels/levelmap.h"
 #include "rooms/reachsearch.h"
 
@@ -41,6 +42,11 @@ public:
     // The difficulty from which a level's route waits safely.
     static constexpr int SAFEWAITSFROM = 4;
 
+    // The room each leg tries to keep from every spike and harmful figure, in pixels, one after
+    // another until one finds a way: widest first, as a player keeps clear where they can; 0
+    // keeps none.
+    std::vector<int> margins = {0};
+
     // What was pressed, as runner input lines in frame order.
     std::string input;
     // One line per leg: what it found, where, and on which frame.
@@ -52,11 +58,15 @@ public:
 private:
     headlessgame& run;
     reachsearch search;
+    // What the level's scripts do with flags: a leg presses the terminals that set them.
+    levelflags flags;
 
     // The targets reached so far, by number.
     std::vector<bool> done;
     // Crewmates rescued when the present walk began.
     int rescued = 0;
+    // The margin the present search keeps.
+    int margin = 0;
 
     // The number of the next leg's target: the nearest trinket or place left, then the nearest
     // crewmate but the last (the target numbered `last`), then that one; -1 when none is left.
@@ -67,9 +77,11 @@ private:
     int currentroom() const;
     std::optional<std::string> leg(const levelmap::target& t);
     // One search towards the target, over the rooms between (or else into the next room on the
-    // way), then wider; it stops at the target or at a scene or box on the way. False when none
-    // finds a way.
+    // way), then wider, at each margin in turn; it stops at the target or at a scene or box on
+    // the way. False when none finds a way.
     bool walk(const levelmap::target& t);
+    // The same at the present margin.
+    bool walkwithin(const levelmap::target& t);
     // A search for the goal, exploring the rooms of the mask; its steps go into the input.
     bool go(const std::function<bool(Main&)>& goal, const std::vector<bool>& rooms);
     // Plays on, pressing through whatever waits for the button, until the player is free to
@@ -82,8 +94,8 @@ private:
     // Whether play goes on from here without a death: through what holds play now, and a few
     // frames standing after. The game is left as it was.
     bool survives();
-    // A state the search keeps: not one where the player has just begun to wait where an enemy
-    // will reach it, when waits are to be safe.
+    // A state the search keeps: one at the margin from every hazard, and not one where the
+    // player has just begun to wait where an enemy will reach it, when waits are to be safe.
     bool admits(Main& m, int still);
     // Whether the player lives through standing still for that many frames from here. The game
     // is left as it was.

@@ -116,7 +116,12 @@ def main():
         # The box's second line ends in ':', which is taken for the end of the script.
         "boxcolon": level(script=["hello:", "say(2)", "Reading the panel", "status:"]),
         # A script with a box jumps to one without: its scene never closes.
-        "sayjump": level(script=GOOD_SCRIPT + ["ifflag(1,quiet)", "quiet:", "flag(2,on)"]),
+        "sayjump": level(script=GOOD_SCRIPT + ["flag(1,on)", "ifflag(1,quiet)", "quiet:",
+                                               "flag(2,on)"]),
+        # A script waits on a flag that no script a terminal or box runs ever sets: "quiet"
+        # sets it, but nothing runs "quiet".
+        "flagnotset": level(script=GOOD_SCRIPT + ["ifflag(3,lit)", "lit:", "say(1)",
+                                                  "The lamp comes on.", "quiet:", "flag(3,on)"]),
         # A token whose landing puts the player into the step on the right room's floor, and one
         # whose landing lies past the level's right side.
         "tokeninwall": level(objects=GOOD_OBJECTS + [

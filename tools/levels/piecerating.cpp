@@ -252,6 +252,7 @@ piecerating piecerating::rate(const genpiece& p, const std::string& scratch)
     solver.tolist = false;
     // A crossing rated as a player may be asked to make it at any difficulty.
     solver.safewaits = true;
+    solver.margins = {16, 8, 4, 0};
     for (size_t i = 0; i < room.ports.size(); i++)
     {
         if (int(i) != from)

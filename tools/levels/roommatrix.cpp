@@ -36,8 +36,26 @@ std::vector<std::string> factnames(const roommatrix::row& r)
 
 std::string where(const roommatrix& m, const roommatrix::row& r)
 {
-    return "room (" + std::to_string(m.x) + "," + std::to_string(m.y) + ") from " + r.from.name() +
-           ": ";
+    return m.place() + " from " + r.from.name() + ": ";
+}
+
+// "1,2" as flags; false when it is no such list.
+bool readflags(const std::string& text, std::vector<int>& out)
+{
+    out.clear();
+    for (size_t at = 0; at <= text.size();)
+    {
+        const size_t end = std::min(text.find(',', at), text.size());
+        const std::string n = text.substr(at, end - at);
+        if (n.empty() || n.size() > 2 || n.find_first_not_of("0123456789") != std::string::npos ||
+            std::to_string(std::stoi(n)) != n || (!out.empty() && std::stoi(n) <= out.back()))
+        {
+            return false;
+        }
+        out.push_back(std::stoi(n));
+        at = end + 1;
+    }
+    return true;
 }
 
 // "12-17" and an optional " down" or " up", as a span and its gravity: false when it is not.
@@ -84,7 +102,8 @@ int tokenof(const std::string& text, const std::string& prefix)
 
 bool istarget(const std::string& text)
 {
-    return tokenof(text, "trinket ") >= 0 || tokenof(text, "crewmate ") >= 0;
+    return tokenof(text, "trinket ") >= 0 || tokenof(text, "crewmate ") >= 0 ||
+           tokenof(text, "flag ") >= 0;
 }
 
 bool readentrance(const std::string& text, roommatrix::entrance& e)
@@ -100,11 +119,16 @@ bool readentrance(const std::string& text, roommatrix::entrance& e)
         e.kind = roommatrix::LANDING;
         return true;
     }
-    if (text.rfind("after ", 0) == 0 && istarget(text.substr(6)))
+    const size_t with = text.find(" with flags ");
+    const bool after = text.rfind("after ", 0) == 0;
+    const std::string target =
+        after ? text.substr(6, with == std::string::npos ? with : with - 6) : "";
+    if (after && istarget(target))
     {
         e.kind = roommatrix::AFTER;
-        e.target = text.substr(6);
-        return true;
+        e.target = target;
+        return with == std::string::npos ||
+               (target.rfind("flag ", 0) == 0 && readflags(text.substr(with + 12), e.before));
     }
     return readrun(text, e.side, e.first, e.last, e.gravity);
 }
@@ -149,10 +173,16 @@ std::optional<std::string> readrow(const std::string& text, std::vector<roommatr
     int y = 0;
     int length = 0;
     const size_t colon = text.find(": ");
+    const size_t from = text.find(" from ");
     roommatrix::row r;
-    if (std::sscanf(text.c_str(), "room %d,%d from %n", &x, &y, &length) != 2 || length == 0 ||
-        colon == std::string::npos ||
-        !readentrance(text.substr(size_t(length), colon - size_t(length)), r.from))
+    std::vector<int> flags;
+    const bool room = std::sscanf(text.c_str(), "room %d,%d%n", &x, &y, &length) == 2 &&
+                      from != std::string::npos && colon != std::string::npos && from < colon;
+    const std::string with = room ? text.substr(size_t(length), from - size_t(length)) : "";
+    if (!room ||
+        (!with.empty() &&
+         (with.rfind(" with flags ", 0) != 0 || !readflags(with.substr(12), flags))) ||
+        !readentrance(text.substr(from + 6, colon - from - 6), r.from))
     {
         return "'" + text + "' is no row of a room's matrix";
     }
@@ -171,19 +201,18 @@ std::optional<std::string> readrow(const std::string& text, std::vector<roommatr
             at = end + 2;
         }
     }
-    if (out.empty() || out.back().x != x || out.back().y != y)
+    const auto same = [&](const roommatrix& m) { return m.x == x && m.y == y && m.flags == flags; };
+    if (out.empty() || !same(out.back()))
     {
-        for (const roommatrix& m : out)
+        if (std::any_of(out.begin(), out.end(), same))
         {
-            if (m.x == x && m.y == y)
-            {
-                return "'" + text + "': the rows of room (" + std::to_string(x) + "," +
-                       std::to_string(y) + ") are not together";
-            }
+            return "'" + text + "': the rows of room (" + std::to_string(x) + "," +
+                   std::to_string(y) + ") are not together";
         }
         out.emplace_back();
         out.back().x = x;
         out.back().y = y;
+        out.back().flags = flags;
     }
     out.back().rows.push_back(r);
     return std::nullopt;
@@ -248,10 +277,48 @@ std::string roommatrix::entrance::name() const
     case LANDING:
         return "landing of token " + std::to_string(token);
     case AFTER:
-        return "after " + target;
+        return "after " + target +
+               (before.empty() ? "" : " with flags " + roommatrix::flaglist(before));
     default:
         return span(side, first, last) + withgravity(side, gravity);
     }
+}
+
+std::vector<int> roommatrix::entrance::flagsset() const
+{
+    std::vector<int> out = before;
+    if (kind == AFTER && target.rfind("flag ", 0) == 0)
+    {
+        out.push_back(std::stoi(target.substr(5)));
+        std::sort(out.begin(), out.end());
+    }
+    return out;
+}
+
+std::string roommatrix::roomname() const
+{
+    return "room " + std::to_string(x) + "," + std::to_string(y) +
+           (flags.empty() ? "" : " with flags " + flaglist(flags));
+}
+
+std::string roommatrix::place() const
+{
+    return "room (" + std::to_string(x) + "," + std::to_string(y) + ")" +
+           (flags.empty() ? "" : " with flags " + flaglist(flags));
+}
+
+std::string roommatrix::flaglist(const std::vector<int>& flags)
+{
+    std::string out;
+    for (int f : flags)
+    {
+        if (!out.empty())
+        {
+            out += ',';
+        }
+        out += std::to_string(f);
+    }
+    return out;
 }
 
 std::string roommatrix::exit::name() const
@@ -302,8 +369,7 @@ std::vector<std::string> roommatrix::lines() const
     std::vector<std::string> out;
     for (const row& r : rows)
     {
-        std::string line =
-            "room " + std::to_string(x) + "," + std::to_string(y) + " from " + r.from.name() + ":";
+        std::string line = roomname() + " from " + r.from.name() + ":";
         std::string sep = " ";
         for (const std::string& fact : factnames(r))
         {

@@ -15,7 +15,7 @@ public:
     static constexpr int EDGE = 0;    // through an open run of an edge
     static constexpr int START = 1;   // the level's start
     static constexpr int LANDING = 2; // where a warp token sets the player down
-    static constexpr int AFTER = 3;   // where the player stood when it took a target
+    static constexpr int AFTER = 3;   // where the player stood when it took a target or set a flag
 
     struct entrance
     {
@@ -27,16 +27,22 @@ public:
         int last = 0;
         int gravity = 0;
         // LANDING: the token's object in the document; AFTER: the target, "trinket N" or
-        // "crewmate N", and the way in whose witness of it the search goes on from.
+        // "crewmate N", or the flag a press or a box set, "flag N", and the way in whose witness
+        // of it the search goes on from.
         int token = -1;
         std::string target;
         std::string origin;
+        // AFTER a flag: the flags set in the room before it, since it was entered.
+        std::vector<int> before;
         // Where the search starts, in the room's pixels (EDGE, START and LANDING).
         double x = 0;
         double y = 0;
 
-        // "L 12-17 down", "T 18-21", "start", "landing of token 7", "after trinket 2".
+        // "L 12-17 down", "T 18-21", "start", "landing of token 7", "after trinket 2", "after
+        // flag 3 with flags 1,2".
         std::string name() const;
+        // AFTER a flag: the flags set in the room, this one among them.
+        std::vector<int> flagsset() const;
     };
 
     // A way out: an edge run left with a gravity, or a warp token (its object) touched.
@@ -70,14 +76,16 @@ public:
     };
 
     // The witness's characters: standing, walking right, walking left; in capitals, with a flip
-    // on the step's first frame.
-    static constexpr const char* STEPS = "srlSRL";
+    // on the step's first frame; a press of the terminal the player stands by.
+    static constexpr const char* STEPS = "srlSRLp";
     static constexpr int STEPFRAMES = 4;
     static constexpr const char* CHECKPOINT = "first checkpoint";
 
-    // The room, from (0, 0) at the level's top left.
+    // The room, from (0, 0) at the level's top left, and the flags its scripts test that are
+    // set as it is entered (its changes made), in order.
     int x = 0;
     int y = 0;
+    std::vector<int> flags;
     std::vector<row> rows;
     // The runs narrower than the player, which are no way in or out.
     std::vector<std::string> slots;
@@ -88,6 +96,13 @@ public:
     // gravity, the player can leave through the run of toside that holds tocell, also by way of
     // the targets taken on the way.
     bool reaches(char fromside, int fromcell, char toside, int tocell) const;
+
+    // "room X,Y", with " with flags A,B" where flags are set; "room (X,Y) ...", as failures name
+    // it.
+    std::string roomname() const;
+    std::string place() const;
+    // A list of flags as the lines write it: "1,2".
+    static std::string flaglist(const std::vector<int>& flags);
 
     // One line per row: "room X,Y from ENTRANCE: EXIT, ..., TARGET, ..." (or "nothing"); then,
     // indented, "taken from ENTRANCE" for a way in after a target, and a line per witness,

@@ -37,8 +37,17 @@ void reachsearch::play(const step& s)
     for (int f = 0; f < FRAMES; f++)
     {
         run.press("BUTTON_96", s.flip && f == 0 ? 1 : 0);
+        if (s.press)
+        {
+            run.press("BUTTON_100", f == 0 ? 1 : 0);
+        }
         run.step();
     }
+}
+
+bool reachsearch::canpress(Main& m) const
+{
+    return pressable && m.game->activeactivity > -1 && pressable(m);
 }
 
 // The player's place in whole pixels; nowhere without a player.
@@ -81,6 +90,19 @@ std::string reachsearch::key(Main& m) const
             add(int(h.yp) / 16);
         }
     }
+    // A press changes the level through its flags alone: the player stands where it stood.
+    if (pressable)
+    {
+        for (size_t i = 0; i < m.obj.flags.size(); i += 32)
+        {
+            int bits = 0;
+            for (size_t b = 0; b < 32 && i + b < m.obj.flags.size(); b++)
+            {
+                bits |= (m.obj.flags[i + b] != 0 ? 1 : 0) << b;
+            }
+            add(bits);
+        }
+    }
     return k;
 }
 
@@ -89,7 +111,7 @@ bool reachsearch::breadthfirst(const std::function<bool(Main&)>& expand,
                                std::vector<node>& nodes, size_t& hit, bool& complete)
 {
     Main& m = *run.game;
-    const snapshot start(m, run.frame, held);
+    const snapshot start(m, run.frame, held, canpress(m));
     std::vector<snapshot> breadth{start};
     // Each state's number: its place in this search's list, or across searches when known is set.
     std::unordered_map<std::string, size_t> own;
@@ -128,10 +150,12 @@ bool reachsearch::breadthfirst(const std::function<bool(Main&)>& expand,
         for (snapshot& from : breadth)
         {
             const size_t parent = from.node;
-            for (const step& s : STEPS)
+            const size_t steps = from.press ? std::size(STEPS) : PRESS;
+            for (size_t t = 0; t < steps; t++)
             {
+                const step& s = STEPS[t];
                 // The last step from a state is the last use of its snapshot.
-                if (&s == &STEPS[std::size(STEPS) - 1])
+                if (t + 1 == steps)
                 {
                     restore(std::move(from));
                 }
@@ -181,7 +205,7 @@ bool reachsearch::breadthfirst(const std::function<bool(Main&)>& expand,
                     complete = false;
                     continue;
                 }
-                next.emplace_back(m, run.frame, held);
+                next.emplace_back(m, run.frame, held, canpress(m));
                 next.back().node = nodes.size() - 1;
                 next.back().still = still;
                 next.back().spot = kept ? spot : now;
@@ -257,10 +281,11 @@ std::string reachsearch::inputlines(const std::vector<step>& path, int first)
             }
             walk = s.walk;
         }
-        if (s.flip)
+        const char* button = s.flip ? "BUTTON_96" : s.press ? "BUTTON_100" : nullptr;
+        if (button)
         {
-            out += std::to_string(frame) + " BUTTON_96 1\n" + std::to_string(frame + 1) +
-                   " BUTTON_96 0\n";
+            out += std::to_string(frame) + " " + button + " 1\n" + std::to_string(frame + 1) + " " +
+                   button + " 0\n";
         }
         frame += FRAMES;
     }

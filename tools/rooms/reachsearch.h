@@ -1,6 +1,7 @@
 // A search over the game's own movement: from a state of real play it tries walking left, right
-// or standing, with or without a flip, a few frames at a time, and keeps every new place the
-// player reaches alive, until the player reaches a goal. The game runs unchanged: its own
+// or standing, with or without a flip, a few frames at a time (and, where it is asked to, a press
+// of a terminal it stands by), and keeps every new place the player reaches alive, until the
+// player reaches a goal. The game runs unchanged: its own
 // entity physics, collision, room changes and hazards decide every step.
 #pragma once
 
@@ -8,25 +9,32 @@
 #include "shell/statebundle.h"
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+// What one step holds down: -1 left, 0 nothing, 1 right; and whether it starts with a flip, or
+// with a press of the map button, which uses the terminal the player stands by.
+struct reachstep
+{
+    int walk = 0;
+    bool flip = false;
+    bool press = false;
+};
+
 class reachsearch
 {
 public:
-    // What one step holds down: -1 left, 0 nothing, 1 right; and whether it starts with a flip.
-    struct step
-    {
-        int walk = 0;
-        bool flip = false;
-    };
+    using step = reachstep;
 
     // Frames one step lasts.
     static constexpr int FRAMES = 4;
-    // The steps tried from every state, in the order they are tried.
-    static constexpr step STEPS[] = {{0, false}, {1, false}, {-1, false},
-                                     {0, true},  {1, true},  {-1, true}};
+    // The steps tried from every state, in the order they are tried; the last, the press, only
+    // where pressable allows it.
+    static constexpr step STEPS[] = {{0, false}, {1, false}, {-1, false},     {0, true},
+                                     {1, true},  {-1, true}, {0, false, true}};
+    static constexpr size_t PRESS = std::size(STEPS) - 1;
     // The most states of one breadth the search keeps whole; beyond that it drops the rest of
     // the breadth and says the search was cut short.
     static constexpr int BREADTH = 1500;
@@ -67,6 +75,11 @@ public:
         std::vector<bool> dies;
         std::vector<bool> tried;
     };
+    // While set, a player standing in a terminal's zone may press it where this holds (the
+    // terminal's script changes something not changed yet), and a state's key holds the story
+    // flags, which a press sets. Unset, no step presses and the keys are as they always were.
+    std::function<bool(Main&)> pressable;
+
     // While set, a state is kept only when it admits it, given the frames the player has kept
     // to one spot up to it (no flip, the same height, within SPOT pixels across of where it
     // came to the spot): a search for a route that waits only where waiting is safe, say.
@@ -89,10 +102,15 @@ public:
 private:
     struct snapshot
     {
-        snapshot(Main& m, int frame, int walk) : state(m), frame(frame), walk(walk) {}
+        snapshot(Main& m, int frame, int walk, bool press)
+            : state(m), frame(frame), walk(walk), press(press)
+        {
+        }
         statebundle state;
         int frame = 0;
         int walk = 0;
+        // Whether the press is a step from here.
+        bool press = false;
         // Frames the player had kept to one spot up to it, and the spot.
         int still = 0;
         std::pair<int, int> spot;
@@ -114,6 +132,7 @@ private:
     template <class saved> void restore(saved&& s);
     void hold(int walk);
     std::string key(Main& m) const;
+    bool canpress(Main& m) const;
     static std::pair<int, int> place(Main& m);
     // Breadth-first from the present state; found stops it and returns the node of that state.
     bool breadthfirst(const std::function<bool(Main&)>& expand,

@@ -53,6 +53,57 @@ TEST(Levelgen, TheDocumentPassesTheLevelChecker)
     EXPECT_NE(doc.find("<script>hello:|say(1)|Anyone there?</script>"), std::string::npos);
 }
 
+// A change's flags are set by the scripts the brief names, and a box over the changed room runs
+// the script that waits on them; the checker holds the document to the flags' rule.
+TEST(Levelgen, AChangeSetsItsFlagsAndWaitsOnThemInItsRoom)
+{
+    geninputs in;
+    ASSERT_FALSE(geninputs::load(LEVELGEN_DATA + "change.brief", in));
+    const std::string doc = generated(in);
+    EXPECT_EQ(checklevel("playerlevel_2.xml", doc, 2), std::vector<std::string>{});
+    // The terminal's script shows a box, so it never jumps to a change: both wait for the
+    // rooms to be entered.
+    EXPECT_NE(doc.find("<script>hello:|flag(3,on)|flag(4,on)|say(1)|Anyone there?|"
+                       "lamp:|say(1)|The lamp is on.|"
+                       "change_1_0:|ifflag(3,change_1_0_1)|change_1_0_1:|warpdir(2,1,2)|"
+                       "change_4_4:|ifflag(3,change_4_4_1)|change_4_4_1:|ifflag(4,change_4_4_2)|"
+                       "change_4_4_2:|destroy(gravitylines)</script>"),
+              std::string::npos);
+    for (const char* box : {"x=\"40\" y=\"0\" t=\"19\" p1=\"40\" p2=\"30\"",
+                            "x=\"160\" y=\"120\" t=\"19\" p1=\"40\" p2=\"30\""})
+    {
+        EXPECT_NE(doc.find(box), std::string::npos) << box;
+    }
+
+    // A terminal in the room it changes, whose script shows no box, makes the change at once.
+    geninputs here = in;
+    here.scriptlines = {"hello:", "squeak(on)"};
+    here.brief.changes.resize(1);
+    here.brief.changes[0].x = 0;
+    const std::string made = generated(here);
+    EXPECT_NE(made.find("<script>hello:|flag(3,on)|squeak(on)|ifflag(3,change_0_0)|change_0_0:|"
+                        "ifflag(3,change_0_0_1)|change_0_0_1:|warpdir(1,1,2)</script>"),
+              std::string::npos);
+
+    // A flag set by a script no file begins, or by one nothing in the level runs.
+    const struct
+    {
+        const char* script;
+        const char* what;
+    } faults[] = {{"nosuch", "no script file begins"},
+                  {"lamp", "no terminal or box of the level runs"}};
+    for (const auto& f : faults)
+    {
+        geninputs bad = in;
+        bad.brief.changes[1].setters[1].second = f.script;
+        std::string out;
+        const auto e = genlevel::generate(bad, out);
+        ASSERT_TRUE(e) << f.script;
+        EXPECT_EQ(*e, LEVELGEN_DATA + "change.brief:43: flag 4 is set by \"" + f.script +
+                          "\", which " + f.what);
+    }
+}
+
 // A room's record holds one enemy box and one platform box, so a room takes at most one piece
 // with enemy lanes and one with moving platforms, and every enemy and platform turns in its own
 // piece's box. The lanes fixture rates its lane and its lift above the plain halls, so without

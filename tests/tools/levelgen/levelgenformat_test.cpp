@@ -179,7 +179,12 @@ INSTANTIATE_TEST_SUITE_P(
         badcase{"symbol.pieces", 10, "unknown grid symbol 'x'"},
         badcase{"slot.pieces", 17, "bad arguments for enemy (docs/playerlevels.md lists them)"},
         badcase{"twoboxes.pieces", 20,
-                "piece \"p\": its enemies turn in two boxes, and a room's record holds one"}));
+                "piece \"p\": its enemies turn in two boxes, and a room's record holds one"},
+        badcase{"changeform.brief", 41,
+                "change takes a room X,Y, \"warpdir 0-3\" or \"destroy gravitylines|warptokens|"
+                "platforms\", then \"when\" and each FLAG:SCRIPT that sets a flag it waits on "
+                "(flags 0 to 99)"},
+        badcase{"changetwice.brief", 42, "room (1,0) already changes on line 41"}));
 
 TEST(LevelgenFormat, UnknownScriptNamesThePieceLine)
 {

@@ -279,8 +279,10 @@ TEST(levelcheck, eachbaddocumentnamesthefileandtheplace)
                             "a jump lower-cases the name it looks for, so none reaches it"},
         {"boxcolon.xml", "458: script line 4: \"status:\" ends in \":\" inside the box of "
                          "say(2), which takes it for the end of the script"},
-        {"sayjump.xml", "458: script line 5: \"ifflag(1,quiet)\" jumps from a script that shows "
+        {"sayjump.xml", "458: script line 6: \"ifflag(1,quiet)\" jumps from a script that shows "
                         "a box to \"quiet\", which shows none, so its scene never closes"},
+        {"flagnotset.xml", "458: script line 5: \"ifflag(3,lit)\" waits on flag 3, which no "
+                           "script of a terminal or box sets"},
         {"tokeninwall.xml", "55: room (0,0) cell (20,20): the warp token sets the player down "
                             "at room (1,0) cell (12,26), in the wall at room (1,0) cell (12,27)"},
         {"tokenoutside.xml", "55: room (0,0) cell (20,20): the warp token lands at cell (90,10) "
@@ -437,8 +439,8 @@ TEST(levelcheck, scriptsholdwhattheirboxesandobjectsname)
          {"script line 4: the head \"hello:\" is given again (first on script line 1), so it is "
           "never reached"}},
         {"jump to nothing",
-         with("hello:|ifflag(1,next)|say(1)|Hi"),
-         {"script line 2: \"ifflag(1,next)\" jumps to the script \"next\", which the level does "
+         with("hello:|flag(1,on)|ifflag(1,next)|say(1)|Hi"),
+         {"script line 3: \"ifflag(1,next)\" jumps to the script \"next\", which the level does "
           "not hold"}},
         // The interpreter reads the name lower-cased: Next finds next, and never Next.
         {"jump by its lower case",
@@ -460,7 +462,8 @@ TEST(levelcheck, scriptsholdwhattheirboxesandobjectsname)
          {"script line 4: \"iftrinkets(0,quiet)\" jumps from a script that shows a box to "
           "\"quiet\", which shows none, so its scene never closes"}},
         {"from no box to a box, and box to box",
-         with("hello:|ifflag(1,talk)|talk:|reply(1)|Yes|ifflag(2,hello2)|hello2:|say(1)|Hi"),
+         with("hello:|flag(1,on)|ifflag(1,talk)|talk:|reply(1)|Yes|flag(2,on)|ifflag(2,hello2)|"
+              "hello2:|say(1)|Hi"),
          {}},
         {"terminal without its script",
          with("hi:|say(1)|Hi"),

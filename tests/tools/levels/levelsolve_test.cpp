@@ -2,6 +2,7 @@
 // through the level to the list with the score recorded, a target it cannot reach, and the
 // rating's events.
 #include "harness/leveldump.h"
+#include "harness/runneroptions.h"
 #include "levels/levelmap.h"
 #include "levels/levelrating.h"
 #include "levels/levelreplay.h"
@@ -241,14 +242,14 @@ TEST(levelrating, eachapproachflipwaitandsqueezecountsonce)
         run.push_back(at(20, false, n != 8, 6));
     }
     const levelrating::counts c = levelrating::count(run);
-    EXPECT_EQ(levelrating::describe(c), "passes 2 flips 2 waits 1 gaps 1");
+    EXPECT_EQ(levelrating::describe(c), "passes 2 flips 2 waits 1 gaps 1 timed 0 exact 0 near 2");
     EXPECT_EQ(c.frames, int(run.size()));
 }
 
 TEST(levelroute, aroomratesitshardeststaynotallitsstaysaddedup)
 {
-    // Three rooms in a row; the route goes 0, 1, 0, 1, 2 and passes a spike once in each stay
-    // in room 0: one pass a stay rates 1, two added up would rate 2.
+    // Three rooms in a row; the route goes 0, 1, 0, 1, 2 and makes two timed flips in each stay
+    // in room 0: two a stay rate 2, four added up would rate 3.
     levelmap level;
     level.width = 3;
     level.height = 1;
@@ -258,11 +259,12 @@ TEST(levelroute, aroomratesitshardeststaynotallitsstaysaddedup)
     crew.rx = 2;
     level.targets = {crew};
     levelreplay replay;
-    auto at = [&](int room, int hazard, bool spikes)
+    auto at = [&](int room, int window, bool spikes)
     {
         ratingsample s;
         s.room = room;
-        s.hazard = hazard;
+        s.hazard = 20;
+        s.window = window;
         s.clearance = 6;
         s.spikes = spikes;
         replay.samples.push_back(s);
@@ -272,21 +274,21 @@ TEST(levelroute, aroomratesitshardeststaynotallitsstaysaddedup)
     {
         replay.stays.push_back({frame, room, 0, 3, false});
         frame += 3;
-        for (int hazard : {20, room == 0 ? 2 : 20, 20})
+        for (int window : {room == 0 ? 10 : 0, room == 0 ? 10 : 0, 0})
         {
-            at(room, hazard, room == 0);
+            at(room, window, room == 0);
         }
     }
     replay.takings.push_back({true, 0, frame});
     const levelroute route(level, replay);
     ASSERT_EQ(route.rooms.size(), 3u);
     EXPECT_EQ(route.rooms[0].stays, 2);
-    EXPECT_EQ(route.rooms[0].counts.passes, 2);
-    EXPECT_EQ(route.rooms[0].rating, 1);
+    EXPECT_EQ(route.rooms[0].counts.timed, 4);
+    EXPECT_EQ(route.rooms[0].rating, 2);
     // The critical path keeps to the moves the route made: 0, 1, 2.
     EXPECT_EQ(route.critical, (std::vector<int>{0, 1, 2}));
     const std::string log = route.text(0, frame, "solved in 1.0 s");
-    EXPECT_NE(log.find("\npath 0,0 rating 1 hazard spikes name \"Dock\"\n"
+    EXPECT_NE(log.find("\npath 0,0 rating 2 hazard spikes name \"Dock\"\n"
                        "path 1,0 rating 1 hazard none unnamed\n"
                        "path 2,0 rating 1 hazard none name \"Hall\"\n"),
               std::string::npos)
@@ -339,5 +341,93 @@ TEST(levelrating, awaitisonespotkeptwhileafiguremovesandthelogsaysitsplaceandlen
         replay.stays.push_back({40, 1, 0, int(r.xs.size()), false});
         const std::string log = levelroute(level, replay).text(0, 50, "solved in 1.0 s");
         EXPECT_EQ(log.find("\nwait 40 1,0 100,96 10\n") != std::string::npos, r.wait) << log;
+    }
+}
+
+TEST(levelrating, theratingweighsthehardestmomentandhowmanytheyare)
+{
+    // Timed and exact flips, waits and the nearest pass, as the pieces are rated by hand: a
+    // walk is a 1; a flip at the right moment or a wait a 2; a flip within a cell or two or a
+    // pass a hand's breadth from a hazard a 3; four moments one more, six two more.
+    struct row
+    {
+        int timed, exact, waits, near, rating;
+    };
+    const row rows[] = {
+        {0, 0, 0, levelrating::FAR, 1},
+        {0, 0, 0, 5, 1},
+        {1, 0, 0, 20, 2},
+        {0, 0, 1, 20, 2},
+        {2, 0, 1, 20, 2},
+        {1, 1, 0, 20, 3},
+        {0, 0, 0, 4, 3},
+        {3, 0, 1, 20, 3},
+        {3, 1, 1, 20, 4},
+        {4, 0, 2, 20, 4},
+        {5, 3, 1, 8, 5},
+        {9, 9, 4, 0, 5},
+    };
+    for (const row& r : rows)
+    {
+        levelrating::counts c;
+        c.timed = r.timed;
+        c.exact = r.exact;
+        c.waits = r.waits;
+        c.near = r.near;
+        EXPECT_EQ(levelrating::rate(c), r.rating)
+            << r.timed << " " << r.exact << " " << r.waits << " " << r.near;
+    }
+}
+
+namespace
+{
+// Whether the player of the input's play lives through standing still for the solver's safe
+// span from the frame `from` on.
+bool standingsurvives(const std::string& level, const std::string& input, int from)
+{
+    std::vector<headlessgame::inputevent> events;
+    EXPECT_EQ(readinputtext(input, "input", events), std::nullopt);
+    headlessgame run("");
+    started(run, level);
+    for (const auto& e : events)
+    {
+        if (e.frame < from)
+        {
+            run.schedule(e);
+        }
+    }
+    run.run(from - 1);
+    for (const char* control : {"BUTTON_21", "BUTTON_22", "BUTTON_96"})
+    {
+        run.press(control, 0);
+    }
+    const int deaths = run.game->game->deathcounts;
+    run.run(levelsolver::SAFEWAIT);
+    return run.game->game->deathcounts == deaths && run.game->game->deathseq == -1;
+}
+} // namespace
+
+TEST(levelsolve, awaitisheldonlywherestandingstillsurvivesthefigures)
+{
+    // The start is the only place to wait for the lift past it, and the lift over it comes down
+    // on it later: the route that may wait anywhere waits there; the route that waits safely
+    // finds another way, and any wait it holds survives standing still.
+    const std::string level = DATA + "safewait.xml";
+    for (bool safe : {false, true})
+    {
+        headlessgame run("");
+        started(run, level);
+        levelsolver solver(run);
+        solver.safewaits = safe;
+        ASSERT_EQ(solver.solve(), std::nullopt) << safe;
+        levelreplay replay;
+        ASSERT_EQ(levelreplay::play(level, SLOT, solver.input, run.frame - 1, replay),
+                  std::nullopt);
+        const std::vector<levelrating::wait> waits = levelrating::waits(replay.samples);
+        EXPECT_EQ(waits.empty(), safe);
+        for (const levelrating::wait& w : waits)
+        {
+            EXPECT_EQ(standingsurvives(level, solver.input, w.frame), safe) << w.frame;
+        }
     }
 }
