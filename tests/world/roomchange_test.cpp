@@ -199,3 +199,48 @@ TEST_F(worldtest, respawninthesaveroomloadsnothing)
     EXPECT_EQ(game.roomx, 106);
     EXPECT_FALSE(m.gxgfx.foregrounddrawn);
 }
+
+// The warp zone's last room holds the next slot while it makes its teleporter, so the companion
+// made after the load takes that slot and is drawn in front; the hold never writes past the pool
+// and frees only the slot it held.
+TEST_F(worldtest, thewarpzonesendroomholdsaslotonlywhilethepoolhasone)
+{
+    struct poolcase
+    {
+        const char* name;
+        int used;       // slots in use before the load, the player's in slot 0 among them
+        int teleporter; // the slot the teleporter takes; -1 refused
+        int next;       // the slot the next entity takes; -1 none
+    };
+    const poolcase cases[] = {{"normal", 1, 2, 1},
+                              {"full pool", MAX_ENTITIES, -1, -1},
+                              {"one slot left", MAX_ENTITIES - 1, -1, MAX_ENTITIES - 1}};
+    for (const poolcase& c : cases)
+    {
+        for (entclass& e : obj.entities)
+        {
+            e.active = false;
+        }
+        obj.nentity = 0;
+        obj.createentity(game, 40, 40, ENTITY_PLAYER);
+        for (int k = 1; k < c.used; k++)
+        {
+            obj.createentity(game, k, 0, ENTITY_TRINKET, 0);
+        }
+        map.warplevel.loadlevel(115, 100, game, obj);
+        int teleporter = -1;
+        for (int k = 0; k < obj.nentity; k++)
+        {
+            const entclass& e = obj.entities[k];
+            teleporter = e.active && e.xp == 112 && e.yp == 68 ? k : teleporter;
+        }
+        EXPECT_EQ(teleporter, c.teleporter) << c.name;
+        EXPECT_EQ(obj.nentity, c.teleporter < 0 ? MAX_ENTITIES : 3) << c.name;
+        // Every filler is still in use, with its own position: nothing was written over or freed.
+        for (int k = 1; k < c.used; k++)
+        {
+            EXPECT_TRUE(obj.entities[k].active && obj.entities[k].xp == k) << c.name << " " << k;
+        }
+        EXPECT_EQ(obj.createentity(game, 0, 0, ENTITY_TRINKET, 0), c.next) << c.name;
+    }
+}

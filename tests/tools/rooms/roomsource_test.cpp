@@ -386,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(
         badsource{station() + "objects\nenemy 10,10 sideways 3\nend\n",
                   "t.room:41: (113,105): unknown behaviour 'sideways'"},
         badsource{station() + "objects\nenemy 10,10 vertical_up 99\nend\n",
-                  "a speed '99' is not a number from -40 to 40"},
+                  "a speed '99' is not a number from -64 to 64"},
         badsource{station() + "objects\nplatform 1,2 still 0 bounds=1,2 \nend\n",
                   "bounds '1,2' is not X1,Y1,X2,Y2"},
         badsource{station() + "objects\nvanishing 1,2 tile=3 tile=4\nend\n",
