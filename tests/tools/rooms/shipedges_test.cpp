@@ -1,7 +1,8 @@
 // Every way out of the ship and of the rooms built around it (world columns 100 to 104) leads
 // into a built room or into a world cell that has no room, open air the player falls through.
 // Only the edges that wait for rooms of other areas lead nowhere yet: the left edges of column
-// 100 across the wrap toward column 119, and the right edge of (101,116) toward the laboratory.
+// 100 across the wrap toward column 119, the right edge of (101,116) toward the laboratory, and
+// any edge toward a laboratory room not drawn yet.
 // Each exit is walked off, or fallen out of, in the real game, and the player must never be
 // thrown back and forth between two rooms from one frame to the next.
 #include "harness/headlessgame.h"
@@ -9,6 +10,7 @@
 #include "leveldata/roomrows.h"
 #include "rooms/roomexits.h"
 #include "rooms/roomexpect.h"
+#include "world/worldconstants.h"
 
 #include <gtest/gtest.h>
 
@@ -64,9 +66,10 @@ bool openair(const roomkey& r)
     return e && e->empty;
 }
 
-bool waitsforanotherarea(const roomkey& from, char side)
+bool waitsforanotherarea(const Main& m, const roomkey& from, char side, const roomkey& next)
 {
-    return (from.first == 100 && side == 'L') || (from == roomkey(101, 116) && side == 'R');
+    return (from.first == 100 && side == 'L') || (from == roomkey(101, 116) && side == 'R') ||
+           m.map.area(next.first, next.second) == AREA_LAB;
 }
 
 std::vector<roomkey> shiprooms()
@@ -159,7 +162,7 @@ leaving leave(const roomkey& room, const exitrun& r, const walkoff& w)
         {
             out.fault = what + "left into " + named(next) + ", which is not the room beyond";
         }
-        else if (first && waitsforanotherarea(room, r.side) && !built(next))
+        else if (first && waitsforanotherarea(m, room, r.side, next) && !built(next))
         {
             // What lies beyond is the other area's to build.
             out.left = true;
