@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
-#include <malloc.h>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -42,11 +41,6 @@ void inparallel(int n, int most, const std::function<void(int)>& work)
     for (std::thread& t : threads)
     {
         t.join();
-    }
-    // What the threads freed stays with them, where nothing else would reuse it: give it back.
-    if (helpers > 0)
-    {
-        ::malloc_trim(0);
     }
     if (failure)
     {

@@ -83,6 +83,20 @@ TEST(levelchange, achangedroomisprovedbeforeandafteritschange)
         << failures.front();
 }
 
+TEST(levelchange, aterminalthatshowsaboxasitsetsitsflagisreadthrough)
+{
+    // The scene its box opens waits for its bars and for the press that closes it, which the
+    // search must tell apart from standing still.
+    std::string doc = fixture("change");
+    const std::string quiet = "lines_off:|flag(1,on)|";
+    doc.replace(doc.find(quiet), quiet.size(), "lines_off:|flag(1,on)|say(1)|The lines go dark.|");
+    levelroomproof rooms(doc, "change.xml");
+    const levelproof proof = levelproof::prove(rooms);
+    EXPECT_EQ(proof.failures, std::vector<std::string>());
+    EXPECT_TRUE(
+        holds(proof.lines(rooms), "room 0,0 from start: R 20-26 down, R 20-26 up, flag 1, flag 2"));
+}
+
 TEST(levelchange, achangethatshutstheplayerinisrefused)
 {
     // The second terminal makes the middle room wrap: once it is pressed, the room is never left.

@@ -687,10 +687,9 @@ bool overspikes(const mapclass& map, const blockclass& b)
         for (int i = b.xp / 8; i <= (b.xp + b.wp - 1) / 8; i++)
         {
             const int t = map.contents[i + j * 40];
-            // 51 to 74 are the laboratory's spikes, two of each kind per colour.
-            const bool labspike = !station && t >= 51 && t <= 74;
-            if (!(t == 6 || t == 7 || (station && (t == 8 || t == 9)) || t == 49 || t == 50 ||
-                  labspike))
+            // The laboratory's spikes, one set per colour, are 51 to 74 of the world sheet.
+            const bool lab = !station && t >= 51 && t <= 74;
+            if (!(t == 6 || t == 7 || (station && (t == 8 || t == 9)) || t == 49 || t == 50 || lab))
             {
                 return false;
             }

@@ -1,10 +1,12 @@
-// Every way out of the ship and of the rooms built around it (world columns 100 to 104) leads
-// into a built room or into a world cell that has no room, open air the player falls through.
-// Only the edges that wait for rooms of other areas lead nowhere yet: the left edges of column
-// 100 across the wrap toward column 119, the right edge of (101,116) toward the laboratory, and
-// any edge toward a laboratory room not drawn yet.
-// Each exit is walked off, or fallen out of, in the real game, and the player must never be
-// thrown back and forth between two rooms from one frame to the next.
+// Every way out of the ship and of the rooms built around it (world columns 100 to 104), and of
+// the rooms east of the tower (the elephant cave and the station's sides, the north-east maze, the
+// south and its underground) with the station's ways down into them, leads into a built room or
+// into a world cell that has no room, open air the player falls through. Only the edges that wait
+// for rooms of other areas lead nowhere yet: the left edges of column 100 across the wrap toward
+// column 119, the right edge of (101,116) toward the laboratory, and the edges east of the tower
+// toward the warp zone and the east edge's rooms still to be drawn. Each exit is walked off, or
+// fallen out of, in the real game, and the player must never be thrown back and forth between two
+// rooms from one frame to the next.
 #include "harness/headlessgame.h"
 #include "harness/playstart.h"
 #include "leveldata/roomrows.h"
@@ -14,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,26 +70,87 @@ bool openair(const roomkey& r)
     return e && e->empty;
 }
 
-bool waitsforanotherarea(const Main& m, const roomkey& from, char side, const roomkey& next)
+bool fromtable(const roomexpect& e, const std::string& table)
 {
-    return (from.first == 100 && side == 'L') || (from == roomkey(101, 116) && side == 'R') ||
-           m.map.area(next.first, next.second) == AREA_LAB;
+    const std::string tail = "/" + table;
+    return e.file.size() >= tail.size() &&
+           e.file.compare(e.file.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-std::vector<roomkey> shiprooms()
+// The rooms of the east edge south of the laboratory, which are drawn later.
+bool eastedgeroom(const roomkey& r)
+{
+    const roomexpect* e = tables().findany(r.first, r.second);
+    return e && !e->empty && fromtable(*e, "world-east-edge.txt");
+}
+
+bool waitsforanotherarea(const roomkey& from, char side)
+{
+    return (from.first == 100 && side == 'L') || (from == roomkey(101, 116) && side == 'R');
+}
+
+// The warp zone, the laboratory and the east edge south of the laboratory are drawn later: a way
+// into one of their cells may lead nowhere yet.
+bool drawnlater(const Main& m, const roomkey& r)
+{
+    const int area = m.map.area(r.first, r.second);
+    return area == AREA_WARPZONE || area == AREA_LAB || eastedgeroom(r);
+}
+
+const char* const EASTTABLES[] = {"elephant-cave-and-station-side.txt", "world-north-east.txt",
+                                  "world-south-east.txt"};
+
+// The rooms east of the tower: every line of their tables but the empty cells and the rooms of
+// other areas they face, once for each room.
+std::vector<roomkey> eastrooms()
 {
     std::vector<roomkey> rooms;
+    for (const char* table : EASTTABLES)
+    {
+        for (const roomexpect& e : tables().rooms)
+        {
+            const roomkey r = {e.x, e.y};
+            if (fromtable(e, table) && !e.empty && !e.facing &&
+                std::find(rooms.begin(), rooms.end(), r) == rooms.end())
+            {
+                rooms.push_back(r);
+            }
+        }
+    }
+    return rooms;
+}
+
+// A room to walk out of, and which of its sides (all of them when empty).
+struct edgewalk
+{
+    roomkey room;
+    std::string sides;
+};
+
+std::vector<edgewalk> walkedrooms()
+{
+    std::vector<edgewalk> walks;
     for (int x = 100; x <= 104; x++)
     {
         for (int y = 100; y <= 119; y++)
         {
             if (built({x, y}))
             {
-                rooms.push_back({x, y});
+                walks.push_back({{x, y}, ""});
             }
         }
     }
-    return rooms;
+    for (const roomkey& r : eastrooms())
+    {
+        if (built(r))
+        {
+            walks.push_back({r, ""});
+        }
+    }
+    // The station's ways out to the west and down into the open world below it.
+    walks.push_back({{111, 114}, "LB"});
+    walks.push_back({{112, 114}, "RB"});
+    return walks;
 }
 
 // Where the player starts to leave by a run, and the way it holds the pad: standing at the foot
@@ -162,7 +227,8 @@ leaving leave(const roomkey& room, const exitrun& r, const walkoff& w)
         {
             out.fault = what + "left into " + named(next) + ", which is not the room beyond";
         }
-        else if (first && waitsforanotherarea(m, room, r.side, next) && !built(next))
+        else if (!built(next) && ((first && waitsforanotherarea(room, r.side)) ||
+                                  (!openair(next) && drawnlater(m, next))))
         {
             // What lies beyond is the other area's to build.
             out.left = true;
@@ -179,13 +245,30 @@ leaving leave(const roomkey& room, const exitrun& r, const walkoff& w)
     return out;
 }
 
-class shipedges : public testing::TestWithParam<roomkey>
+// The walk covers all of them: each has its source.
+TEST(shipedges, everyroomeastofthetowerisbuilt)
+{
+    const std::vector<roomkey> rooms = eastrooms();
+    EXPECT_EQ(rooms.size(), 61u);
+    for (const roomkey& r : rooms)
+    {
+        EXPECT_TRUE(built(r)) << named(r) << " has a table line but no source";
+    }
+}
+
+void PrintTo(const edgewalk& w, std::ostream* os)
+{
+    *os << named(w.room) << (w.sides.empty() ? "" : " " + w.sides);
+}
+
+class shipedges : public testing::TestWithParam<edgewalk>
 {
 };
 
 TEST_P(shipedges, everyexitleadssomewherebuilt)
 {
-    const roomkey room = GetParam();
+    const roomkey room = GetParam().room;
+    const std::string& sides = GetParam().sides;
     headlessgame game("");
     Main& m = *game.game;
     m.map.gotoroom(room.first, room.second, m.gxgfx, *m.game, m.obj, m.music);
@@ -194,7 +277,8 @@ TEST_P(shipedges, everyexitleadssomewherebuilt)
     {
         // A room that wraps onto itself on an axis has no way out along it.
         const bool wraps = r.side == 'L' || r.side == 'R' ? m.map.warpx : m.map.warpy;
-        if (roomexits::slot(r) || wraps)
+        const bool walked = sides.empty() || sides.find(r.side) != std::string::npos;
+        if (roomexits::slot(r) || wraps || !walked)
         {
             continue;
         }
@@ -210,9 +294,12 @@ TEST_P(shipedges, everyexitleadssomewherebuilt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(rooms, shipedges, testing::ValuesIn(shiprooms()),
-                         [](const testing::TestParamInfo<roomkey>& info) {
-                             return std::to_string(info.param.first) + "_" +
-                                    std::to_string(info.param.second);
+INSTANTIATE_TEST_SUITE_P(rooms, shipedges, testing::ValuesIn(walkedrooms()),
+                         [](const testing::TestParamInfo<edgewalk>& info)
+                         {
+                             const roomkey& r = info.param.room;
+                             const std::string name =
+                                 std::to_string(r.first) + "_" + std::to_string(r.second);
+                             return info.param.sides.empty() ? name : name + "_" + info.param.sides;
                          });
 } // namespace
