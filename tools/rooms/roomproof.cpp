@@ -291,6 +291,9 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
     // no way in or out, so neither an entrance nor anything to reach.
     // A run the reach file says nothing crosses is neither a way in nor one to prove.
     std::vector<exitrun> runs;
+    // A wrapped edge that faces a room open toward it is a way in only: leaving by it brings the
+    // player back in at the other side, so it is nothing to reach.
+    std::set<std::string> inonly;
     std::vector<exitrun> shut;
     std::vector<std::string> shutwhy;
     const std::vector<exitrun> all = roomexits::of(m.map, rows);
@@ -318,6 +321,10 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
         }
         else
         {
+            if (wrapped)
+            {
+                inonly.insert(roomexits::name(r));
+            }
             runs.push_back(r);
         }
     }
@@ -365,7 +372,10 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
     std::set<std::string> unreached;
     for (const exitrun& r : runs)
     {
-        unreached.insert(roomexits::name(r));
+        if (!inonly.count(roomexits::name(r)))
+        {
+            unreached.insert(roomexits::name(r));
+        }
     }
     for (const target& t : targets)
     {
