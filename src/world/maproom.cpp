@@ -22,9 +22,8 @@ struct roomsong
 
 // World cells without a source that start their song on entry; every other room starts the song
 // its source names, or keeps the one that plays.
-const roomsong ROOM_SONGS[] = {{114, 101, SONG_WARPZONE}, {115, 101, SONG_WARPZONE},
-                               {115, 102, SONG_WARPZONE}, {102, 116, SONG_LAB},
-                               {102, 117, SONG_LAB},      {101, 117, SONG_LAB}};
+const roomsong ROOM_SONGS[] = {
+    {114, 101, SONG_WARPZONE}, {115, 101, SONG_WARPZONE}, {115, 102, SONG_WARPZONE}};
 
 // The tower's song is the story's rule for its column and the room at its foot, in flip mode its
 // own; the empty cell under the third trial's start keeps that room's songs.
