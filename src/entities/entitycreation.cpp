@@ -639,14 +639,6 @@ void entityclass::setenemyroom(int t, int rx, int ry)
         look(e, 88, 11, 1, 16, 16);
         break;
     // The warp zone.
-    case rn(15, 2):
-        look(e, 100, 6, 1, 32, 14);
-        e.yp += 1;
-        break;
-    case rn(16, 2):
-        look(e, 52, 7, 5, 16, 25);
-        e.yp -= 4;
-        break;
     case rn(18, 0):
         look(e, 51, 11, 100, 30, 14);
         break;

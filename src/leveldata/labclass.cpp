@@ -5,8 +5,6 @@
 #include "leveldata/roomrows.h"
 #include "world/tmap.h"
 
-#include <algorithm>
-
 void labclass::loadlevel(int x, int y, gameclass& game, entityclass& obj)
 {
     // The upper wing and the lower wing lie far apart in the world but side by side here.
@@ -23,6 +21,7 @@ void labclass::loadlevel(int x, int y, gameclass& game, entityclass& obj)
         game.teststring = "ERROR: Map not found in Lab Area";
         return;
     }
-    roomname = roomrows::title(x, y, game);
-    rcol = std::max(roomrows::find(x, y)->rcol, 0);
+    const roomheading heading = roomrows::heading(x, y, game);
+    roomname = heading.title;
+    rcol = heading.rcol;
 }

@@ -111,6 +111,13 @@ std::string roomrows::title(int x, int y, const gameclass& game)
     return title(x, y, game.nodeathmode ? "nodeath" : game.intimetrial ? "timetrial" : "");
 }
 
+roomheading roomrows::heading(int x, int y, const gameclass& game)
+{
+    const compiledroom& room = *find(x, y);
+    return {title(x, y, game), std::max(room.rcol, 0), (room.wrap & ROOMWRAP_X) != 0,
+            (room.wrap & ROOMWRAP_Y) != 0};
+}
+
 const compiledroom* roomrows::find(int x, int y)
 {
     for (int r = 0; r < current->roomcount; r++)

@@ -206,6 +206,16 @@ struct compiledrooms
     int trinketcount;
 };
 
+// What a level-data class hands the map of a room it loaded from its source: its title for the
+// game's mode, its colour (0 where the area's rule gives it) and whether it wraps across and down.
+struct roomheading
+{
+    std::string title;
+    int rcol;
+    bool warpx;
+    bool warpy;
+};
+
 // Generated from content/rooms by the build.
 extern const compiledrooms gamerooms;
 
@@ -241,4 +251,6 @@ public:
     static std::string title(int x, int y, const std::string& mode = "");
     // The title for the game's mode: no-death mode, else a time trial, else the plain one.
     static std::string title(int x, int y, const gameclass& game);
+    // The heading of room (x, y), which has a source.
+    static roomheading heading(int x, int y, const gameclass& game);
 };

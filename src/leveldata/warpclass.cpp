@@ -5,8 +5,6 @@
 #include "leveldata/roomrows.h"
 #include "world/tmap.h"
 
-#include <algorithm>
-
 void warpclass::loadlevel(int x, int y, gameclass& game, entityclass& obj)
 {
     tmap::reset();
@@ -21,9 +19,9 @@ void warpclass::loadlevel(int x, int y, gameclass& game, entityclass& obj)
         game.teststring = "ERROR: Map not found in Warp Area";
         return;
     }
-    const compiledroom& room = *roomrows::find(x, y);
-    roomname = roomrows::title(x, y, game);
-    rcol = std::max(room.rcol, 0);
-    warpx = (room.wrap & ROOMWRAP_X) != 0;
-    warpy = (room.wrap & ROOMWRAP_Y) != 0;
+    const roomheading heading = roomrows::heading(x, y, game);
+    roomname = heading.title;
+    rcol = heading.rcol;
+    warpx = heading.warpx;
+    warpy = heading.warpy;
 }

@@ -11,6 +11,7 @@ import tempfile
 import time
 
 from Xlib import X, Xatom, display, protocol
+import Xlib.error
 
 WINDOW = (640, 480)
 
@@ -38,11 +39,20 @@ def startxvfb():
     return server, ":" + number.decode().strip()
 
 
+def windowtitle(window):
+    """A window's title, or None for one that went away between the listing and the question:
+    SDL makes and drops helper windows while the game's own window comes up."""
+    try:
+        return window.get_wm_name()
+    except Xlib.error.BadWindow:
+        return None
+
+
 def findwindow(x, title, seconds):
     deadline = time.time() + seconds
     while time.time() < deadline:
         for child in x.screen().root.query_tree().children:
-            if child.get_wm_name() == title:
+            if windowtitle(child) == title:
                 return child
         time.sleep(0.1)
     return None

@@ -275,6 +275,8 @@ private:
     {
         std::vector<std::string> tries;
         std::set<int> flags;
+        // One try of each change: the first of its flags the script sets.
+        std::set<const genchange*> tried;
         const std::set<int> at = runners(script);
         const bool quiet = !showsbox(in.scriptlines, head);
         for (const genchange& c : b.changes)
@@ -292,7 +294,7 @@ private:
                 const std::string jump = "ifflag(" + std::to_string(flag) + "," +
                                          genobjects::changescript(c.x, c.y) + ")";
                 const bool here = at.size() == 1 && *at.begin() == c.x + c.y * b.width;
-                if (quiet && here && std::find(tries.begin(), tries.end(), jump) == tries.end())
+                if (quiet && here && tried.insert(&c).second)
                 {
                     tries.push_back(jump);
                 }

@@ -134,27 +134,28 @@ void levelproof::link(levelroomproof& rooms, size_t at)
     }
     for (const std::string& t : row.targets)
     {
-        if (t.rfind("flag ", 0) != 0)
+        const std::vector<int> set = roommatrix::flagsof(t);
+        if (set.empty())
         {
             into(mine, world,
                  [&](const roommatrix::entrance& w)
                  { return w.kind == roommatrix::AFTER && w.target == t; });
             continue;
         }
-        // On from the way in of the flags now set in the room, with the flag set in the level.
-        roommatrix::entrance set;
-        set.kind = roommatrix::AFTER;
-        set.target = t;
-        set.before = row.from.flagsset();
+        // On from the way in of the flags now set in the room, with them set in the level.
+        roommatrix::entrance after;
+        after.kind = roommatrix::AFTER;
+        after.target = t;
+        after.before = row.from.flagsset();
         std::vector<int> then = world;
-        then.push_back(std::stoi(t.substr(5)));
+        then.insert(then.end(), set.begin(), set.end());
         std::sort(then.begin(), then.end());
         then.erase(std::unique(then.begin(), then.end()), then.end());
         into(mine, then,
              [&](const roommatrix::entrance& w)
              {
-                 return w.kind == roommatrix::AFTER && w.target.rfind("flag ", 0) == 0 &&
-                        w.flagsset() == set.flagsset();
+                 return w.kind == roommatrix::AFTER && !roommatrix::flagsof(w.target).empty() &&
+                        w.flagsset() == after.flagsset();
              });
     }
     nodes[at].next = next;

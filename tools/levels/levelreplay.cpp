@@ -12,7 +12,7 @@ namespace
 {
 // Notes one frame: the stay it belongs to, the stretch since the last checkpoint, the sample.
 void note(Main& m, int frame, levelreplay& out, std::tuple<int, int, int, int, int>& saved,
-          int& stretch, int& stretchstart)
+          int& stretch, int& stretchstart, bool rated)
 {
     const gameclass& g = *m.game;
     const int rx = g.roomx - 100;
@@ -33,8 +33,11 @@ void note(Main& m, int frame, levelreplay& out, std::tuple<int, int, int, int, i
     {
         return;
     }
-    out.samples.push_back(levelrating::sample(m, levelroom(m)));
-    out.samples.back().frame = frame;
+    if (rated)
+    {
+        out.samples.push_back(levelrating::sample(m, levelroom(m)));
+        out.samples.back().frame = frame;
+    }
     if (++stretch > out.longeststretch)
     {
         out.longeststretch = stretch;
@@ -63,7 +66,8 @@ void notetaken(const entityclass& obj, int frame, levelreplay& out, std::vector<
 } // namespace
 
 std::optional<std::string> levelreplay::play(const std::string& file, int index,
-                                             const std::string& input, int frames, levelreplay& out)
+                                             const std::string& input, int frames, levelreplay& out,
+                                             bool rated)
 {
     out = levelreplay();
     std::vector<headlessgame::inputevent> events;
@@ -92,13 +96,16 @@ std::optional<std::string> levelreplay::play(const std::string& file, int index,
         const int frame = run.frame;
         run.step();
         digests.afterframe(m, frame);
-        note(m, frame, out, saved, stretch, stretchstart);
+        note(m, frame, out, saved, stretch, stretchstart, rated);
         notetaken(m.obj, frame, out, collect, rescue);
     }
     out.digests = digests.taken;
-    if (auto error = levelwindow::measure(file, index, events, frames, out.samples))
+    if (rated)
     {
-        return error;
+        if (auto error = levelwindow::measure(file, index, events, frames, out.samples))
+        {
+            return error;
+        }
     }
     out.onlevellist = ::onlevellist(m);
     const gameclass& g = *m.game;

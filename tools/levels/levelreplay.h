@@ -1,7 +1,8 @@
 // Plays runner input on a player level from a fresh game, as `qopple-headless --play-level
 // FILE@N --input IN --frames F` plays it, and notes what the replay's files and the route log
 // hold: the digests, each stay in a room with its frames, the longest play without touching a
-// checkpoint, what was taken when, how the level ended, and what the rating reads from every frame.
+// checkpoint, what was taken when, how the level ended, and, for a replay that is rated, what the
+// rating reads from every frame.
 #pragma once
 
 #include "harness/replaydigests.h"
@@ -45,9 +46,12 @@ public:
     bool onlevellist = false;
     std::string statsname;
     int statsscore = -1;
-    // The rating's reading of every frame the player was free to move.
+    // The rating's reading of every frame the player was free to move; empty unless rated.
     std::vector<ratingsample> samples;
 
+    // `rated`: the samples are read, and each flip's window measured, which plays every flip
+    // again some twenty times; a replay whose rating nobody reads is spared both.
     static std::optional<std::string> play(const std::string& file, int index,
-                                           const std::string& input, int frames, levelreplay& out);
+                                           const std::string& input, int frames, levelreplay& out,
+                                           bool rated = false);
 };

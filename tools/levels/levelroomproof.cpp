@@ -37,7 +37,7 @@ std::string targetname(bool trinket, int index)
 
 bool isflag(const std::string& target)
 {
-    return target.rfind("flag ", 0) == 0;
+    return !roommatrix::flagsof(target).empty();
 }
 
 // The states of an exploration from which no run of moves leads anywhere but back among the
@@ -141,7 +141,9 @@ std::vector<int> levelroomproof::taken(Main& m) const
 std::vector<std::string> levelroomproof::newlytaken(const std::vector<int>& before,
                                                     const std::vector<int>& now) const
 {
+    // The flags set on one step are one fact: the room goes on with all of them set.
     std::vector<std::string> out;
+    std::vector<int> flags;
     const size_t trinkets = NUM_COLLECT;
     const size_t records = now.size() - watched.size();
     for (size_t k = 0; k < now.size() && k < before.size(); k++)
@@ -150,9 +152,16 @@ std::vector<std::string> levelroomproof::newlytaken(const std::vector<int>& befo
         {
             continue;
         }
-        out.push_back(k >= records
-                          ? "flag " + std::to_string(watched[k - records])
-                          : targetname(k < trinkets, int(k < trinkets ? k : k - trinkets)));
+        if (k >= records)
+        {
+            flags.push_back(watched[k - records]);
+            continue;
+        }
+        out.push_back(targetname(k < trinkets, int(k < trinkets ? k : k - trinkets)));
+    }
+    if (!flags.empty())
+    {
+        out.push_back(roommatrix::flagfact(flags));
     }
     return out;
 }

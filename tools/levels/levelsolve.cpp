@@ -12,6 +12,8 @@
 // alone, as the solve that found it wrote it but for the last line's time.
 // --difficulty stands in for the slot's (1 to 5): from 4 on, the route waits for an enemy only
 // where standing still is safe (levelsolver::safewaits).
+// Each leg keeps as far from the spikes and enemies as it can (levelsolver::FORGIVING), as the
+// rating's calibration plays its pieces, so the log rates the way a careful player would take.
 #include "common/toolargs.h"
 #include "common/toolfile.h"
 #include "harness/leveldump.h"
@@ -144,7 +146,7 @@ std::string timing(const char* what, double seconds)
 std::optional<std::string> replayed(const arguments& a, const std::string& input, int frames,
                                     levelreplay& replay)
 {
-    if (auto error = levelreplay::play(a.file, a.index, input, frames, replay))
+    if (auto error = levelreplay::play(a.file, a.index, input, frames, replay, true))
     {
         return error;
     }
@@ -191,6 +193,7 @@ int solve(const arguments& a, const std::string& base)
     levelsolver solver(run);
     const int difficulty = a.difficulty > 0 ? a.difficulty : levelfairness::slotdifficulty(a.index);
     solver.safewaits = difficulty >= levelsolver::SAFEWAITSFROM;
+    solver.margins = levelsolver::FORGIVING;
     if (a.lastx >= 0)
     {
         solver.lastroom = a.lastx + a.lasty * solver.level.width;
@@ -219,7 +222,12 @@ int solve(const arguments& a, const std::string& base)
     {
         return fail("cannot write " + base + ".*");
     }
-    std::cout << solver.legs.size() << " legs\n" << route.summary(a.index, frames, time);
+    std::cout << solver.legs.size() << " legs\n";
+    for (const std::string& leg : solver.legs)
+    {
+        std::cout << "  " << leg << "\n";
+    }
+    std::cout << route.summary(a.index, frames, time);
     return 0;
 }
 } // namespace

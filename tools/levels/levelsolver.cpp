@@ -176,6 +176,7 @@ bool levelsolver::walk(const levelmap::target& t)
         margin = m;
         if (walkwithin(t))
         {
+            kept = std::min(kept, m);
             margin = 0;
             return true;
         }
@@ -243,6 +244,7 @@ bool levelsolver::go(const std::function<bool(Main&)>& goal, const std::vector<b
 
 std::optional<std::string> levelsolver::leg(const levelmap::target& t)
 {
+    kept = levelrating::FAR;
     for (int n = 0; n < INTERRUPTIONS && !found(t); n++)
     {
         if (!walk(t))
@@ -262,7 +264,8 @@ std::optional<std::string> levelsolver::leg(const levelmap::target& t)
     {
         return "scenes keep stopping the way to " + where(t);
     }
-    legs.push_back(where(t) + " at frame " + std::to_string(run.frame - 1));
+    legs.push_back(where(t) + " at frame " + std::to_string(run.frame - 1) + ", margin " +
+                   std::to_string(kept) + " px");
     return std::nullopt;
 }
 

@@ -46,10 +46,14 @@ public:
     // another until one finds a way: widest first, as a player keeps clear where they can; 0
     // keeps none.
     std::vector<int> margins = {0};
+    // The margins of the forgiving way, the one a careful player takes: a level's committed route
+    // and a piece's crossing are found keeping these.
+    static inline const std::vector<int> FORGIVING = {16, 8, 4, 0};
 
     // What was pressed, as runner input lines in frame order.
     std::string input;
-    // One line per leg: what it found, where, and on which frame.
+    // One line per leg: what it found, where, on which frame, and the narrowest margin its
+    // searches kept.
     std::vector<std::string> legs;
 
     // Plays to the level list; an error text when a leg finds no way or play does not end there.
@@ -67,6 +71,8 @@ private:
     int rescued = 0;
     // The margin the present search keeps.
     int margin = 0;
+    // The narrowest margin the present leg's searches kept so far.
+    int kept = 0;
 
     // The number of the next leg's target: the nearest trinket or place left, then the nearest
     // crewmate but the last (the target numbered `last`), then that one; -1 when none is left.

@@ -252,7 +252,7 @@ piecerating piecerating::rate(const genpiece& p, const std::string& scratch)
     solver.tolist = false;
     // A crossing rated as a player may be asked to make it at any difficulty.
     solver.safewaits = true;
-    solver.margins = {16, 8, 4, 0};
+    solver.margins = levelsolver::FORGIVING;
     for (size_t i = 0; i < room.ports.size(); i++)
     {
         if (int(i) != from)
@@ -273,7 +273,7 @@ piecerating piecerating::rate(const genpiece& p, const std::string& scratch)
         return out;
     }
     levelreplay replay;
-    if (auto error = levelreplay::play(file, 0, solver.input, run.frame - 1, replay))
+    if (auto error = levelreplay::play(file, 0, solver.input, run.frame - 1, replay, true))
     {
         out.error = error;
         return out;

@@ -102,8 +102,10 @@ int tokenof(const std::string& text, const std::string& prefix)
 
 bool istarget(const std::string& text)
 {
+    std::vector<int> flags;
     return tokenof(text, "trinket ") >= 0 || tokenof(text, "crewmate ") >= 0 ||
-           tokenof(text, "flag ") >= 0;
+           tokenof(text, "flag ") >= 0 ||
+           (text.rfind("flags ", 0) == 0 && readflags(text.substr(6), flags) && flags.size() > 1);
 }
 
 bool readentrance(const std::string& text, roommatrix::entrance& e)
@@ -127,8 +129,8 @@ bool readentrance(const std::string& text, roommatrix::entrance& e)
     {
         e.kind = roommatrix::AFTER;
         e.target = target;
-        return with == std::string::npos ||
-               (target.rfind("flag ", 0) == 0 && readflags(text.substr(with + 12), e.before));
+        return with == std::string::npos || (!roommatrix::flagsof(target).empty() &&
+                                             readflags(text.substr(with + 12), e.before));
     }
     return readrun(text, e.side, e.first, e.last, e.gravity);
 }
@@ -287,10 +289,12 @@ std::string roommatrix::entrance::name() const
 std::vector<int> roommatrix::entrance::flagsset() const
 {
     std::vector<int> out = before;
-    if (kind == AFTER && target.rfind("flag ", 0) == 0)
+    if (kind == AFTER)
     {
-        out.push_back(std::stoi(target.substr(5)));
+        const std::vector<int> set = flagsof(target);
+        out.insert(out.end(), set.begin(), set.end());
         std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
     }
     return out;
 }
@@ -299,6 +303,23 @@ std::string roommatrix::roomname() const
 {
     return "room " + std::to_string(x) + "," + std::to_string(y) +
            (flags.empty() ? "" : " with flags " + flaglist(flags));
+}
+
+std::string roommatrix::flagfact(const std::vector<int>& flags)
+{
+    return (flags.size() == 1 ? "flag " : "flags ") + flaglist(flags);
+}
+
+std::vector<int> roommatrix::flagsof(const std::string& fact)
+{
+    std::vector<int> out;
+    const bool one = fact.rfind("flag ", 0) == 0;
+    if ((one || fact.rfind("flags ", 0) == 0) && readflags(fact.substr(one ? 5 : 6), out) &&
+        (one ? out.size() == 1 : out.size() > 1))
+    {
+        return out;
+    }
+    return {};
 }
 
 std::string roommatrix::place() const

@@ -103,6 +103,10 @@ public:
     std::string place() const;
     // A list of flags as the lines write it: "1,2".
     static std::string flaglist(const std::vector<int>& flags);
+    // The fact of flags set on one step, "flag 3" or "flags 3,4", and the flags of such a fact
+    // (none for any other).
+    static std::string flagfact(const std::vector<int>& flags);
+    static std::vector<int> flagsof(const std::string& fact);
 
     // One line per row: "room X,Y from ENTRANCE: EXIT, ..., TARGET, ..." (or "nothing"); then,
     // indented, "taken from ENTRANCE" for a way in after a target, and a line per witness,

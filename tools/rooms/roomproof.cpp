@@ -1,15 +1,18 @@
 #include "rooms/roomproof.h"
 
+#include "entities/entityconstants.h"
 #include "harness/playstart.h"
 #include "leveldata/roomrows.h"
 #include "rooms/reachsearch.h"
 #include "rooms/roomexits.h"
 #include "rooms/roomtiles.h"
+#include "shell/statebundle.h"
 #include "world/tmap.h"
 #include "world/worldconstants.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -34,10 +37,18 @@ bool meets(const entclass& p, const target& t)
     return l + p.w > t.l && l < t.r && top + p.h > t.t && top < t.b;
 }
 
+// How the player moves as it comes in: a walker from the side carries its speed across.
+struct motion
+{
+    double vx = 0;
+    double vy = 0;
+    int dir = 0;
+};
+
 // The room's objects as the game builds them, its rows as given, drawn with the tile set the room
-// loads with, the player put at e.
+// loads with, the player put at e, moving as given.
 void enter(headlessgame& game, int x, int y, const roomstart& e,
-           const std::vector<std::string>& rows, int tileset)
+           const std::vector<std::string>& rows, int tileset, const motion& moving = {})
 {
     Main& m = *game.game;
     fixtureroom f;
@@ -50,6 +61,61 @@ void enter(headlessgame& game, int x, int y, const roomstart& e,
     enterfixtureroom(m, f);
     m.game->gravitycontrol = e.gravity;
     m.game->edteleportent = -1;
+    entclass& player = m.obj.entities[m.obj.getplayer()];
+    player.vx = moving.vx;
+    player.vy = moving.vy;
+    player.dir = moving.dir != 0 ? moving.dir : player.dir;
+}
+
+// A player as it arrives across a side run: where, and how it moves.
+struct arrival
+{
+    roomstart at;
+    motion moving;
+};
+
+// How a player walking in across a side run arrives: at full speed along the floor under the
+// run's foot (or, gravity up, the ceiling over its head) of the room beyond, whatever the game
+// loads there, from a step short of the edge, as the game carries it across; this room is loaded
+// afresh as it comes in, as the game always does. Nobody arrives where the walker dies on that
+// step or never gets across (a wall, spikes or a cutscene there): such an entrance is no state a
+// player comes in by. The walk is played on a game of its own, so
+// the room beyond leaves nothing behind in the one the search plays.
+std::optional<arrival> arrive(headlessgame& game, const statebundle& fresh, int x, int y,
+                              const exitrun& r, const roomstart& way)
+{
+    Main& m = *game.game;
+    fresh.restore(m);
+    const int toward = r.side == 'L' ? 1 : -1;
+    const auto [nx, ny] = roomexits::beyond(x, y, r.side);
+    // The game moves the player across once it stands past 308 (going right) or short of -14.
+    enterworldroom(m, nx, ny, toward > 0 ? 308 - 2 * MAX_SPEED_X : -14 + 2 * MAX_SPEED_X, way.y,
+                   way.gravity);
+    m.game->gravitycontrol = way.gravity;
+    // A real walker comes by whenever it likes, so the hazards of the room beyond, in whatever
+    // phase they stand, are that room's to prove: only its tiles decide whether one walks there.
+    for (int i = 0; i < m.obj.nentity; i++)
+    {
+        entclass& e = m.obj.entities[i];
+        e.active = e.active && e.rule != RULE_HAZARD;
+    }
+    const char* const walk = toward > 0 ? "BUTTON_22" : "BUTTON_21";
+    game.press(walk, 1);
+    m.obj.entities[m.obj.getplayer()].vx = toward * MAX_SPEED_X;
+    for (int f = 0; f < 8 && m.game->deathseq == -1 && (m.game->roomx != x || m.game->roomy != y);
+         f++)
+    {
+        game.step();
+    }
+    game.press(walk, 0);
+    const int p = m.obj.getplayer();
+    if (p < 0 || m.game->deathseq != -1 || m.game->roomx != x || m.game->roomy != y)
+    {
+        return std::nullopt;
+    }
+    const entclass& player = m.obj.entities[p];
+    return arrival{{player.xp, player.yp, m.game->gravitycontrol, {}},
+                   {player.vx, player.vy, player.dir}};
 }
 
 // The open cells of the room in 4-connected pockets: each cell's pocket, -1 for a solid one, and
@@ -192,14 +258,21 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
                                           const reachfacts& file)
 {
     headlessgame game("");
+    headlessgame beyond("");
     Main& m = *game.game;
-    m.game->nocutscenes = true;
-    if (setup)
+    for (Main* g : {&m, beyond.game.get()})
     {
-        setup(m);
+        g->game->nocutscenes = true;
+        if (setup)
+        {
+            setup(*g);
+        }
+        // A key west of the world is a room of the final frame, entered in its mode as the game
+        // does.
+        g->map.finalmode = x < WORLD_MIN;
     }
-    // A key west of the world is a room of the final frame, entered in its mode as the game does.
-    m.map.finalmode = x < WORLD_MIN;
+    // Each walk in from a room beyond starts from the game as it stands before any room.
+    const statebundle fresh(*beyond.game);
     m.map.gotoroom(x, y, m.gxgfx, *m.game, m.obj, m.music);
     const reachfacts facts = file.within([&m](const reachkey& k) { return speaksof(k, m); });
     const int tileset = m.map.tileset;
@@ -218,6 +291,9 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
     // no way in or out, so neither an entrance nor anything to reach.
     // A run the reach file says nothing crosses is neither a way in nor one to prove.
     std::vector<exitrun> runs;
+    // A wrapped edge that faces a room open toward it is a way in only: leaving by it brings the
+    // player back in at the other side, so it is nothing to reach.
+    std::set<std::string> inonly;
     std::vector<exitrun> shut;
     std::vector<std::string> shutwhy;
     const std::vector<exitrun> all = roomexits::of(m.map, rows);
@@ -245,6 +321,10 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
         }
         else
         {
+            if (wrapped)
+            {
+                inonly.insert(roomexits::name(r));
+            }
             runs.push_back(r);
         }
     }
@@ -292,7 +372,10 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
     std::set<std::string> unreached;
     for (const exitrun& r : runs)
     {
-        unreached.insert(roomexits::name(r));
+        if (!inonly.count(roomexits::name(r)))
+        {
+            unreached.insert(roomexits::name(r));
+        }
     }
     for (const target& t : targets)
     {
@@ -365,10 +448,11 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
     const auto inroom = [&](Main& g) { return g.game->roomx == x && g.game->roomy == y; };
     // Each search goes on from where the last one left off, until nothing is left to prove.
     // Once nothing is left to prove, a search only has to get somewhere.
-    const auto searchfrom = [&](const roomstart& e, const std::string& name)
+    const auto searchfrom =
+        [&](const roomstart& e, const std::string& name, const motion& moving = {})
     {
         gotsomewhere = false;
-        enter(game, x, y, e, played, tileset);
+        enter(game, x, y, e, played, tileset, moving);
         if (inhazard(m))
         {
             report.push_back(room + name + " stands in a hazard: no way in");
@@ -389,6 +473,16 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
                               std::to_string(int(s.y)) + ")");
         }
     }
+    // The side entrances, judged once the searches from every entrance have proved what they can.
+    struct sideway
+    {
+        exitrun run;
+        roomstart at;
+        std::string name;
+    };
+    std::vector<sideway> sides;
+    const std::string BLIND = " is a blind drop: every path from it dies or reaches no exit, "
+                              "figure, token or teleporter";
     for (const exitrun& r : runs)
     {
         const bool faces =
@@ -405,16 +499,27 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
         for (size_t k = 0; k < ways.size(); k++)
         {
             const std::string name = roomexits::entrancename(r, k);
-            // A walker coming in from the side can turn back the way it came; a fall or a rise
-            // through a top or bottom run cannot, so that is where a blind drop can be.
             const bool vertical = r.side == 'T' || r.side == 'B';
+            if (!vertical)
+            {
+                sides.push_back({r, ways[k], name});
+            }
             if ((vertical || exhaustive || !unreached.empty()) && !searchfrom(ways[k], name) &&
                 vertical)
             {
-                report.push_back(room + name +
-                                 " is a blind drop: every path from it dies or reaches no exit, "
-                                 "figure, token or teleporter");
+                report.push_back(room + name + BLIND);
             }
+        }
+    }
+    // A walker comes in from the side with the speed it carries, and the search from there
+    // judges a side entrance (standing still at it above only helps prove what is reached). By
+    // now most searches only have to get somewhere.
+    for (const sideway& s : sides)
+    {
+        const std::optional<arrival> walkedin = arrive(beyond, fresh, x, y, s.run, s.at);
+        if (walkedin && !searchfrom(walkedin->at, s.name, walkedin->moving))
+        {
+            report.push_back(room + s.name + BLIND);
         }
     }
     for (const exitrun& r : runs)

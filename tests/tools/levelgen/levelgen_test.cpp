@@ -65,11 +65,11 @@ TEST(Levelgen, AChangeSetsItsFlagsAndWaitsOnThemInItsRoom)
     // rooms to be entered.
     EXPECT_NE(doc.find("<script>hello:|flag(3,on)|flag(4,on)|say(1)|Anyone there?|"
                        "lamp:|say(1)|The lamp is on.|"
-                       "change_1_0:|ifflag(3,change_1_0_1)|change_1_0_1:|warpdir(2,1,2)|"
-                       "change_4_4:|ifflag(3,change_4_4_1)|change_4_4_1:|ifflag(4,change_4_4_2)|"
-                       "change_4_4_2:|destroy(gravitylines)</script>"),
+                       "change_0_0:|ifflag(3,change_0_0_1)|change_0_0_1:|ifflag(4,change_0_0_2)|"
+                       "change_0_0_2:|destroy(gravitylines)|"
+                       "change_4_4:|ifflag(3,change_4_4_1)|change_4_4_1:|warpdir(5,5,2)</script>"),
               std::string::npos);
-    for (const char* box : {"x=\"40\" y=\"0\" t=\"19\" p1=\"40\" p2=\"30\"",
+    for (const char* box : {"x=\"0\" y=\"0\" t=\"19\" p1=\"40\" p2=\"30\"",
                             "x=\"160\" y=\"120\" t=\"19\" p1=\"40\" p2=\"30\""})
     {
         EXPECT_NE(doc.find(box), std::string::npos) << box;
@@ -79,10 +79,10 @@ TEST(Levelgen, AChangeSetsItsFlagsAndWaitsOnThemInItsRoom)
     geninputs here = in;
     here.scriptlines = {"hello:", "squeak(on)"};
     here.brief.changes.resize(1);
-    here.brief.changes[0].x = 0;
     const std::string made = generated(here);
-    EXPECT_NE(made.find("<script>hello:|flag(3,on)|squeak(on)|ifflag(3,change_0_0)|change_0_0:|"
-                        "ifflag(3,change_0_0_1)|change_0_0_1:|warpdir(1,1,2)</script>"),
+    EXPECT_NE(made.find("<script>hello:|flag(3,on)|flag(4,on)|squeak(on)|ifflag(3,change_0_0)|"
+                        "change_0_0:|ifflag(3,change_0_0_1)|change_0_0_1:|ifflag(4,change_0_0_2)|"
+                        "change_0_0_2:|destroy(gravitylines)</script>"),
               std::string::npos);
 
     // A flag set by a script no file begins, or by one nothing in the level runs.
@@ -95,7 +95,7 @@ TEST(Levelgen, AChangeSetsItsFlagsAndWaitsOnThemInItsRoom)
     for (const auto& f : faults)
     {
         geninputs bad = in;
-        bad.brief.changes[1].setters[1].second = f.script;
+        bad.brief.changes[0].setters[1].second = f.script;
         std::string out;
         const auto e = genlevel::generate(bad, out);
         ASSERT_TRUE(e) << f.script;

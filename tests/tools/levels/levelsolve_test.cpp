@@ -174,7 +174,7 @@ TEST(levelsolve, theroutetakesthetrinketfirstanditsreplayendsonthelevellist)
 
     const int frames = run.frame - 1;
     levelreplay replay;
-    ASSERT_EQ(levelreplay::play(level, SLOT, solver.input, frames, replay), std::nullopt);
+    ASSERT_EQ(levelreplay::play(level, SLOT, solver.input, frames, replay, true), std::nullopt);
     EXPECT_TRUE(replay.onlevellist);
     EXPECT_EQ(replay.statsname, std::to_string(SLOT));
     EXPECT_EQ(replay.statsscore, 3);
@@ -183,6 +183,18 @@ TEST(levelsolve, theroutetakesthetrinketfirstanditsreplayendsonthelevellist)
     ASSERT_EQ(replay.stays.size(), 1u);
     EXPECT_EQ(replay.stays[0].frames, frames);
     EXPECT_FALSE(replay.samples.empty());
+    EXPECT_TRUE(std::any_of(replay.samples.begin(), replay.samples.end(),
+                            [](const ratingsample& s) { return s.window > 0; }));
+
+    // Unrated, the replay reads no sample and measures no window, and the rest is the same.
+    levelreplay plain;
+    ASSERT_EQ(levelreplay::play(level, SLOT, solver.input, frames, plain), std::nullopt);
+    EXPECT_TRUE(plain.samples.empty());
+    EXPECT_TRUE(plain.digests == replay.digests);
+    EXPECT_EQ(plain.stays[0].frames, replay.stays[0].frames);
+    EXPECT_EQ(plain.longeststretch, replay.longeststretch);
+    EXPECT_EQ(plain.takings.size(), replay.takings.size());
+    EXPECT_EQ(plain.statsscore, replay.statsscore);
 }
 
 TEST(levelsolve, thewaytotheothercrewmatepassesthelastoneby)
@@ -202,17 +214,35 @@ TEST(levelsolve, thewaytotheothercrewmatepassesthelastoneby)
     EXPECT_EQ(run.game->game->deathcounts, 0);
 }
 
-TEST(levelsolve, acrewmateinthewallisnamedasunreachable)
+TEST(levelsolve, alevelwithnowaythroughisrefusednamingthetarget)
 {
     tempfolder folder;
-    const std::string level = hallwith(folder, START + object(0, 10, 15, 3));
-    headlessgame run("");
-    started(run, level);
-    levelsolver solver(run);
-    solver.limit = 20000;
-    const auto error = solver.solve();
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->rfind("no way to crewmate 0 in room (0,0) from room (0,0)", 0), 0u) << *error;
+    const std::string wall = hallwith(folder, START + object(0, 10, 15, 3));
+    // The passage's only way through waits at its start, where the second lift comes down: at
+    // a walk it is a level, at safe waits none.
+    const std::string unsafe = DATA + "nosafewait.xml";
+    const std::string none = "no way to crewmate 0 in room (0,0) from room (0,0) at frame 1";
+    struct
+    {
+        std::string level;
+        bool safewaits;
+        std::string refused;
+    } cases[] = {
+        {wall, false, none},
+        {unsafe, false, ""},
+        {unsafe, true, none},
+    };
+    for (const auto& c : cases)
+    {
+        headlessgame run("");
+        started(run, c.level);
+        levelsolver solver(run);
+        solver.limit = 20000;
+        solver.safewaits = c.safewaits;
+        solver.margins = levelsolver::FORGIVING;
+        const auto error = solver.solve();
+        EXPECT_EQ(error.value_or(""), c.refused) << c.level << " safe " << c.safewaits;
+    }
 }
 
 TEST(levelrating, eachapproachflipwaitandsqueezecountsonce)
@@ -421,7 +451,7 @@ TEST(levelsolve, awaitisheldonlywherestandingstillsurvivesthefigures)
         solver.safewaits = safe;
         ASSERT_EQ(solver.solve(), std::nullopt) << safe;
         levelreplay replay;
-        ASSERT_EQ(levelreplay::play(level, SLOT, solver.input, run.frame - 1, replay),
+        ASSERT_EQ(levelreplay::play(level, SLOT, solver.input, run.frame - 1, replay, true),
                   std::nullopt);
         const std::vector<levelrating::wait> waits = levelrating::waits(replay.samples);
         EXPECT_EQ(waits.empty(), safe);

@@ -194,6 +194,32 @@ TEST(roomproof, blinddropfails)
     EXPECT_EQ(roomproof::prove(114, 104, 20000), std::vector<std::string>());
 }
 
+// A walker comes in from the side with the speed it carries: walking in from the empty room west
+// of it into the corridor of the fixture (58,60), the player meets the guard standing just inside
+// whatever is held, and both ways in are named.
+TEST(roomproof, sideblinddropfails)
+{
+    roomrows::current = &fixturerooms;
+    const auto report = roomproof::prove(58, 60, 20000);
+    roomrows::current = &gamerooms;
+    for (const std::string end : {"foot", "head"})
+    {
+        const std::string drop = "(58,60): exit L 13-16 at its " + end +
+                                 " is a blind drop: every path from it dies or reaches no exit, "
+                                 "figure, token or teleporter";
+        EXPECT_NE(std::find(report.begin(), report.end(), drop), report.end())
+            << testing::PrintToString(report);
+    }
+}
+
+// Only a real arrival is judged: the right foot of (113,113) stands over floor spikes, and the
+// floor of (114,113) beyond it is spikes all along, so nobody walks in there alive. Standing
+// still at that foot, every path would die; the room proves whole.
+TEST(roomproof, sideentrancenobodyarrivesbyisnotjudged)
+{
+    EXPECT_EQ(roomproof::prove(113, 113, 20000), std::vector<std::string>());
+}
+
 // A world room is searched with the world's tile set, in which the laboratory's spikes kill.
 TEST(roomproof, laboratoryspikekillsinthesearch)
 {
