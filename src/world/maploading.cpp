@@ -1,6 +1,6 @@
 // Room loading: resets the room, has the area's level data push the rows and create the room's
 // objects, parses the rows, sets sheet, background and wrap by area or enters a tower, and adds
-// the blocks from tiles and the rescued crewmates that stand about the world.
+// the blocks from tiles and then the objects a room's source makes after them.
 #include "world/mapclass.h"
 
 #include "entities/entityclass.h"
@@ -47,48 +47,6 @@ const challengeobject CHALLENGE_OBJECTS[] = {
     {ENTITY_GRAVITY_LINE_VERTICAL, 219, 344, 56},   {ENTITY_GRAVITY_LINE_HORIZONTAL, 224, 332, 48},
     {ENTITY_GRAVITY_LINE_HORIZONTAL, 56, 212, 144}, {ENTITY_GRAVITY_LINE_HORIZONTAL, 32, 20, 96},
     {ENTITY_GRAVITY_LINE_HORIZONTAL, 72, 156, 200}};
-
-bool rescued(const gameclass& game, int crew)
-{
-    return crew < int(game.crewstats.size()) && game.crewstats[crew];
-}
-
-struct storycrewmate
-{
-    int roomx;
-    int roomy;
-    bool (*present)(const gameclass& game);
-    int x;
-    int y;
-    int crew;
-    int colour;
-    rect zone;
-};
-
-// Rescued crewmates wait about the world until the story moves them on; each stands in its talk
-// zone. Those of the rooms drawn so far are objects of their sources ("objects after").
-const storycrewmate STORY_CREWMATES[] = {
-    {107,
-     100,
-     [](const gameclass& g) { return rescued(g, CREW_RED) && !rescued(g, CREW_BLUE); },
-     140,
-     137,
-     CREW_RED,
-     COL_CREW_RED,
-     {108, 0, 96, 240}}};
-
-void placestorycrewmates(int x, int y, gameclass& game, entityclass& obj)
-{
-    for (const storycrewmate& s : STORY_CREWMATES)
-    {
-        if (s.roomx != x || s.roomy != y || !s.present(game))
-        {
-            continue;
-        }
-        obj.createentity(game, s.x, s.y, ENTITY_CREWMAN, s.colour, 0, AI_FACEPLAYER);
-        obj.createblock(ACTIVITY, s.zone.x, s.zone.y, s.zone.w, s.zone.h, s.crew);
-    }
-}
 
 void facetheplayer(entityclass& obj)
 {
@@ -208,10 +166,6 @@ void mapclass::loadlevel(int x, int y, gxgraphicsclass& gfx, gameclass& game, en
     if (!custommode)
     {
         roomrows::loadafter(x, y, game, obj);
-    }
-    if (world)
-    {
-        placestorycrewmates(x, y, game, obj);
     }
     facetheplayer(obj);
 }

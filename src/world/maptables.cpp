@@ -13,11 +13,11 @@ namespace
 {
 // The cells of the teleporters of rooms not yet built from a source; the sources give the rest,
 // and the map numbers them all in order of column, then row.
-const point TELEPORTER_CELLS[] = {{2, 4}, {11, 4}, {15, 0}, {17, 17}, {18, 1}};
+const point TELEPORTER_CELLS[] = {{11, 4}, {15, 0}, {17, 17}, {18, 1}};
 
 // The trinkets of rooms not yet built from a source, by collect index; trinkets 7 and 8 are in
 // the tower, which spans its whole column.
-const compiledcell TRINKET_CELLS[] = {{7, 9, 2}, {8, 9, 16}, {10, 7, 18}, {11, 6, 1}, {12, 17, 3}};
+const compiledcell TRINKET_CELLS[] = {{7, 9, 2}, {8, 9, 16}, {11, 6, 1}, {12, 17, 3}};
 
 struct rgb
 {

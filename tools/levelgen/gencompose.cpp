@@ -634,12 +634,10 @@ std::optional<std::string> gencompose::room(int r, int attempt, genroom& out)
         return "no block of its target rating " + std::to_string(route.target[r]);
     }
     paint(out);
-    if (route.onroute[r])
+    // Every live room may take a name, and a name covers the last tile row.
+    if (auto e = footer(out))
     {
-        if (auto e = footer(out))
-        {
-            return "named, it has " + *e;
-        }
+        return "named, it has " + *e;
     }
     return landings(m, r, out);
 }

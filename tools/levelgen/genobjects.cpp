@@ -46,7 +46,7 @@ public:
         rec.enemytype = region.enemytype;
         rec.platv = region.platv;
         rec.warpdir = m.warpdir[r];
-        name(r, cells, rec, region);
+        name(cells, rec, region);
         bool enemybox = false;
         bool platbox = false;
         for (size_t i = 0; i < cells.pieces.size(); i++)
@@ -83,7 +83,7 @@ public:
     }
 
 private:
-    void name(int r, const genroom& cells, genrecord& rec, const genregion& region)
+    void name(const genroom& cells, genrecord& rec, const genregion& region)
     {
         const genpiece& first = cells.pieces.front().variant;
         if (first.set && !first.title.empty())
@@ -91,8 +91,10 @@ private:
             rec.name = first.title;
             return;
         }
+        // Every live room takes a name while its region's list lasts, on the route or off it: a
+        // player may wander into any of them, and so may a route the generator did not plan.
         size_t& next = namesused[region.key];
-        if (route.onroute[r] && next < region.names.size())
+        if (next < region.names.size())
         {
             rec.name = region.names[next++];
         }

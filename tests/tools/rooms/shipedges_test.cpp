@@ -89,11 +89,12 @@ bool waitsforanotherarea(const roomkey& from, char side)
     return (from.first == 100 && side == 'L') || (from == roomkey(101, 116) && side == 'R');
 }
 
-// The warp zone and the east edge south of the laboratory are drawn later: a way into one of
-// their cells may lead nowhere yet.
+// The warp zone, the laboratory and the east edge south of the laboratory are drawn later: a way
+// into one of their cells may lead nowhere yet.
 bool drawnlater(const Main& m, const roomkey& r)
 {
-    return m.map.area(r.first, r.second) == AREA_WARPZONE || eastedgeroom(r);
+    const int area = m.map.area(r.first, r.second);
+    return area == AREA_WARPZONE || area == AREA_LAB || eastedgeroom(r);
 }
 
 const char* const EASTTABLES[] = {"elephant-cave-and-station-side.txt", "world-north-east.txt",
