@@ -13,17 +13,6 @@
 
 namespace
 {
-struct roomsong
-{
-    int x;
-    int y;
-    int song;
-};
-
-// World cells without a source that start their song on entry; every other room starts the song
-// its source names, or keeps the one that plays.
-const roomsong ROOM_SONGS[] = {{102, 116, SONG_LAB}, {102, 117, SONG_LAB}, {101, 117, SONG_LAB}};
-
 // The tower's song is the story's rule for its column and the room at its foot, in flip mode its
 // own; the empty cell under the third trial's start keeps that room's songs.
 int songofroom(int x, int y, bool flipmode, bool timetrial, const gameclass& game,
@@ -37,16 +26,10 @@ int songofroom(int x, int y, bool flipmode, bool timetrial, const gameclass& gam
     {
         return timetrial ? SONG_MAINTHEME : SONG_OVERWORLD;
     }
+    // Every other room starts the song its source names, or keeps the one that plays.
     if (roomrows::find(x, y))
     {
         return roomrows::song(x, y, game, obj);
-    }
-    for (const roomsong& s : ROOM_SONGS)
-    {
-        if (s.x == x && s.y == y)
-        {
-            return s.song;
-        }
     }
     return -1;
 }

@@ -17,7 +17,7 @@ const point TELEPORTER_CELLS[] = {{11, 4}, {17, 17}};
 
 // The trinkets of rooms not yet built from a source, by collect index; trinkets 7 and 8 are in
 // the tower, which spans its whole column.
-const compiledcell TRINKET_CELLS[] = {{7, 9, 2}, {8, 9, 16}, {9, 2, 18}, {11, 6, 1}};
+const compiledcell TRINKET_CELLS[] = {{7, 9, 2}, {8, 9, 16}, {11, 6, 1}};
 
 struct rgb
 {
