@@ -158,26 +158,36 @@ inline group groupkind(const uint32_t* s)
 #endif
 
 // Sprites and layers are mostly runs of solid or of clear pixels: test eight at a time and copy
-// or skip the whole group; a mixed group takes the same blend for all eight.
-void overrow(uint32_t* d, const uint32_t* s, int n)
+// or skip the whole group; a mixed group takes the same blend for all eight. With filled, the
+// fill is laid first wherever the group is not solid. Returns where the whole groups end.
+template <bool filled> int overgroups(uint32_t* d, const uint32_t* s, int n, uint32_t under)
 {
     constexpr int GROUP = 8;
     int i = 0;
     for (; i + GROUP <= n; i += GROUP)
     {
-        switch (groupkind(s + i))
+        const group kind = groupkind(s + i);
+        if (kind == group::solid)
         {
-        case group::solid:
             std::memcpy(d + i, s + i, GROUP * sizeof(uint32_t));
-            break;
-        case group::mixed:
+            continue;
+        }
+        if constexpr (filled)
+        {
+            std::fill_n(d + i, GROUP, under);
+        }
+        if (kind == group::mixed)
+        {
             overfour(d + i, s + i);
             overfour(d + i + 4, s + i + 4);
-            break;
-        case group::clear:
-            break;
         }
     }
+    return i;
+}
+
+void overrow(uint32_t* d, const uint32_t* s, int n)
+{
+    int i = overgroups<false>(d, s, n, 0);
     for (; i + 4 <= n; i += 4)
     {
         overfour(d + i, s + i);
@@ -390,25 +400,7 @@ void blit(surface& dst, const surface& src, const rect& r, int factor, int dx, i
 // the source is copied, and only where it is not is the fill laid first.
 void overfilledrow(uint32_t* d, const uint32_t* s, int n, uint32_t under)
 {
-    constexpr int GROUP = 8;
-    int i = 0;
-    for (; i + GROUP <= n; i += GROUP)
-    {
-        switch (groupkind(s + i))
-        {
-        case group::solid:
-            std::memcpy(d + i, s + i, GROUP * sizeof(uint32_t));
-            break;
-        case group::mixed:
-            std::fill_n(d + i, GROUP, under);
-            overfour(d + i, s + i);
-            overfour(d + i + 4, s + i + 4);
-            break;
-        case group::clear:
-            std::fill_n(d + i, GROUP, under);
-            break;
-        }
-    }
+    const int i = overgroups<true>(d, s, n, under);
     std::fill(d + i, d + n, under);
     overrow(d + i, s + i, n - i);
 }
