@@ -47,6 +47,26 @@ bool roomexits::slot(const exitrun& r)
     return r.last - r.first < (r.side == 'L' || r.side == 'R' ? 2 : 1);
 }
 
+bool roomexits::closedbyblock(const exitrun& r, const entityclass& obj, int rows)
+{
+    // The run's edge cells as a strip one cell deep, in the room's pixels.
+    const bool side = r.side == 'L' || r.side == 'R';
+    const int x0 = side ? (r.side == 'L' ? 0 : 312) : 8 * r.first;
+    const int x1 = side ? x0 + 8 : 8 * (r.last + 1);
+    const int y0 = side ? 8 * r.first : (r.side == 'T' ? 0 : 8 * (rows - 1));
+    const int y1 = side ? 8 * (r.last + 1) : y0 + 8;
+    for (int i = 0; i < obj.nblocks; i++)
+    {
+        const blockclass& b = obj.blocks[i];
+        if (b.active && (b.type == BLOCK || b.type == DAMAGE) && b.rect.x <= x0 &&
+            b.rect.x + b.rect.w >= x1 && b.rect.y <= y0 && b.rect.y + b.rect.h >= y1)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<roomstart> roomexits::entrances(const exitrun& r, int rows)
 {
     const double x = r.side == 'L' ? -8 : r.side == 'R' ? 300 : 8 * (r.first + r.last) / 2 - 8;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "entities/entclass.h"
+#include "entities/entityclass.h"
 #include "rooms/reachfacts.h"
 #include "world/mapclass.h"
 
@@ -28,6 +29,9 @@ public:
     static std::string name(const exitrun& r);
     // Narrower than the player (two cells of a side, one of the top or bottom): no way through.
     static bool slot(const exitrun& r);
+    // One of the room's own wall or deadly blocks covers the run's edge cells along its whole
+    // length (a time trial's wall, a kill band along a top): no way through either.
+    static bool closedbyblock(const exitrun& r, const entityclass& obj, int rows);
     // Standing at the foot of a side run with gravity down and hanging at its head with gravity
     // up; falling in through a top run, rising in through a bottom one.
     static std::vector<roomstart> entrances(const exitrun& r, int rows);

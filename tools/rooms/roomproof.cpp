@@ -319,6 +319,11 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
         {
             report.push_back(room + roomexits::name(r) + " is a slot narrower than the player");
         }
+        else if (roomexits::closedbyblock(r, m.obj, rows))
+        {
+            report.push_back(room + roomexits::name(r) +
+                             " is closed by one of the room's blocks along its whole length");
+        }
         else
         {
             if (wrapped)

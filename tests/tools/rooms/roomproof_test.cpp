@@ -329,3 +329,17 @@ TEST(roomproof, authoredtrinketroomproveswhole)
     }
 }
 } // namespace
+
+// A run one of the room's own blocks covers is no way out: in a time trial the wall of the
+// laboratory's front door closes its west run, which is named and asks nothing; out of a trial
+// the same run is an exit like any other, and the room proves whole.
+TEST(roomproof, runclosedbyablockisnamedandasksnothing)
+{
+    const std::string closed =
+        "(102,116): exit L 11-16 is closed by one of the room's blocks along its whole length";
+    const auto trial = [](Main& m) { m.game->intimetrial = true; };
+    const auto intrial = roomproof::prove(102, 116, 20000, {}, trial);
+    EXPECT_NE(std::find(intrial.begin(), intrial.end(), closed), intrial.end())
+        << testing::PrintToString(intrial);
+    EXPECT_EQ(roomproof::prove(102, 116, 20000), std::vector<std::string>());
+}

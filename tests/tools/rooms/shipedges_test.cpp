@@ -3,7 +3,7 @@
 // south and its underground) with the station's ways down into them, leads into a built room or
 // into a world cell that has no room, open air the player falls through. Only the edges that wait
 // for rooms of other areas lead nowhere yet: the left edges of column 100 across the wrap toward
-// column 119, the right edge of (101,116) toward the laboratory, and the edges east of the tower
+// column 119, and the edges east of the tower
 // toward the warp zone and the east edge's rooms still to be drawn. Each exit is walked off, or
 // fallen out of, in the real game, and the player must never be thrown back and forth between two
 // rooms from one frame to the next.
@@ -86,7 +86,7 @@ bool eastedgeroom(const roomkey& r)
 
 bool waitsforanotherarea(const roomkey& from, char side)
 {
-    return (from.first == 100 && side == 'L') || (from == roomkey(101, 116) && side == 'R');
+    return from.first == 100 && side == 'L';
 }
 
 // The warp zone, the laboratory and the east edge south of the laboratory are drawn later: a way
@@ -278,7 +278,8 @@ TEST_P(shipedges, everyexitleadssomewherebuilt)
         // A room that wraps onto itself on an axis has no way out along it.
         const bool wraps = r.side == 'L' || r.side == 'R' ? m.map.warpx : m.map.warpy;
         const bool walked = sides.empty() || sides.find(r.side) != std::string::npos;
-        if (roomexits::slot(r) || wraps || !walked)
+        // A run one of the room's blocks closes (a trial's wall, a kill band) is no way out.
+        if (roomexits::slot(r) || wraps || !walked || roomexits::closedbyblock(r, m.obj, rows))
         {
             continue;
         }
