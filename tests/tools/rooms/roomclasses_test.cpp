@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 
 extern const compiledrooms fixturerooms;
@@ -384,3 +385,24 @@ INSTANTIATE_TEST_SUITE_P(fixtures, roomclasstoken,
                          testing::Values(tokencase{152, 112, 113, 100, 152, 225},
                                          tokencase{200, 112, 114, 102, 0, 107.25}));
 } // namespace
+
+// The laboratory's rooms are told apart by their titles alone: no two alike, each one that fits
+// the footer. The open world's rooms in the same columns show no title.
+TEST(roomclasses, laboratorytitlesarealldifferent)
+{
+    std::set<std::string> seen;
+    for (int i = 0; i < gamerooms.titlecount; i++)
+    {
+        const compiledtitle& t = gamerooms.titles[i];
+        const bool lab = t.x >= 100 && t.x <= 107 && ((t.y >= 100 && t.y <= 104) || t.y >= 115);
+        if (!lab || *t.mode != '\0' || *t.text == '\0')
+        {
+            continue;
+        }
+        const std::string text = t.text;
+        EXPECT_TRUE(seen.insert(text).second) << "(" << t.x << "," << t.y << ") " << text;
+        EXPECT_GE(text.size(), 5u) << text;
+        EXPECT_LE(text.size(), 35u) << text;
+    }
+    EXPECT_FALSE(seen.empty());
+}
