@@ -4,7 +4,8 @@
 // into a world cell that has no room, open air the player falls through. Only the edges that wait
 // for rooms of other areas lead nowhere yet: the left edges of column 100 across the wrap toward
 // column 119, and the edges east of the tower
-// toward the warp zone and the east edge's rooms still to be drawn. Each exit is walked off, or
+// toward the warp zone and the east edge's rooms still to be drawn. The way from (107,109) into
+// the rooms beside the tower, and their ways into the tower and to each other, are walked too. Each exit is walked off, or
 // fallen out of, in the real game, and the player must never be thrown back and forth between two
 // rooms from one frame to the next.
 #include "harness/headlessgame.h"
@@ -40,6 +41,11 @@ std::string named(const roomkey& r)
 
 bool built(const roomkey& r)
 {
+    // The tower's column is one room of its own, the tower.
+    if (r.first == TOWER_COLUMN)
+    {
+        return true;
+    }
     for (int k = 0; k < gamerooms.roomcount; k++)
     {
         if (gamerooms.rooms[k].x == r.first && gamerooms.rooms[k].y == r.second)
@@ -146,6 +152,13 @@ std::vector<edgewalk> walkedrooms()
         {
             walks.push_back({r, ""});
         }
+    }
+    // The tower side: the gallery of (107,109) into (108,109), and every way out of the three
+    // rooms beside the tower.
+    walks.push_back({{107, 109}, "R"});
+    for (const roomkey& r : {roomkey(108, 109), roomkey(110, 104), roomkey(111, 104)})
+    {
+        walks.push_back({r, ""});
     }
     // The station's ways out to the west and down into the open world below it.
     walks.push_back({{111, 114}, "LB"});
