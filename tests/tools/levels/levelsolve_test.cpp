@@ -8,6 +8,7 @@
 #include "levels/levelreplay.h"
 #include "levels/levelroute.h"
 #include "levels/levelsolver.h"
+#include "levels/levelwindow.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -274,6 +275,29 @@ TEST(levelrating, eachapproachflipwaitandsqueezecountsonce)
     const levelrating::counts c = levelrating::count(run);
     EXPECT_EQ(levelrating::describe(c), "passes 2 flips 2 waits 1 gaps 1 timed 0 exact 0 near 2");
     EXPECT_EQ(c.frames, int(run.size()));
+}
+
+TEST(levelrating, theflipwindowsaremeasuredontheplaythatwassampled)
+{
+    tempfolder folder;
+    const std::string level = hallwith(folder, START + object(30, 25, 15, 3));
+    // The walk begins within the first flip's trials and ends after them, so a trial leaves it
+    // pressed: the play must still stand until its own input walks. Each flip of the hall may
+    // come anywhere, the first no earlier than the first frame.
+    const std::string input = "5 BUTTON_96 1\n6 BUTTON_96 0\n12 BUTTON_22 1\n50 BUTTON_22 0\n"
+                              "60 BUTTON_96 1\n61 BUTTON_96 0\n";
+    levelreplay replay;
+    ASSERT_EQ(levelreplay::play(level, SLOT, input, 120, replay, true), std::nullopt);
+    std::vector<std::pair<int, int>> windows;
+    for (const ratingsample& s : replay.samples)
+    {
+        if (s.window > 0)
+        {
+            windows.emplace_back(s.frame, s.window);
+        }
+    }
+    EXPECT_EQ(windows, (std::vector<std::pair<int, int>>{{5, 1 + 4 + levelwindow::REACH},
+                                                         {60, levelwindow::WIDEST}}));
 }
 
 TEST(levelroute, aroomratesitshardeststaynotallitsstaysaddedup)
