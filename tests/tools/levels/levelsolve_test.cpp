@@ -350,6 +350,29 @@ TEST(levelroute, aroomratesitshardeststaynotallitsstaysaddedup)
     EXPECT_NE(log.find("\ntake crewmate 0 in room 2,0 at frame 16\n"), std::string::npos) << log;
 }
 
+TEST(levelroute, aflipasthestaybeginscountsinthatroom)
+{
+    // The player flips on the frame it comes into room 1, and again two frames later.
+    levelmap level;
+    level.width = 2;
+    level.height = 1;
+    levelreplay replay;
+    replay.stays = {{1, 0, 0, 2, false}, {3, 1, 0, 3, false}};
+    for (const auto& [room, flipped] : std::vector<std::pair<int, bool>>{
+             {0, false}, {0, false}, {1, true}, {1, true}, {1, false}})
+    {
+        ratingsample s;
+        s.room = room;
+        s.flipped = flipped;
+        s.hazard = levelrating::FAR;
+        replay.samples.push_back(s);
+    }
+    const levelroute route(level, replay);
+    ASSERT_EQ(route.rooms.size(), 2u);
+    EXPECT_EQ(route.rooms[0].counts.flips, 0);
+    EXPECT_EQ(route.rooms[1].counts.flips, 2);
+}
+
 TEST(levelrating, awaitisonespotkeptwhileafiguremovesandthelogsaysitsplaceandlength)
 {
     // The player's x, frame by frame, while a figure moves: a shuffle on one tile is a wait; a
