@@ -286,6 +286,29 @@ TEST(teleporting, intothestationthearrivalsavesandsaysso)
     EXPECT_NEAR(shown, 25, 1);
 }
 
+// The laboratory's two teleporters, built from their rooms' sources: a journey to each cell sets
+// the player down, and saves, at the disc's position plus (44,44).
+TEST(teleporting, ajourneyintothelaboratoryarrivesatitsdisc)
+{
+    struct journey
+    {
+        int cellx, celly, roomx, roomy, x, y;
+    };
+    for (const journey& j : {journey{7, 15, 107, 115, 136, 96}, journey{2, 4, 102, 104, 120, 112}})
+    {
+        tempfolder dir;
+        playsession s(dir.path);
+        enterworldroom(s.m, 102, 111, 150, 100, 0);
+        s.game.teleport_to_x = j.cellx;
+        s.game.teleport_to_y = j.celly;
+        s.game.teleport_to_new_area = true;
+        s.run.step();
+        EXPECT_EQ(std::pair(s.game.roomx, s.game.roomy), std::pair(j.roomx, j.roomy));
+        EXPECT_EQ(std::pair(s.game.saverx, s.game.savery), std::pair(j.roomx, j.roomy));
+        EXPECT_EQ(std::pair(s.game.savex, s.game.savey), std::pair(j.x, j.y));
+    }
+}
+
 TEST(teleporting, asavethatfailsshowsnoboxandajourneywithoutaplayerstillarrives)
 {
     for (const bool player : {true, false})
