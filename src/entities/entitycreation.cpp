@@ -632,12 +632,6 @@ void entityclass::setenemyroom(int t, int rx, int ry)
     switch (rn(rx - 100, ry - 100))
     {
     // The final frame.
-    case rn(43 - 100, 52 - 100):
-        look(e, 48, 9, 5, 16, 16);
-        break;
-    case rn(44 - 100, 52 - 100):
-        look(e, 164, 7, 1, 16, 16);
-        break;
     case rn(43 - 100, 56 - 100):
     case rn(45 - 100, 56 - 100):
         look(e, 88, 21, 1, 16, 16);

@@ -2,15 +2,14 @@
 // the rooms east of the tower (the elephant cave and the station's sides, the north-east maze, the
 // south and its underground, the east edge) with the station's ways down into them, leads into a
 // built room or into a world cell that has no room, open air the player falls through. Only the
-// ways into the rooms of the laboratory and of the secret laboratory still to be drawn lead
-// nowhere yet. Each exit is walked off, or fallen out of, in the real game, and the player must
-// never be thrown back and forth between two rooms from one frame to the next.
+// ways into the rooms of the secret laboratory still to be drawn lead nowhere yet. Each exit is
+// walked off, or fallen out of, in the real game, and the player must never be thrown back and
+// forth between two rooms from one frame to the next.
 #include "harness/headlessgame.h"
 #include "harness/playstart.h"
 #include "leveldata/roomrows.h"
 #include "rooms/roomexits.h"
 #include "rooms/roomexpect.h"
-#include "world/worldconstants.h"
 
 #include <gtest/gtest.h>
 
@@ -75,18 +74,12 @@ bool fromtable(const roomexpect& e, const std::string& table)
            e.file.compare(e.file.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// The rooms of the secret laboratory and its surroundings, which are drawn later.
+// The rooms of the secret laboratory and its surroundings, which are drawn later: a way into one
+// of their cells may lead nowhere yet.
 bool secretlabroom(const roomkey& r)
 {
     const roomexpect* e = tables().findany(r.first, r.second);
     return e && !e->empty && fromtable(*e, "secretlab.txt");
-}
-
-// The laboratory and the secret laboratory are drawn later: a way into one of their cells may
-// lead nowhere yet.
-bool drawnlater(const Main& m, const roomkey& r)
-{
-    return m.map.area(r.first, r.second) == AREA_LAB || secretlabroom(r);
 }
 
 const char* const EASTTABLES[] = {"elephant-cave-and-station-side.txt", "world-north-east.txt",
@@ -219,7 +212,7 @@ leaving leave(const roomkey& room, const exitrun& r, const walkoff& w)
         {
             out.fault = what + "left into " + named(next) + ", which is not the room beyond";
         }
-        else if (!built(next) && !openair(next) && drawnlater(m, next))
+        else if (!built(next) && !openair(next) && secretlabroom(next))
         {
             // What lies beyond is the other area's to build.
             out.left = true;
