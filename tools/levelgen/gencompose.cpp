@@ -521,9 +521,9 @@ private:
                              [&](int r) { return near[r] >= 0 && near[r] <= REPEAT_DISTANCE; });
             // A variant in as many rooms as the level's variety allows gives way to any other,
             // however far off its last use; the plain shared blocks are not held to that.
-            const bool spare = unused || genstats::shares(v.piece) ||
-                               std::set<int>(it->second.begin(), it->second.end()).size() <
-                                   size_t(most);
+            const bool spare =
+                unused || genstats::shares(v.piece) ||
+                std::set<int>(it->second.begin(), it->second.end()).size() < size_t(most);
             // Larger first; of the same size, the one that opens least where nothing asks.
             const int score = (spare ? 2000 : 0) + (fresh ? 1000 : 0) +
                               v.piece.width * v.piece.height * 10 - EXTRA_COST * f.extras +
