@@ -1,16 +1,16 @@
 // Every way out of the ship and of the rooms built around it (world columns 100 to 104), and of
 // the rooms east of the tower (the elephant cave and the station's sides, the north-east maze, the
-// south and its underground, the east edge) with the station's ways down into them, leads into a
-// built room or into a world cell that has no room, open air the player falls through. Only the
-// ways into the rooms of the laboratory and of the secret laboratory still to be drawn lead
-// nowhere yet. Each exit is walked off, or fallen out of, in the real game, and the player must
-// never be thrown back and forth between two rooms from one frame to the next.
+// south and its underground, the east edge) with the station's ways down into them, and of the
+// three rooms beside the tower with the way into them from (107,109), leads into a built room, the
+// tower, or a world cell that has no room, open air the player falls through. Only the ways into
+// the rooms of the secret laboratory still to be drawn lead nowhere yet. Each exit is walked off,
+// or fallen out of, in the real game, and the player must never be thrown back and forth between
+// two rooms from one frame to the next.
 #include "harness/headlessgame.h"
 #include "harness/playstart.h"
 #include "leveldata/roomrows.h"
 #include "rooms/roomexits.h"
 #include "rooms/roomexpect.h"
-#include "world/worldconstants.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +38,11 @@ std::string named(const roomkey& r)
 
 bool built(const roomkey& r)
 {
+    // The tower's column is one room of its own, the tower.
+    if (r.first == TOWER_COLUMN)
+    {
+        return true;
+    }
     for (int k = 0; k < gamerooms.roomcount; k++)
     {
         if (gamerooms.rooms[k].x == r.first && gamerooms.rooms[k].y == r.second)
@@ -75,18 +80,12 @@ bool fromtable(const roomexpect& e, const std::string& table)
            e.file.compare(e.file.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// The rooms of the secret laboratory and its surroundings, which are drawn later.
+// The rooms of the secret laboratory and its surroundings, which are drawn later: a way into one
+// of their cells may lead nowhere yet.
 bool secretlabroom(const roomkey& r)
 {
     const roomexpect* e = tables().findany(r.first, r.second);
     return e && !e->empty && fromtable(*e, "secretlab.txt");
-}
-
-// The laboratory and the secret laboratory are drawn later: a way into one of their cells may
-// lead nowhere yet.
-bool drawnlater(const Main& m, const roomkey& r)
-{
-    return m.map.area(r.first, r.second) == AREA_LAB || secretlabroom(r);
 }
 
 const char* const EASTTABLES[] = {"elephant-cave-and-station-side.txt", "world-north-east.txt",
@@ -138,6 +137,13 @@ std::vector<edgewalk> walkedrooms()
         {
             walks.push_back({r, ""});
         }
+    }
+    // The tower side: the gallery of (107,109) into (108,109), and every way out of the three
+    // rooms beside the tower.
+    walks.push_back({{107, 109}, "R"});
+    for (const roomkey& r : {roomkey(108, 109), roomkey(110, 104), roomkey(111, 104)})
+    {
+        walks.push_back({r, ""});
     }
     // The station's ways out to the west and down into the open world below it.
     walks.push_back({{111, 114}, "LB"});
@@ -219,7 +225,7 @@ leaving leave(const roomkey& room, const exitrun& r, const walkoff& w)
         {
             out.fault = what + "left into " + named(next) + ", which is not the room beyond";
         }
-        else if (!built(next) && !openair(next) && drawnlater(m, next))
+        else if (!built(next) && !openair(next) && secretlabroom(next))
         {
             // What lies beyond is the other area's to build.
             out.left = true;
