@@ -13,7 +13,7 @@ namespace
 {
 // The cells of the teleporters of rooms not yet built from a source; the sources give the rest,
 // and the map numbers them all in order of column, then row.
-const point TELEPORTER_CELLS[] = {{11, 4}, {17, 17}};
+const point TELEPORTER_CELLS[] = {{11, 4}};
 
 // The trinkets of rooms not yet built from a source, by collect index; trinkets 7 and 8 are in
 // the tower, which spans its whole column.

@@ -224,7 +224,7 @@ private:
 
     bool cell(const std::string& word, const genpiece& p, genslot& s)
     {
-        return gensource::pair(word, ',', 0, p.columns() - 1, s.c, s.r) && s.r < p.cellrows();
+        return gensource::pair(word, ',', 0, p.columns() - 1, p.cellrows() - 1, s.c, s.r);
     }
 
     // The arguments after the cell, by kind; false when they do not fit it.

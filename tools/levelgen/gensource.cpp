@@ -104,7 +104,13 @@ bool gensource::number(const std::string& word, int low, int high, int& out)
 
 bool gensource::pair(const std::string& word, char separator, int low, int high, int& a, int& b)
 {
+    return pair(word, separator, low, high, high, a, b);
+}
+
+bool gensource::pair(const std::string& word, char separator, int low, int higha, int highb, int& a,
+                     int& b)
+{
     const auto cut = word.find(separator);
-    return cut != std::string::npos && number(word.substr(0, cut), low, high, a) &&
-           number(word.substr(cut + 1), low, high, b);
+    return cut != std::string::npos && number(word.substr(0, cut), low, higha, a) &&
+           number(word.substr(cut + 1), low, highb, b);
 }

@@ -32,4 +32,7 @@ public:
     static bool number(const std::string& word, int low, int high, int& out);
     // "A,B" or "AxB" (by the separator) of whole numbers in [low, high].
     static bool pair(const std::string& word, char separator, int low, int high, int& a, int& b);
+    // The same with A in [low, higha] and B in [low, highb]: a cell of a grid that is not square.
+    static bool pair(const std::string& word, char separator, int low, int higha, int highb, int& a,
+                     int& b);
 };

@@ -178,19 +178,21 @@ ratingsample levelrating::sample(Main& m, int room)
     return s;
 }
 
-levelrating::counts levelrating::count(const std::vector<ratingsample>& samples)
+levelrating::counts levelrating::count(const std::vector<ratingsample>& samples,
+                                       const ratingsample* previous)
 {
     counts c;
     for (size_t i = 0; i < samples.size(); i++)
     {
         const ratingsample& s = samples[i];
         const ratingsample* before = i > 0 ? &samples[i - 1] : nullptr;
+        const ratingsample* turned = i > 0 ? before : previous;
         c.frames++;
         if (s.hazard <= NEAR && (!before || before->hazard > NEAR))
         {
             c.passes++;
         }
-        if (before && s.flipped != before->flipped)
+        if (turned && s.flipped != turned->flipped)
         {
             c.flips++;
         }

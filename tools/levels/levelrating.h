@@ -87,8 +87,11 @@ public:
 
     // The present frame, the player in room `room`.
     static ratingsample sample(Main& m, int room);
-    // The events of a run of samples, in frame order.
-    static counts count(const std::vector<ratingsample>& samples);
+    // The events of a run of samples, in frame order. A flip is a turn of gravity from the
+    // sample before, which for the run's first is `previous`, the play's sample before the run
+    // (a stay in a room begins with a flip when the player flips as it comes in).
+    static counts count(const std::vector<ratingsample>& samples,
+                        const ratingsample* previous = nullptr);
     // The waits of a run of samples, in frame order.
     static std::vector<wait> waits(const std::vector<ratingsample>& samples);
     // 1 to 5.

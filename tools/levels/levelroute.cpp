@@ -106,7 +106,7 @@ void levelroute::rate()
             roomrating& r = byroom[room];
             r.room = room;
             r.stays++;
-            add(r.counts, levelrating::count(stay));
+            add(r.counts, levelrating::count(stay, from > 0 ? &replay.samples[from - 1] : nullptr));
             r.rating = std::max(r.rating, ratestay(stay));
             for (const ratingsample& s : stay)
             {

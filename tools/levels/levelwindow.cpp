@@ -30,6 +30,18 @@ size_t releaseof(const std::vector<headlessgame::inputevent>& events, size_t pre
     return events.size();
 }
 
+// Whether the player is where the sample found it.
+bool sameplace(headlessgame& run, const ratingsample& s)
+{
+    const int p = run.game->obj.getplayer();
+    if (p < 0)
+    {
+        return false;
+    }
+    const entclass& e = run.game->obj.entities[p];
+    return int(e.xp) + e.cx == s.x && int(e.yp) + e.cy == s.y;
+}
+
 class trials
 {
 public:
@@ -122,10 +134,17 @@ std::optional<std::string> levelwindow::measure(const std::string& file, int ind
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const auto& a, const auto& b) { return a.frame < b.frame; });
     std::map<int, int> windows;
+    // Every control the input touches, let go until it is pressed: a trial presses controls
+    // ahead of the play, and the play must find them as its own input left them.
     std::map<std::string, double> held;
+    for (const headlessgame::inputevent& e : sorted)
+    {
+        held[e.control] = 0;
+    }
     trials tried(run, sorted);
     size_t next = 0;
     size_t ahead = 0;
+    size_t read = 0;
     for (int n = 0; n < frames; n++)
     {
         const int frame = run.frame;
@@ -145,6 +164,15 @@ std::optional<std::string> levelwindow::measure(const std::string& file, int ind
             held[sorted[next].control] = sorted[next].value;
         }
         run.step();
+        // The windows are those of the play that was sampled, or of none.
+        while (read < samples.size() && samples[read].frame < frame)
+        {
+            read++;
+        }
+        if (read < samples.size() && samples[read].frame == frame && !sameplace(run, samples[read]))
+        {
+            return "the flip trials left the play changed at frame " + std::to_string(frame);
+        }
     }
     for (ratingsample& s : samples)
     {

@@ -21,7 +21,9 @@ public:
     static constexpr int WIDEST = 2 * REACH + 1;
 
     // Plays the input on the level for `frames` frames in a fresh game and sets the window of
-    // each sample of a frame on which a press came.
+    // each sample of a frame on which a press came. The trials go back to the play after each:
+    // an error when the play they leave is not the one sampled (the player elsewhere than its
+    // sample says), since its windows would be another route's.
     static std::optional<std::string> measure(const std::string& file, int index,
                                               const std::vector<headlessgame::inputevent>& events,
                                               int frames, std::vector<ratingsample>& samples);

@@ -269,7 +269,9 @@ std::vector<std::string> generaterooms(std::ostringstream& s, const std::vector<
     return entries;
 }
 
-// The map's cells of each teleporter or trinket, for the map screens.
+// The map's cells of each teleporter or trinket, for the map screens. Only the world's rooms
+// have cells there: a final-frame room's would fall west of the map and push the world's own
+// teleporters out of their places in the table.
 int generatecells(std::ostringstream& s, const std::vector<roomsource>& rooms,
                   const std::string& which, const std::string& name)
 {
@@ -277,6 +279,10 @@ int generatecells(std::ostringstream& s, const std::vector<roomsource>& rooms,
     int count = 0;
     for (const roomsource& room : rooms)
     {
+        if (room.x < 100 || room.y < 100)
+        {
+            continue;
+        }
         for (const roomobject& o : room.objects)
         {
             if (o.kind == which && o.type != "ENTITY_TRINKET_SHOWN")

@@ -757,21 +757,31 @@ std::string rest(int sheet, const grid& t, const roomobject& o)
     return "";
 }
 
-// In the open world a teleporter's box holds no solid cell and stands over a floor across its
-// whole width, with one empty tile row between: the floor lies 8 pixels below the box's bottom.
-std::string teleporterbox(int sheet, const grid& t, const roomobject& o)
+std::string solidinteleporterbox(int sheet, const grid& t, const roomobject& o)
 {
-    const int right = o.x + 95;
-    const int bottom = o.y + 95;
-    for (int j = o.y / 8; j <= bottom / 8; j++)
+    for (int j = o.y / 8; j <= (o.y + 95) / 8; j++)
     {
-        for (int i = o.x / 8; i <= right / 8; i++)
+        for (int i = o.x / 8; i <= (o.x + 95) / 8; i++)
         {
             if (solidcell(sheet, t, i, j))
             {
                 return "holds a solid cell in its box, at " + cell(i, j);
             }
         }
+    }
+    return "";
+}
+
+// In the open world a teleporter's box holds no solid cell and stands over a floor across its
+// whole width, with one empty tile row between: the floor lies 8 pixels below the box's bottom.
+std::string teleporterbox(int sheet, const grid& t, const roomobject& o)
+{
+    const int right = o.x + 95;
+    const int bottom = o.y + 95;
+    const std::string solid = solidinteleporterbox(sheet, t, o);
+    if (!solid.empty())
+    {
+        return solid;
     }
     for (int i = o.x / 8; i <= right / 8; i++)
     {
@@ -785,6 +795,14 @@ std::string teleporterbox(int sheet, const grid& t, const roomobject& o)
         return "has no floor 8 pixels below its box across its width";
     }
     return "";
+}
+
+// Where an allow line gives the reason, an open-world teleporter may float over its floor as
+// elsewhere, or stand free of any floor with nothing solid in its box.
+std::string allowedteleporter(int sheet, const grid& t, const roomobject& o)
+{
+    const std::string solid = solidinteleporterbox(sheet, t, o);
+    return solid.empty() || rest(sheet, t, o).empty() ? "" : solid;
 }
 
 // In the open world trinkets and warp tokens float free: no cell of their 16 by 16 box is solid.
@@ -899,11 +917,13 @@ void roomchecker::checkfigures(const roomsource& room, const grid& rows,
     {
         const bool world = roomobjects::area(room.x, room.y) == 0;
         const bool floats = o.kind == "trinket" || o.kind == "warptoken";
-        const bool strict = o.kind == "teleporter" && !expect.allows(room.x, room.y, 'P');
-        const std::string wrong = !world   ? rest(room.sheet, t, o)
-                                  : strict ? teleporterbox(room.sheet, t, o)
-                                  : floats ? floatsfree(room.sheet, t, o)
-                                           : rest(room.sheet, t, o);
+        const bool teleporter = o.kind == "teleporter";
+        const bool allowed = teleporter && expect.allows(room.x, room.y, 'P');
+        const std::string wrong = !world       ? rest(room.sheet, t, o)
+                                  : allowed    ? allowedteleporter(room.sheet, t, o)
+                                  : teleporter ? teleporterbox(room.sheet, t, o)
+                                  : floats     ? floatsfree(room.sheet, t, o)
+                                               : rest(room.sheet, t, o);
         if (!wrong.empty())
         {
             failures.push_back(room.path + ":" + std::to_string(o.line) + ": " + room.name() +

@@ -186,6 +186,46 @@ INSTANTIATE_TEST_SUITE_P(
                 "(flags 0 to 99)"},
         badcase{"changetwice.brief", 42, "room (1,0) already changes on line 41"}));
 
+TEST(LevelgenFormat, ASlotsCellLiesWithinThePiecesColumnsAndRows)
+{
+    // A piece one block wide and two tall: 10 columns, 20 rows.
+    std::string grid;
+    for (int r = 0; r < 20; r++)
+    {
+        grid += r < 2 || (r >= 8 && r < 12) || r >= 18 ? "##########\n"
+                : r < 8                                ? "..........\n"
+                                                       : "##......##\n";
+    }
+    const std::string head = "version 1\npiece shaft\nsize 1x2\nstyles 0\nmirrors none\ngrid\n";
+    const struct
+    {
+        const char* slot;
+        // The cell read; -1: the line is refused.
+        int c, r;
+    } cases[] = {{"trinket 4,14", 4, 14},
+                 {"trinket 9,5", 9, 5},
+                 {"trinket 4,20", -1, -1},
+                 {"trinket 10,5", -1, -1},
+                 {"trinket 4,-1", -1, -1}};
+    for (const auto& c : cases)
+    {
+        std::vector<genpiece> pieces;
+        const auto e =
+            genpiecereader::read("shaft.pieces", head + grid + c.slot + "\nend\n", pieces);
+        if (c.c < 0)
+        {
+            EXPECT_EQ(e.value_or(""), "shaft.pieces:27: trinket needs a cell C,R inside the piece")
+                << c.slot;
+            continue;
+        }
+        ASSERT_FALSE(e) << c.slot << ": " << *e;
+        ASSERT_EQ(pieces.size(), 1u);
+        ASSERT_EQ(pieces[0].slots.size(), 1u);
+        EXPECT_EQ(pieces[0].slots[0].c, c.c) << c.slot;
+        EXPECT_EQ(pieces[0].slots[0].r, c.r) << c.slot;
+    }
+}
+
 TEST(LevelgenFormat, UnknownScriptNamesThePieceLine)
 {
     geninputs in;

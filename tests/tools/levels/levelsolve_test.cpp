@@ -8,6 +8,7 @@
 #include "levels/levelreplay.h"
 #include "levels/levelroute.h"
 #include "levels/levelsolver.h"
+#include "levels/levelwindow.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -276,6 +277,29 @@ TEST(levelrating, eachapproachflipwaitandsqueezecountsonce)
     EXPECT_EQ(c.frames, int(run.size()));
 }
 
+TEST(levelrating, theflipwindowsaremeasuredontheplaythatwassampled)
+{
+    tempfolder folder;
+    const std::string level = hallwith(folder, START + object(30, 25, 15, 3));
+    // The walk begins within the first flip's trials and ends after them, so a trial leaves it
+    // pressed: the play must still stand until its own input walks. Each flip of the hall may
+    // come anywhere, the first no earlier than the first frame.
+    const std::string input = "5 BUTTON_96 1\n6 BUTTON_96 0\n12 BUTTON_22 1\n50 BUTTON_22 0\n"
+                              "60 BUTTON_96 1\n61 BUTTON_96 0\n";
+    levelreplay replay;
+    ASSERT_EQ(levelreplay::play(level, SLOT, input, 120, replay, true), std::nullopt);
+    std::vector<std::pair<int, int>> windows;
+    for (const ratingsample& s : replay.samples)
+    {
+        if (s.window > 0)
+        {
+            windows.emplace_back(s.frame, s.window);
+        }
+    }
+    EXPECT_EQ(windows, (std::vector<std::pair<int, int>>{{5, 1 + 4 + levelwindow::REACH},
+                                                         {60, levelwindow::WIDEST}}));
+}
+
 TEST(levelroute, aroomratesitshardeststaynotallitsstaysaddedup)
 {
     // Three rooms in a row; the route goes 0, 1, 0, 1, 2 and makes two timed flips in each stay
@@ -324,6 +348,29 @@ TEST(levelroute, aroomratesitshardeststaynotallitsstaysaddedup)
               std::string::npos)
         << log;
     EXPECT_NE(log.find("\ntake crewmate 0 in room 2,0 at frame 16\n"), std::string::npos) << log;
+}
+
+TEST(levelroute, aflipasthestaybeginscountsinthatroom)
+{
+    // The player flips on the frame it comes into room 1, and again two frames later.
+    levelmap level;
+    level.width = 2;
+    level.height = 1;
+    levelreplay replay;
+    replay.stays = {{1, 0, 0, 2, false}, {3, 1, 0, 3, false}};
+    for (const auto& [room, flipped] : std::vector<std::pair<int, bool>>{
+             {0, false}, {0, false}, {1, true}, {1, true}, {1, false}})
+    {
+        ratingsample s;
+        s.room = room;
+        s.flipped = flipped;
+        s.hazard = levelrating::FAR;
+        replay.samples.push_back(s);
+    }
+    const levelroute route(level, replay);
+    ASSERT_EQ(route.rooms.size(), 2u);
+    EXPECT_EQ(route.rooms[0].counts.flips, 0);
+    EXPECT_EQ(route.rooms[1].counts.flips, 2);
 }
 
 TEST(levelrating, awaitisonespotkeptwhileafiguremovesandthelogsaysitsplaceandlength)

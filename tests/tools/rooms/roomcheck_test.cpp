@@ -372,6 +372,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"teleporter 176,88", "teleporter 176,80"}},
                   WORLDTABLES + "allow 105,103 teleporter | the floor is row 24\n",
                   ""},
+        // Allowed, it may stand free of any floor, but never in the rock.
+        worldcase{"teleporterallowedfree",
+                  {{"teleporter 176,88", "teleporter 176,40"}},
+                  WORLDTABLES + "allow 105,103 teleporter | it hangs in the open\n",
+                  ""},
+        worldcase{"teleporterallowedinthewall",
+                  {{"teleporter 176,88", "teleporter 136,40"}},
+                  WORLDTABLES + "allow 105,103 teleporter | it hangs in the open\n",
+                  "world.room:42: (105,103): teleporter at 136,40 holds a solid cell in "
+                  "its box, at (17,5)"},
         worldcase{"teleporterallowednone",
                   {{"teleporter 176,88\n", ""}},
                   WORLDTABLES + "allow 105,103 teleporter | the floor is row 24\n",

@@ -290,6 +290,26 @@ TEST(roomclasses, extrazerosarepushedbutnotparsed)
     EXPECT_EQ(tmap::contents[29], zeros);
 }
 
+// A final-frame room's teleporter and trinket have no cell on the world's map, so the map's
+// teleporters keep their places; a tower-side room's teleporter, a world room's, takes its cell.
+TEST(roomclasses, onlyworldroomsputcellsonthemap)
+{
+    headlessgame run("");
+    Main& m = *run.game;
+    const int builtin = m.map.numteleporters - gamerooms.teleportercount;
+    const int builtintrinkets = m.map.numshinytrinkets - gamerooms.trinketcount;
+    const fixtureset fixtures;
+    m.map.initmapdata();
+    ASSERT_EQ(m.map.numteleporters, builtin + 1);
+    EXPECT_EQ(m.map.numshinytrinkets, builtintrinkets);
+    EXPECT_EQ(std::pair(m.map.teleporters[0].x, m.map.teleporters[0].y), std::pair(10, 4));
+    for (int t = 0; t < m.map.numteleporters; t++)
+    {
+        EXPECT_GE(m.map.teleporters[t].x, 0) << t;
+        EXPECT_GE(m.map.teleporters[t].y, 0) << t;
+    }
+}
+
 struct missingcase
 {
     std::string name;

@@ -2,7 +2,8 @@
 // tests/data/rooms/dumps.txt holds: the runner's --dump-room JSON and, on a second line, the
 // entity fields and story state the JSON leaves out. The file was written from the rooms as they
 // were before their objects moved into their sources, so it shows that the move changed nothing.
-// QOPPLE_RECORD_DUMPS=1 rewrites it from the game as it is.
+// A set a room does not list dumps as that room's plain set. QOPPLE_RECORD_DUMPS="X,Y ..."
+// records the rooms it names afresh from the game as it is.
 #include "harness/dumproom.h"
 #include "harness/headlessgame.h"
 #include "harness/traceregistry.h"
@@ -91,12 +92,14 @@ std::string dump(int x, int y, const std::vector<std::string>& assignments)
 }
 
 // One room's dumps by set name. A set whose dump equals an earlier set's is written
-// "X,Y SET = EARLIER".
+// "X,Y SET = EARLIER"; a set whose dump equals the first set's (plain) is not written at all, so a
+// new condition set needs recording only in the rooms it changes.
 using roomdumps = std::map<std::string, std::string>;
 
-std::map<std::string, roomdumps> readdumps(const std::string& path)
+// The file as it stands: each room's lines, in the file's order.
+std::vector<std::pair<std::string, std::string>> roomtexts(const std::string& path)
 {
-    std::map<std::string, roomdumps> dumps;
+    std::vector<std::pair<std::string, std::string>> rooms;
     std::ifstream in(path);
     std::string head;
     while (std::getline(in, head))
@@ -105,17 +108,46 @@ std::map<std::string, roomdumps> readdumps(const std::string& path)
         std::string key;
         std::string name;
         std::string same;
-        std::string earlier;
-        words >> key >> name >> same >> earlier;
-        std::string json;
-        std::string more;
-        if (same == "=")
+        words >> key >> name >> same;
+        std::string text = head + "\n";
+        std::string line;
+        for (int more = same == "=" ? 0 : 2; more > 0 && std::getline(in, line); more--)
         {
-            dumps[key][name] = dumps[key][earlier];
+            text += line + "\n";
         }
-        else if (std::getline(in, json) && std::getline(in, more))
+        if (rooms.empty() || rooms.back().first != key)
         {
-            dumps[key][name] = json + "\n" + more + "\n";
+            rooms.push_back({key, ""});
+        }
+        rooms.back().second += text;
+    }
+    return rooms;
+}
+
+std::map<std::string, roomdumps> readdumps(const std::string& path)
+{
+    std::map<std::string, roomdumps> dumps;
+    for (const auto& [key, text] : roomtexts(path))
+    {
+        std::istringstream in(text);
+        std::string head;
+        while (std::getline(in, head))
+        {
+            std::istringstream words(head);
+            std::string name;
+            std::string same;
+            std::string earlier;
+            words >> name >> name >> same >> earlier;
+            std::string json;
+            std::string more;
+            if (same == "=")
+            {
+                dumps[key][name] = dumps[key].at(earlier);
+            }
+            else if (std::getline(in, json) && std::getline(in, more))
+            {
+                dumps[key][name] = json + "\n" + more + "\n";
+            }
         }
     }
     return dumps;
@@ -138,7 +170,34 @@ std::pair<int, int> coordinates(const std::string& key)
     return {std::stoi(key), std::stoi(key.substr(key.find(',') + 1))};
 }
 
-// QOPPLE_RECORD_DUMPS="X,Y X,Y ..." writes the file afresh from the game as it is.
+// One room's lines, recorded from the game as it is.
+std::string record(const std::string& key)
+{
+    std::ostringstream out;
+    std::vector<std::pair<std::string, std::string>> done;
+    for (const auto& [name, assignments] : conditionsets())
+    {
+        const std::string d = dump(coordinates(key).first, coordinates(key).second, assignments);
+        auto same =
+            std::find_if(done.begin(), done.end(), [&d](const auto& p) { return p.second == d; });
+        if (same == done.begin() && !done.empty())
+        {
+            continue;
+        }
+        out << key << " " << name;
+        if (same != done.end())
+        {
+            out << " = " << same->first << "\n";
+            continue;
+        }
+        out << "\n" << d;
+        done.push_back({name, d});
+    }
+    return out.str();
+}
+
+// QOPPLE_RECORD_DUMPS="X,Y X,Y ..." records those rooms afresh from the game as it is and keeps
+// every other room's lines as they stand.
 TEST(roomdump, record)
 {
     const char* rooms = std::getenv("QOPPLE_RECORD_DUMPS");
@@ -146,27 +205,23 @@ TEST(roomdump, record)
     {
         GTEST_SKIP() << "QOPPLE_RECORD_DUMPS names no rooms to record";
     }
-    std::ofstream out(DUMPS);
+    std::vector<std::pair<std::string, std::string>> texts = roomtexts(DUMPS);
     std::istringstream keys(rooms);
     std::string key;
     while (keys >> key)
     {
-        std::vector<std::pair<std::string, std::string>> done;
-        for (const auto& [name, assignments] : conditionsets())
+        auto room = std::find_if(texts.begin(), texts.end(),
+                                 [&key](const auto& t) { return t.first == key; });
+        if (room == texts.end())
         {
-            const std::string d =
-                dump(coordinates(key).first, coordinates(key).second, assignments);
-            out << key << " " << name;
-            auto same = std::find_if(done.begin(), done.end(),
-                                     [&d](const auto& p) { return p.second == d; });
-            if (same != done.end())
-            {
-                out << " = " << same->first << "\n";
-                continue;
-            }
-            out << "\n" << d;
-            done.push_back({name, d});
+            room = texts.insert(texts.end(), {key, ""});
         }
+        room->second = record(key);
+    }
+    std::ofstream out(DUMPS);
+    for (const auto& [room, text] : texts)
+    {
+        out << text;
     }
 }
 
@@ -179,11 +234,19 @@ TEST_P(roomdump, everysetdumpsasbefore)
     const auto sets = conditionsets();
     ASSERT_GT(sets.size(), 20u);
     const roomdumps expected = readdumps(DUMPS).at(GetParam());
-    ASSERT_EQ(expected.size(), sets.size());
+    const std::string& plain = expected.at(sets.front().first);
+    for (const auto& [name, dump] : expected)
+    {
+        EXPECT_TRUE(std::any_of(sets.begin(), sets.end(),
+                                [&name](const auto& set) { return set.first == name; }))
+            << GetParam() << " holds a dump for " << name << ", which is no condition set";
+    }
     const auto [x, y] = coordinates(GetParam());
     for (const auto& [name, assignments] : sets)
     {
-        EXPECT_EQ(dump(x, y, assignments), expected.at(name)) << GetParam() << " " << name;
+        const auto listed = expected.find(name);
+        EXPECT_EQ(dump(x, y, assignments), listed == expected.end() ? plain : listed->second)
+            << GetParam() << " " << name;
     }
 }
 

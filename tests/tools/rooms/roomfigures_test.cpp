@@ -1,7 +1,7 @@
 // Every standing figure of every authored room, as the real game creates it: checkpoints,
 // terminals, trinkets, teleporters and crewmates rest on a floor or hang under a ceiling as their
-// kind and picture say (in the open world trinkets float free, clear of every solid cell), and
-// the rooms they are in hold them nowhere else.
+// kind and picture say (in the open world trinkets float free, clear of every solid cell, and a
+// teleporter may), and the rooms they are in hold them nowhere else.
 #include "harness/dumproom.h"
 #include "harness/headlessgame.h"
 #include "leveldata/roomrows.h"
@@ -43,12 +43,12 @@ bool hangsfrom(const mapclass& map, int x0, int x1, int top)
     return top % 8 == 0 && solidrow(map, x0, x1, top / 8 - 1);
 }
 
-// No cell of the 16 by 16 box at (x, y) is solid.
-bool floatsfree(const mapclass& map, int x, int y)
+// No cell of the size by size box at (x, y) is solid.
+bool floatsfree(const mapclass& map, int x, int y, int size = 16)
 {
-    for (int j = y / 8; j <= (y + 15) / 8; j++)
+    for (int j = y / 8; j <= (y + size - 1) / 8; j++)
     {
-        for (int i = x / 8; i <= (x + 15) / 8; i++)
+        for (int i = x / 8; i <= (x + size - 1) / 8; i++)
         {
             if (solid(map, i, j))
             {
@@ -80,8 +80,9 @@ std::string rest(const mapclass& map, const entclass& e, bool world)
                    : standson(map, x, x + 15, y + 16) || hangsfrom(map, x, x + 15, y);
         break;
     case ETYPE_TELEPORTER:
-        // The disc floats up to two cells over its floor.
-        ok = false;
+        // The disc floats up to two cells over its floor; in the open world one may also hang
+        // free in the air, clear of the rock (the checker holds which one, by its allow line).
+        ok = world && floatsfree(map, x, y, 96);
         for (int j = (y + 96 + 7) / 8; j <= (y + 112) / 8; j++)
         {
             ok = ok || standson(map, x + 32, x + 63, j * 8);

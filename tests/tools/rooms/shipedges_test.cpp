@@ -1,12 +1,10 @@
 // Every way out of the ship and of the rooms built around it (world columns 100 to 104), and of
 // the rooms east of the tower (the elephant cave and the station's sides, the north-east maze, the
-// south and its underground) with the station's ways down into them, leads into a built room or
-// into a world cell that has no room, open air the player falls through. Only the edges that wait
-// for rooms of other areas lead nowhere yet: the left edges of column 100 across the wrap toward
-// column 119, and the edges east of the tower
-// toward the warp zone and the east edge's rooms still to be drawn. Each exit is walked off, or
-// fallen out of, in the real game, and the player must never be thrown back and forth between two
-// rooms from one frame to the next.
+// south and its underground, the east edge) with the station's ways down into them, leads into a
+// built room or into a world cell that has no room, open air the player falls through. Only the
+// ways into the rooms of the laboratory and of the secret laboratory still to be drawn lead
+// nowhere yet. Each exit is walked off, or fallen out of, in the real game, and the player must
+// never be thrown back and forth between two rooms from one frame to the next.
 #include "harness/headlessgame.h"
 #include "harness/playstart.h"
 #include "leveldata/roomrows.h"
@@ -77,28 +75,22 @@ bool fromtable(const roomexpect& e, const std::string& table)
            e.file.compare(e.file.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// The rooms of the east edge south of the laboratory, which are drawn later.
-bool eastedgeroom(const roomkey& r)
+// The rooms of the secret laboratory and its surroundings, which are drawn later.
+bool secretlabroom(const roomkey& r)
 {
     const roomexpect* e = tables().findany(r.first, r.second);
-    return e && !e->empty && fromtable(*e, "world-east-edge.txt");
+    return e && !e->empty && fromtable(*e, "secretlab.txt");
 }
 
-bool waitsforanotherarea(const roomkey& from, char side)
-{
-    return from.first == 100 && side == 'L';
-}
-
-// The warp zone, the laboratory and the east edge south of the laboratory are drawn later: a way
-// into one of their cells may lead nowhere yet.
+// The laboratory and the secret laboratory are drawn later: a way into one of their cells may
+// lead nowhere yet.
 bool drawnlater(const Main& m, const roomkey& r)
 {
-    const int area = m.map.area(r.first, r.second);
-    return area == AREA_WARPZONE || area == AREA_LAB || eastedgeroom(r);
+    return m.map.area(r.first, r.second) == AREA_LAB || secretlabroom(r);
 }
 
 const char* const EASTTABLES[] = {"elephant-cave-and-station-side.txt", "world-north-east.txt",
-                                  "world-south-east.txt"};
+                                  "world-south-east.txt", "world-east-edge.txt"};
 
 // The rooms east of the tower: every line of their tables but the empty cells and the rooms of
 // other areas they face, once for each room.
@@ -227,8 +219,7 @@ leaving leave(const roomkey& room, const exitrun& r, const walkoff& w)
         {
             out.fault = what + "left into " + named(next) + ", which is not the room beyond";
         }
-        else if (!built(next) && ((first && waitsforanotherarea(room, r.side)) ||
-                                  (!openair(next) && drawnlater(m, next))))
+        else if (!built(next) && !openair(next) && drawnlater(m, next))
         {
             // What lies beyond is the other area's to build.
             out.left = true;
@@ -249,7 +240,7 @@ leaving leave(const roomkey& room, const exitrun& r, const walkoff& w)
 TEST(shipedges, everyroomeastofthetowerisbuilt)
 {
     const std::vector<roomkey> rooms = eastrooms();
-    EXPECT_EQ(rooms.size(), 61u);
+    EXPECT_EQ(rooms.size(), 80u);
     for (const roomkey& r : rooms)
     {
         EXPECT_TRUE(built(r)) << named(r) << " has a table line but no source";
