@@ -1,10 +1,10 @@
 // Every way out of the ship and of the rooms built around it (world columns 100 to 104), and of
 // the rooms east of the tower (the elephant cave and the station's sides, the north-east maze, the
-// south and its underground, the east edge) with the station's ways down into them, leads into a
-// built room or into a world cell that has no room, open air the player falls through. Only the
-// ways into the rooms of the laboratory and of the secret laboratory still to be drawn lead
-// nowhere yet. Each exit is walked off, or fallen out of, in the real game, and the player must
-// never be thrown back and forth between two rooms from one frame to the next.
+// south and its underground, the east edge, the secret laboratory and the rooms round it) with the
+// station's ways down into them, leads into a built room or into a world cell that has no room,
+// open air the player falls through. Only the ways into the rooms of the laboratory still to be
+// drawn lead nowhere yet. Each exit is walked off, or fallen out of, in the real game, and the
+// player must never be thrown back and forth between two rooms from one frame to the next.
 #include "harness/headlessgame.h"
 #include "harness/playstart.h"
 #include "leveldata/roomrows.h"
@@ -75,22 +75,14 @@ bool fromtable(const roomexpect& e, const std::string& table)
            e.file.compare(e.file.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// The rooms of the secret laboratory and its surroundings, which are drawn later.
-bool secretlabroom(const roomkey& r)
-{
-    const roomexpect* e = tables().findany(r.first, r.second);
-    return e && !e->empty && fromtable(*e, "secretlab.txt");
-}
-
-// The laboratory and the secret laboratory are drawn later: a way into one of their cells may
-// lead nowhere yet.
+// The laboratory is drawn later: a way into one of its cells may lead nowhere yet.
 bool drawnlater(const Main& m, const roomkey& r)
 {
-    return m.map.area(r.first, r.second) == AREA_LAB || secretlabroom(r);
+    return m.map.area(r.first, r.second) == AREA_LAB;
 }
 
 const char* const EASTTABLES[] = {"elephant-cave-and-station-side.txt", "world-north-east.txt",
-                                  "world-south-east.txt", "world-east-edge.txt"};
+                                  "world-south-east.txt", "world-east-edge.txt", "secretlab.txt"};
 
 // The rooms east of the tower: every line of their tables but the empty cells and the rooms of
 // other areas they face, once for each room.
@@ -240,7 +232,7 @@ leaving leave(const roomkey& room, const exitrun& r, const walkoff& w)
 TEST(shipedges, everyroomeastofthetowerisbuilt)
 {
     const std::vector<roomkey> rooms = eastrooms();
-    EXPECT_EQ(rooms.size(), 80u);
+    EXPECT_EQ(rooms.size(), 93u);
     for (const roomkey& r : rooms)
     {
         EXPECT_TRUE(built(r)) << named(r) << " has a table line but no source";
