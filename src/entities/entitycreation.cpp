@@ -631,13 +631,6 @@ void entityclass::setenemyroom(int t, int rx, int ry)
     }
     switch (rn(rx - 100, ry - 100))
     {
-    // The laboratory.
-    case rn(4, 0):
-        look(e, 78, 7, 1, 16, 16);
-        break;
-    case rn(2, 0):
-        look(e, 88, 11, 1, 16, 16);
-        break;
     // The final frame.
     case rn(50 - 100, 53 - 100):
         look(e, 40, 9, 1, 20, 20);

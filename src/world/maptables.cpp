@@ -15,9 +15,9 @@ namespace
 // and the map numbers them all in order of column, then row.
 const point TELEPORTER_CELLS[] = {{11, 4}};
 
-// The trinkets of rooms not yet built from a source, by collect index; trinkets 7 and 8 are in
-// the tower, which spans its whole column.
-const compiledcell TRINKET_CELLS[] = {{7, 9, 2}, {8, 9, 16}, {11, 6, 1}};
+// The trinkets that no room source gives, by collect index: trinkets 7 and 8 are in the tower,
+// which spans its whole column.
+const compiledcell TRINKET_CELLS[] = {{7, 9, 2}, {8, 9, 16}};
 
 struct rgb
 {

@@ -269,9 +269,11 @@ TEST_F(entitycreation, playerlevelenemiesborrowalookandtakethecolourgroup)
     {
         int kind, customtile, tile, animate, colour;
     };
+    // The last two: the laboratory halls' looks, from their sources, in their own colours.
     const row rows[] = {
-        {0, 12, 78, 1, 12},      {5, 24, 48, 5, 20},       {9, 36, 114, 5, 6}, {12, 36, 78, 1, 6},
-        {3, 59 * 12, 164, 1, 6}, {8, 21 * 12, 112, 5, 17}, {4, 0, 68, 1, 7},
+        {0, 12, 78, 1, 12}, {5, 24, 48, 5, 20},      {9, 36, 114, 5, 6},
+        {12, 36, 78, 1, 6}, {3, 59 * 12, 164, 1, 6}, {8, 21 * 12, 112, 5, 17},
+        {4, 0, 68, 1, 7},   {0, 0, 78, 1, 7},        {1, 0, 88, 1, 11},
     };
     for (const row& r : rows)
     {

@@ -286,6 +286,40 @@ TEST(teleporting, intothestationthearrivalsavesandsaysso)
     EXPECT_NEAR(shown, 25, 1);
 }
 
+// Journeys to the teleporters of the warp zone and of the far corner (117,117): the player is set
+// down at x 150, or 88 in the far corner, y 110, and the save point goes onto the teleporter
+// there, its position plus 44 both ways.
+TEST(teleporting, eachjourneysetstheplayerdownandsavesatitsteleporter)
+{
+    struct journey
+    {
+        int cellx;
+        int celly;
+        int x;
+        int savex;
+        int savey;
+    };
+    for (const journey& j : {journey{18, 1, 150, 104, 92}, journey{15, 0, 150, 156, 112},
+                             journey{17, 17, 88, 156, 116}})
+    {
+        SCOPED_TRACE(j.cellx * 100 + j.celly);
+        playsession s;
+        enterworldroom(s.m, 102, 111, 150, 100, 0);
+        s.game.teleport_to_x = j.cellx;
+        s.game.teleport_to_y = j.celly;
+        s.game.teleport_to_new_area = true;
+        s.run.step();
+        EXPECT_EQ(s.game.roomx, 100 + j.cellx);
+        EXPECT_EQ(s.game.roomy, 100 + j.celly);
+        EXPECT_DOUBLE_EQ(s.player().xp, j.x);
+        EXPECT_DOUBLE_EQ(s.player().yp, 110);
+        EXPECT_EQ(s.game.savex, j.savex);
+        EXPECT_EQ(s.game.savey, j.savey);
+        EXPECT_EQ(s.game.saverx, 100 + j.cellx);
+        EXPECT_EQ(s.game.savery, 100 + j.celly);
+    }
+}
+
 TEST(teleporting, asavethatfailsshowsnoboxandajourneywithoutaplayerstillarrives)
 {
     for (const bool player : {true, false})

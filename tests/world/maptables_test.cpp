@@ -23,10 +23,11 @@ TEST_F(worldtest, teleporterandtrinkettables)
     // The cells of the rooms built from sources, in their places among the others.
     for (const auto& [cell, x, y] :
          {std::tuple(map.teleporters[3], 2, 11), std::tuple(map.teleporters[4], 7, 9),
-          std::tuple(map.teleporters[5], 7, 15), std::tuple(map.teleporters[6], 8, 11),
-          std::tuple(map.teleporters[7], 10, 5), std::tuple(map.shinytrinkets[9], 2, 18),
-          std::tuple(map.shinytrinkets[0], 14, 4), std::tuple(map.shinytrinkets[1], 13, 6),
-          std::tuple(map.shinytrinkets[6], 11, 7)})
+          std::tuple(map.teleporters[2], 2, 4), std::tuple(map.teleporters[5], 7, 15),
+          std::tuple(map.teleporters[6], 8, 11), std::tuple(map.shinytrinkets[10], 7, 18),
+          std::tuple(map.shinytrinkets[11], 6, 1), std::tuple(map.teleporters[7], 10, 5),
+          std::tuple(map.shinytrinkets[9], 2, 18), std::tuple(map.shinytrinkets[0], 14, 4),
+          std::tuple(map.shinytrinkets[1], 13, 6), std::tuple(map.shinytrinkets[6], 11, 7)})
     {
         EXPECT_EQ(std::pair(cell.x, cell.y), std::pair(x, y));
     }

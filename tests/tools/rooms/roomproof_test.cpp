@@ -370,4 +370,9 @@ TEST(roomproof, runclosedbyablockisnamedandasksnothing)
     EXPECT_NE(std::find(intrial.begin(), intrial.end(), closed), intrial.end())
         << testing::PrintToString(intrial);
     EXPECT_EQ(roomproof::prove(102, 116, 20000), std::vector<std::string>());
+    // The kill band along the open top of a room of the lanes is the one thing named there, and
+    // fails nothing: the bounce that comes in from the east reaches everything else.
+    const std::vector<std::string> band = {
+        "(105,100): exit T 0-39 is closed by one of the room's blocks along its whole length"};
+    EXPECT_EQ(roomproof::prove(105, 100, 20000, {}, nullptr, false, startat(296, 100)), band);
 }

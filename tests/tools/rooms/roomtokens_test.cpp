@@ -1,9 +1,13 @@
 // The warp tokens of the built world rooms, touched in the rooms as the source makes them: each
 // moves the player to its destination's landing, gravity down whatever it was, then flashes and
-// shakes the screen. A destination not built yet is held to its key and landing only.
+// shakes the screen. A destination not built yet is held to its key and landing only. The warp
+// zone's tokens set one coordinate and keep the other and the gravity.
 #include "shell/playfixture.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
 
 namespace
 {
@@ -84,6 +88,115 @@ TEST_F(roomtoken, theentrytokenmakesthefourtokensofitsroomanew)
     EXPECT_EQ(tokens, 4);
     EXPECT_DOUBLE_EQ(player().xp, 96);
 }
+
+// The warp zone's chain of six tokens, each at (152,112) of its room: one sets the player's y to
+// 225 and keeps x, the other sets x to 0 and keeps y, and both keep the gravity. The touch range
+// is the kept coordinate's span over which the player's box meets the token's without standing
+// in the room's rock: the cup of (117,102) and the corridor of (116,100) are narrower than it.
+struct zonetoken
+{
+    int x;
+    int y;
+    int tox;
+    int toy;
+    bool setsy;
+    int least;
+    int most;
+};
+
+const zonetoken ZONETOKENS[] = {
+    {117, 102, 119, 100, true, 138, 158}, {119, 100, 119, 103, true, 135, 161},
+    {119, 103, 116, 103, false, 94, 125}, {116, 103, 116, 100, true, 135, 161},
+    {116, 100, 114, 102, false, 94, 105}, {114, 102, 113, 100, true, 135, 161},
+};
+
+struct zonetouch
+{
+    zonetoken token;
+    int kept;
+    int gravity;
+};
+
+std::ostream& operator<<(std::ostream& out, const zonetouch& c)
+{
+    return out << "(" << c.token.x << "," << c.token.y << ") at " << c.kept << " gravity "
+               << c.gravity;
+}
+
+// Every token at both ends of its range, with either gravity.
+std::vector<zonetouch> zonetouches()
+{
+    std::vector<zonetouch> touches;
+    for (const zonetoken& t : ZONETOKENS)
+    {
+        for (const int kept : {t.least, t.most})
+        {
+            for (const int gravity : {0, 1})
+            {
+                touches.push_back({t, kept, gravity});
+            }
+        }
+    }
+    return touches;
+}
+
+class zonetoken_test : public testing::TestWithParam<zonetouch>
+{
+};
+
+// Into the token's room as a room change goes, the player still at the touch's place with the
+// gravity given; without the token too, to show where the same frames alone take the player.
+void placefortouch(playsession& s, const zonetouch& c, bool token)
+{
+    s.play(corridor(), 100, 193);
+    s.map.gotoroom(c.token.x, c.token.y, s.m.gxgfx, s.game, s.obj, s.m.music);
+    ASSERT_TRUE(s.game.roomx == c.token.x && s.game.roomy == c.token.y);
+    for (int i = 0; i < s.obj.nentity; i++)
+    {
+        entclass& e = s.obj.entities[i];
+        e.active = e.active && (token || e.type != ETYPE_WARP_TOKEN);
+    }
+    s.player().xp = c.token.setsy ? c.kept : 152;
+    s.player().yp = c.token.setsy ? 112 : c.kept;
+    s.player().vx = 0;
+    s.player().vy = 0;
+    s.game.gravitycontrol = c.gravity;
+}
+
+TEST_P(zonetoken_test, touchingitsetsonecoordinateandkeepstheotherandthegravity)
+{
+    const zonetouch& c = GetParam();
+    playsession s;
+    placefortouch(s, c, true);
+    int frames = 0;
+    for (; frames < 3 && s.game.flashlight == 0; frames++)
+    {
+        s.run.step();
+    }
+    playsession alone;
+    placefortouch(alone, c, false);
+    for (int frame = 0; frame < frames; frame++)
+    {
+        alone.run.step();
+    }
+    EXPECT_EQ(s.game.roomx, c.token.tox);
+    EXPECT_EQ(s.game.roomy, c.token.toy);
+    EXPECT_DOUBLE_EQ(s.player().xp, c.token.setsy ? alone.player().xp : 0);
+    EXPECT_DOUBLE_EQ(s.player().yp, c.token.setsy ? 225 : alone.player().yp);
+    EXPECT_EQ(s.game.gravitycontrol, c.gravity);
+    EXPECT_EQ(s.game.flashlight, 5);
+    EXPECT_EQ(s.game.screenshake, 24);
+}
+
+INSTANTIATE_TEST_SUITE_P(warpzone, zonetoken_test, testing::ValuesIn(zonetouches()),
+                         [](const testing::TestParamInfo<zonetouch>& info)
+                         {
+                             const zonetouch& c = info.param;
+                             std::ostringstream name;
+                             name << c.token.x << "_" << c.token.y << "_" << c.kept << "_"
+                                  << (c.gravity == 0 ? "down" : "up");
+                             return name.str();
+                         });
 
 INSTANTIATE_TEST_SUITE_P(world, roomtoken, testing::ValuesIn(TOKENS),
                          [](const testing::TestParamInfo<tokencase>& info)
