@@ -1,7 +1,8 @@
 // The cost of one room load (a room change into a full station room, and into the busiest one,
-// (117,108) with 31 entities, each within 200 us) and of one frame of tower drawing while the
-// view climbs: the tiles, the entities and the edge spikes (within 100 us), and the same with
-// the backdrop and the cleared back buffer of the screen.
+// (117,108) with 31 entities, each within 200 us), of a room change across an edge of the
+// laboratory's chains of lines, which carries the lines' state over, and of one frame of tower
+// drawing while the view climbs: the tiles, the entities and the edge spikes (within 100 us), and
+// the same with the backdrop and the cleared back buffer of the screen.
 #include "harness/headlessgame.h"
 
 #include "entities/entityconstants.h"
@@ -20,6 +21,24 @@ static void roomload(benchmark::State& state)
     }
 }
 BENCHMARK(roomload)->Args({112, 103})->Args({117, 108})->Unit(benchmark::kMicrosecond);
+
+// Back and forth between (105,100) and (104,100), whose lines at heights 60 and 172 meet across
+// the edge: each change keeps the leaving room's edge lines and hands their state on.
+static void chaincrossing(benchmark::State& state)
+{
+    headlessgame run("");
+    Main& m = *run.game;
+    m.obj.createentity(*m.game, 100, 100, ENTITY_PLAYER);
+    m.map.gotoroom(105, 100, m.gxgfx, *m.game, m.obj, m.music);
+    int x = 104;
+    for (auto _ : state)
+    {
+        m.map.gotoroom(x, 100, m.gxgfx, *m.game, m.obj, m.music);
+        x = x == 104 ? 105 : 104;
+        benchmark::DoNotOptimize(m.obj.nlinecrosskludge);
+    }
+}
+BENCHMARK(chaincrossing)->Unit(benchmark::kMicrosecond);
 
 static void towerframe(benchmark::State& state)
 {

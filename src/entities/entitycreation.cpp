@@ -638,9 +638,6 @@ void entityclass::setenemyroom(int t, int rx, int ry)
     case rn(48 - 100, 51 - 100):
         look(e, 32, 7, 1, 32, 16);
         break;
-    case rn(43 - 100, 52 - 100):
-        look(e, 48, 9, 5, 16, 16);
-        break;
     case rn(46 - 100, 51 - 100):
         look(e, 88, 11, 1, 16, 16);
         break;
@@ -649,9 +646,6 @@ void entityclass::setenemyroom(int t, int rx, int ry)
         break;
     case rn(44 - 100, 51 - 100):
         look(e, 172, 7, 100, 32, 32);
-        break;
-    case rn(44 - 100, 52 - 100):
-        look(e, 164, 7, 1, 16, 16);
         break;
     case rn(43 - 100, 56 - 100):
     case rn(45 - 100, 56 - 100):

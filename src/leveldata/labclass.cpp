@@ -3,7 +3,25 @@
 #include "game/gameclass.h"
 #include "leveldata/roomdata.h"
 #include "leveldata/roomrows.h"
+#include "world/areatable.h"
+#include "world/rowtext.h"
 #include "world/tmap.h"
+
+namespace
+{
+// The laboratory's rooms are the cells of its area; a source of the open world that falls inside
+// its frame, as (100,104) does, is none of them.
+bool labcell(int x, int y)
+{
+    if (x < WORLD_MIN || x > WORLD_MAX || y < WORLD_MIN || y > WORLD_MAX)
+    {
+        return false;
+    }
+    int codes[WORLD_SIZE] = {};
+    rowtext::parse(AREA_ROWS[y - WORLD_MIN], codes, WORLD_SIZE);
+    return codes[x - WORLD_MIN] == AREA_LAB;
+}
+} // namespace
 
 void labclass::loadlevel(int x, int y, gameclass& game, entityclass& obj)
 {
@@ -13,7 +31,7 @@ void labclass::loadlevel(int x, int y, gameclass& game, entityclass& obj)
     tmap::reset();
     rcol = 0;
     roomname = roomdata::untitledname(lx, ly);
-    if (!roomrows::load(x, y, game, obj))
+    if (!labcell(x, y) || !roomrows::load(x, y, game, obj))
     {
         roomdata::pushemptyroom();
         roomname = "Outer Space";

@@ -1,6 +1,9 @@
 // The dying and respawn blinks, the survival penalty and the small crew and record routines.
 #include "shell/playfixture.h"
 
+#include <algorithm>
+#include <vector>
+
 TEST_F(playtest, thedyingfigureblinksonitsownschedule)
 {
     play(corridor(), 100, FLOOR_Y);
@@ -91,4 +94,38 @@ TEST_F(playtest, theteleportercursorstartsonthisroomsteleporter)
     game.roomx = 119;
     game.initteleportermode(map);
     EXPECT_EQ(game.teleport_to_teleporter, 0);
+}
+
+// A death in the final frame counts in the cell of its room; a room outside the grid of 20 by 20
+// rooms from (41,48), such as the empty rooms above the end of the game, counts in none, where
+// the cell's number alone would fall before the grid or on a cell of another row.
+TEST_F(playtest, afinalframedeathcountsonlyinsidethegrid)
+{
+    struct deathcase
+    {
+        int rx;
+        int ry;
+        int cell; // -1: none
+    };
+    const deathcase cases[] = {{54, 48, 13}, {41, 48, 0},  {60, 67, 399}, {54, 47, -1},
+                               {40, 52, -1}, {61, 50, -1}, {47, 68, -1}};
+    for (const deathcase& c : cases)
+    {
+        play(corridor(), 100, FLOOR_Y, c.rx, c.ry);
+        ASSERT_TRUE(map.finalmode);
+        map.roomdeathsfinal.assign(map.roomdeathsfinal.size(), 0);
+        map.roomdeaths.assign(map.roomdeaths.size(), 0);
+        game.deathseq = 30;
+        run.step();
+        std::vector<int> expected(map.roomdeathsfinal.size(), 0);
+        if (c.cell >= 0)
+        {
+            expected[c.cell] = 1;
+        }
+        EXPECT_EQ(map.roomdeathsfinal, expected) << c.rx << "," << c.ry;
+        EXPECT_EQ(game.currentroomdeaths, c.cell >= 0 ? 1 : 0) << c.rx << "," << c.ry;
+        EXPECT_EQ(std::count(map.roomdeaths.begin(), map.roomdeaths.end(), 0),
+                  int(map.roomdeaths.size()))
+            << c.rx << "," << c.ry;
+    }
 }

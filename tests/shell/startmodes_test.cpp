@@ -286,9 +286,10 @@ TEST(teleporting, intothestationthearrivalsavesandsaysso)
     EXPECT_NEAR(shown, 25, 1);
 }
 
-// Journeys to the teleporters of the warp zone and of the far corner (117,117): the player is set
-// down at x 150, or 88 in the far corner, y 110, and the save point goes onto the teleporter
-// there, its position plus 44 both ways.
+// Journeys to the teleporters of the warp zone, of the far corner (117,117) and of the
+// laboratory's (107,115) and (102,104): the player is set down at x 150, or 88 in the far
+// corner, y 110, and the save point goes onto the teleporter there, its position plus 44 both
+// ways.
 TEST(teleporting, eachjourneysetstheplayerdownandsavesatitsteleporter)
 {
     struct journey
@@ -300,7 +301,8 @@ TEST(teleporting, eachjourneysetstheplayerdownandsavesatitsteleporter)
         int savey;
     };
     for (const journey& j : {journey{18, 1, 150, 104, 92}, journey{15, 0, 150, 156, 112},
-                             journey{17, 17, 88, 156, 116}})
+                             journey{17, 17, 88, 156, 116}, journey{7, 15, 150, 136, 96},
+                             journey{2, 4, 150, 120, 112}})
     {
         SCOPED_TRACE(j.cellx * 100 + j.celly);
         playsession s;

@@ -123,6 +123,11 @@ TEST_F(worldtest, levelclassesanswerroomstheydonotholdwithanemptyroom)
     map.lablevel.loadlevel(109, 110, game, obj);
     EXPECT_EQ(map.lablevel.roomname,
               expectempty("Outer Space", "ERROR: Map not found in Lab Area"));
+    // (100,104) falls in the laboratory's frame (local (48,58)) but is an open-world room.
+    game.teststring = "";
+    map.lablevel.loadlevel(100, 104, game, obj);
+    EXPECT_EQ(map.lablevel.roomname,
+              expectempty("Outer Space", "ERROR: Map not found in Lab Area"));
     game.teststring = "";
     map.warplevel.loadlevel(109, 110, game, obj);
     EXPECT_EQ(map.warplevel.roomname,

@@ -3,7 +3,8 @@
 # no code under SRC names its key: not as a pair of its coordinates ("114, 111", or a final-frame
 # key "53, 50"), nor as a key of the world's own frame ("rn(14, 11)") or of its area's local frame
 # (the station's, the laboratory's, the warp zone's; "rn(50 - 100, 53 - 100)" for a final key),
-# nor as a test of both coordinates ("x == 114 && y == 111"). Small numbers count as a key only
+# nor as a test of both coordinates ("x == 114 && y == 111"); two numbers that go on a longer
+# run of them ("{5, 9, 52, 53}") are not a pair. Small numbers count as a key only
 # inside rn(), where code writes local keys. The lines DOC's table "Keys outside the sources" lists by file and
 # room are the story's rules by room and may stay. Comments are not code. Prints one line per key
 # found and exits 1 when there is any.
@@ -14,6 +15,7 @@ import sys
 COMMENTS = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 PAIR = re.compile(r"(?<![\w.])(\d+)\s*,\s*(\d+)(?![\w.])")
 RN = re.compile(r"\brn\(\s*(-?\d+(?:\s*-\s*100)?)\s*,\s*(-?\d+(?:\s*-\s*100)?)\s*\)")
+INRUN = re.compile(r"\d\s*,\s*$")
 BOTH = re.compile(r"==\s*(\d+)\s*&&\s*\(?\s*[\w.]+\s*==\s*(\d+)\b")
 # A row of the exceptions table: | `src/FILE` | X,Y | why |
 EXCEPTION = re.compile(r"^\|\s*`([^`]+)`\s*\|\s*(\d+),(\d+)\s*\|")
@@ -62,6 +64,9 @@ def named(line, rooms, keys):
     found = set()
     for pattern in (PAIR, BOTH):
         for match in pattern.finditer(line):
+            # Two numbers further on in a longer run of them are no key: "{5, 9, 52, 53}".
+            if pattern is PAIR and INRUN.search(line, 0, match.start()):
+                continue
             room = (int(match.group(1)), int(match.group(2)))
             if room in rooms:
                 found.add(room)

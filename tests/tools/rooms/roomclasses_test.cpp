@@ -406,8 +406,8 @@ INSTANTIATE_TEST_SUITE_P(fixtures, roomclasstoken,
                                          tokencase{200, 112, 114, 102, 0, 107.25}));
 } // namespace
 
-// The laboratory's rooms are told apart by their titles alone: no two alike, each one that fits
-// the footer. The open world's rooms in the same columns show no title.
+// The laboratory's 44 rooms are told apart by their titles alone: no two alike, each one that
+// fits the footer. The open world's rooms in the same columns show no title.
 TEST(roomclasses, laboratorytitlesarealldifferent)
 {
     std::set<std::string> seen;
@@ -424,5 +424,5 @@ TEST(roomclasses, laboratorytitlesarealldifferent)
         EXPECT_GE(text.size(), 5u) << text;
         EXPECT_LE(text.size(), 35u) << text;
     }
-    EXPECT_FALSE(seen.empty());
+    EXPECT_EQ(seen.size(), 44u);
 }

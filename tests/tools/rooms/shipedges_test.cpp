@@ -2,15 +2,14 @@
 // the rooms east of the tower (the elephant cave and the station's sides, the north-east maze, the
 // south and its underground, the east edge, the secret laboratory and the rooms round it) with the
 // station's ways down into them, leads into a built room or into a world cell that has no room,
-// open air the player falls through. Only the ways into the rooms of the laboratory still to be
-// drawn lead nowhere yet. Each exit is walked off, or fallen out of, in the real game, and the
-// player must never be thrown back and forth between two rooms from one frame to the next.
+// open air the player falls through. Each exit is walked off, or fallen out of, in the real game,
+// and the player must never be thrown back and forth between two rooms from one frame to the
+// next.
 #include "harness/headlessgame.h"
 #include "harness/playstart.h"
 #include "leveldata/roomrows.h"
 #include "rooms/roomexits.h"
 #include "rooms/roomexpect.h"
-#include "world/worldconstants.h"
 
 #include <gtest/gtest.h>
 
@@ -73,12 +72,6 @@ bool fromtable(const roomexpect& e, const std::string& table)
     const std::string tail = "/" + table;
     return e.file.size() >= tail.size() &&
            e.file.compare(e.file.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-// The laboratory is drawn later: a way into one of its cells may lead nowhere yet.
-bool drawnlater(const Main& m, const roomkey& r)
-{
-    return m.map.area(r.first, r.second) == AREA_LAB;
 }
 
 const char* const EASTTABLES[] = {"elephant-cave-and-station-side.txt", "world-north-east.txt",
@@ -210,12 +203,6 @@ leaving leave(const roomkey& room, const exitrun& r, const walkoff& w)
         else if (first && next != roomexits::beyond(room.first, room.second, r.side))
         {
             out.fault = what + "left into " + named(next) + ", which is not the room beyond";
-        }
-        else if (!built(next) && !openair(next) && drawnlater(m, next))
-        {
-            // What lies beyond is the other area's to build.
-            out.left = true;
-            break;
         }
         else if (!built(next) && !openair(next))
         {
