@@ -632,21 +632,6 @@ void entityclass::setenemyroom(int t, int rx, int ry)
     switch (rn(rx - 100, ry - 100))
     {
     // The final frame.
-    case rn(50 - 100, 53 - 100):
-        look(e, 40, 9, 1, 20, 20);
-        break;
-    case rn(48 - 100, 51 - 100):
-        look(e, 32, 7, 1, 32, 16);
-        break;
-    case rn(46 - 100, 51 - 100):
-        look(e, 88, 11, 1, 16, 16);
-        break;
-    case rn(43 - 100, 51 - 100):
-        look(e, 168, 7, 1, 16, 16);
-        break;
-    case rn(44 - 100, 51 - 100):
-        look(e, 172, 7, 100, 32, 32);
-        break;
     case rn(43 - 100, 56 - 100):
     case rn(45 - 100, 56 - 100):
         look(e, 88, 21, 1, 16, 16);

@@ -11,10 +11,6 @@
 
 namespace
 {
-// The cells of the teleporters of rooms not yet built from a source; the sources give the rest,
-// and the map numbers them all in order of column, then row.
-const point TELEPORTER_CELLS[] = {{11, 4}};
-
 // The trinkets that no room source gives, by collect index: trinkets 7 and 8 are in the tower,
 // which spans its whole column.
 const compiledcell TRINKET_CELLS[] = {{7, 9, 2}, {8, 9, 16}};
@@ -65,7 +61,9 @@ void mapclass::settrinket(int t, int x, int y)
 
 void mapclass::initmapdata()
 {
-    std::vector<point> cells(std::begin(TELEPORTER_CELLS), std::end(TELEPORTER_CELLS));
+    // Every teleporter's cell comes from its room's source; the map numbers them in order of
+    // column, then row.
+    std::vector<point> cells;
     for (int t = 0; t < roomrows::current->teleportercount; t++)
     {
         cells.push_back(

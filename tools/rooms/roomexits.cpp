@@ -103,8 +103,13 @@ const exitrun* roomexits::leftby(const entclass& player, int x, int y, int tox, 
     {
         side = beyond(x, y, s, width, height) == std::pair(tox, toy) ? s : side;
     }
-    const int along = side == 'L' || side == 'R' ? int(player.yp + player.cy + player.h / 2) / 8
-                                                 : int(player.xp + player.cx + player.w / 2) / 8;
+    int along = side == 'L' || side == 'R' ? int(player.yp + player.cy + player.h / 2) / 8
+                                           : int(player.xp + player.cx + player.w / 2) / 8;
+    // Going into the tower at its foot puts the player that far down the tower's column.
+    if (tox == TOWER_COLUMN && along >= TOWER_MAX_YPOS / 8)
+    {
+        along -= TOWER_MAX_YPOS / 8;
+    }
     for (const exitrun& r : runs)
     {
         if (side && r.side == side && along >= r.first - 1 && along <= r.last + 1)

@@ -27,6 +27,11 @@ bool roomtiles::wallspike(int sheet, int t)
 
 bool roomtiles::backdrop(int sheet, int t)
 {
+    // The tower sheet's one backdrop is its passable decoration.
+    if (sheet == TOWER)
+    {
+        return t == 28;
+    }
     return t >= 680 && !solid(sheet, t) && t <= highest(sheet);
 }
 

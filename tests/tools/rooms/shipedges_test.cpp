@@ -1,10 +1,10 @@
 // Every way out of the ship and of the rooms built around it (world columns 100 to 104), and of
 // the rooms east of the tower (the elephant cave and the station's sides, the north-east maze, the
 // south and its underground, the east edge, the secret laboratory and the rooms round it) with the
-// station's ways down into them, leads into a built room or into a world cell that has no room,
-// open air the player falls through. Each exit is walked off, or fallen out of, in the real game,
-// and the player must never be thrown back and forth between two rooms from one frame to the
-// next.
+// station's ways down into them, and of the three rooms beside the tower with the way into them
+// from (107,109), leads into a built room, the tower, or a world cell that has no room, open air
+// the player falls through. Each exit is walked off, or fallen out of, in the real game, and the
+// player must never be thrown back and forth between two rooms from one frame to the next.
 #include "harness/headlessgame.h"
 #include "harness/playstart.h"
 #include "leveldata/roomrows.h"
@@ -37,6 +37,11 @@ std::string named(const roomkey& r)
 
 bool built(const roomkey& r)
 {
+    // The tower's column is one room of its own, the tower.
+    if (r.first == TOWER_COLUMN)
+    {
+        return true;
+    }
     for (int k = 0; k < gamerooms.roomcount; k++)
     {
         if (gamerooms.rooms[k].x == r.first && gamerooms.rooms[k].y == r.second)
@@ -123,6 +128,13 @@ std::vector<edgewalk> walkedrooms()
         {
             walks.push_back({r, ""});
         }
+    }
+    // The tower side: the gallery of (107,109) into (108,109), and every way out of the three
+    // rooms beside the tower.
+    walks.push_back({{107, 109}, "R"});
+    for (const roomkey& r : {roomkey(108, 109), roomkey(110, 104), roomkey(111, 104)})
+    {
+        walks.push_back({r, ""});
     }
     // The station's ways out to the west and down into the open world below it.
     walks.push_back({{111, 114}, "LB"});
