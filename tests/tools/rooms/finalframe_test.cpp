@@ -18,7 +18,8 @@ struct classrow
 {
     int x;
     int y;
-    // "glitch" or "change" for the rooms named by a key; empty for a title of the room's own.
+    // The name as it must stand: "glitch" or "change" for the rooms named by a key, the name
+    // column's first letters of the game's name; empty for a title of the room's own.
     std::string key;
     int rcol;
     bool warpx;
@@ -26,8 +27,9 @@ struct classrow
     int rows;
 };
 
-// Every final-frame room in the order the first pass crosses them, so that each is built right
-// after another with other flags.
+// Every final-frame room in the order the first pass and then the final stretch cross them, so
+// that each is built right after another with other flags: the terminal room wraps both ways,
+// the room after it not.
 const classrow CLASS[] = {
     {46, 54, "", 6, false, true, 29},       {47, 54, "", 0, false, true, 29},
     {48, 54, "", 0, false, true, 29},       {49, 54, "", 0, false, true, 29},
@@ -37,7 +39,14 @@ const classrow CLASS[] = {
     {47, 51, "change", 0, false, true, 29}, {46, 51, "change", 0, false, true, 29},
     {45, 51, "change", 0, false, true, 29}, {44, 51, "", 0, false, true, 29},
     {43, 51, "", 0, false, true, 29},       {42, 51, "glitch", 0, false, true, 29},
-    {41, 51, "", 0, true, false, 29},
+    {41, 51, "", 0, true, false, 29},       {41, 52, "", 0, true, true, 29},
+    {42, 52, "", 0, false, false, 29},      {43, 52, "", 0, false, false, 29},
+    {44, 52, "", 0, false, false, 29},      {45, 52, "", 0, false, false, 29},
+    {47, 52, "", 0, false, false, 29},      {48, 52, "", 0, false, false, 29},
+    {52, 53, "", 0, false, false, 29},      {53, 53, "", 0, false, false, 29},
+    {54, 53, "Q", 0, false, false, 29},     {54, 52, "QO", 0, false, false, 29},
+    {54, 51, "QOP", 0, false, false, 29},   {54, 50, "QOPP", 0, false, false, 29},
+    {54, 49, "QOPPL", 0, false, false, 29}, {54, 48, "QOPPLE", 0, false, false, 29},
 };
 
 // Each room entered through the room change; the rows counted from the index the class resets
