@@ -1,9 +1,11 @@
 // The secret laboratory in play, along the replay that starts it from the play menu and walks
 // through every room of it: the face of the terminal room's upper chamber, and the survival room
-// its token leads into, started once on arrival and not again after a death.
+// its token leads into, started once on arrival and not again after a death; and the captions of
+// the trophy room's pedestal and statue.
 #include "game/gameconstants.h"
 #include "graphics/graphicsconstants.h"
 #include "harness/headlessgame.h"
+#include "harness/playstart.h"
 #include "harness/runneroptions.h"
 #include "platform/soundconstants.h"
 
@@ -90,5 +92,35 @@ TEST(secretlab, thefacetheshaftandthesurvivalroomalongthereplay)
     EXPECT_EQ(m.game->deathcounts, 1);
     EXPECT_GT(respawned, arrived);
     EXPECT_EQ(m.game->roomx * 1000 + m.game->roomy, 119108);
+}
+
+// The pedestal of the trophy room holds trophies 20 and 19 at one spot: touching it shows 20's
+// caption, the later of the two each frame, the caption timer rising by both touches less the
+// render's one; once the no-death game is won, 19 is the statue, whose box near the roof gives
+// its own number, which has no caption, while the pedestal still shows 20's.
+TEST(secretlab, thepedestalshowstrophy20andthestatuesboxtrophy19)
+{
+    struct touch
+    {
+        bool won;
+        double x;
+        double y;
+        int gravity;
+        int number;
+        int rise;
+    };
+    for (const touch& t : {touch{false, 150, 161, 0, 20, 3}, touch{true, 150, 161, 0, 20, 1},
+                           touch{true, 88, 30, 1, 19, 1}})
+    {
+        headlessgame run("");
+        Main& m = *run.game;
+        m.game->unlock[UNLOCK_NODEATHCOMPLETE] = t.won;
+        enterworldroom(m, 116, 105, t.x, t.y, t.gravity);
+        run.run(4);
+        const int text = m.obj.trophytext;
+        run.step();
+        EXPECT_EQ(m.obj.trophytype, t.number) << t.won << " at " << t.x << "," << t.y;
+        EXPECT_EQ(m.obj.trophytext - text, t.rise) << t.won << " at " << t.x << "," << t.y;
+    }
 }
 } // namespace
