@@ -25,15 +25,6 @@ void bounds(entclass& e, int x1, int y1, int x2, int y2)
     e.y2 = y2;
 }
 
-void look(entclass& e, int tile, int colour, int animate, int w, int h)
-{
-    e.tile = tile;
-    e.colour = colour;
-    e.animate = animate;
-    e.w = w;
-    e.h = h;
-}
-
 // A touchable still figure: items, checkpoints, terminals, tokens, teleporters, trophies.
 void touchable(entclass& e, int tile, int colour, int onentity)
 {
@@ -622,35 +613,11 @@ void entityclass::setenemy(int t, int r)
 
 void entityclass::setenemyroom(int t, int rx, int ry)
 {
-    entclass& e = entities[t];
-    // A room built from its source says its enemies' look there.
+    // A room built from its source says its enemies' look there; anywhere else they keep the
+    // look they were made with.
     if (const compiledroom* room = roomrows::find(rx, ry); room && room->nenemylook > 0)
     {
-        roomrows::applylook(e, room->enemylook, room->nenemylook);
-        return;
-    }
-    switch (rn(rx - 100, ry - 100))
-    {
-    // The final frame.
-    case rn(50 - 100, 53 - 100):
-        look(e, 40, 9, 1, 20, 20);
-        break;
-    case rn(48 - 100, 51 - 100):
-        look(e, 32, 7, 1, 32, 16);
-        break;
-    case rn(46 - 100, 51 - 100):
-        look(e, 88, 11, 1, 16, 16);
-        break;
-    case rn(43 - 100, 51 - 100):
-        look(e, 168, 7, 1, 16, 16);
-        break;
-    case rn(44 - 100, 51 - 100):
-        look(e, 172, 7, 100, 32, 32);
-        break;
-    case rn(43 - 100, 56 - 100):
-    case rn(45 - 100, 56 - 100):
-        look(e, 88, 21, 1, 16, 16);
-        break;
+        roomrows::applylook(entities[t], room->enemylook, room->nenemylook);
     }
 }
 

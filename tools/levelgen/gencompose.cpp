@@ -2,9 +2,11 @@
 
 #include "levelgen/genrandom.h"
 #include "levelgen/genshape.h"
+#include "levelgen/genstats.h"
 #include "rooms/roomcompiler.h"
 
 #include <algorithm>
+#include <set>
 
 namespace
 {
@@ -281,7 +283,8 @@ public:
     roomcomposer(const geninputs& in, const genmaze& m, const genroute& route, int room,
                  int attempt)
         : b(in.brief), m(m), route(route), room(room),
-          random(b.seed, b.index, STAGE_COMPOSE, room, attempt)
+          random(b.seed, b.index, STAGE_COMPOSE, room, attempt),
+          most(genstats::mostrooms(int(route.order.size())))
     {
     }
 
@@ -511,13 +514,20 @@ private:
             }
             // Solid rock is no variant a player could tell again.
             const auto it = used.find(v.piece.label());
+            const bool unused = !hollow(v.piece) || it == used.end();
             const bool fresh =
-                !hollow(v.piece) || it == used.end() ||
+                unused ||
                 std::none_of(it->second.begin(), it->second.end(),
                              [&](int r) { return near[r] >= 0 && near[r] <= REPEAT_DISTANCE; });
+            // A variant in as many rooms as the level's variety allows gives way to any other,
+            // however far off its last use; the plain shared blocks are not held to that.
+            const bool spare =
+                unused || genstats::shares(v.piece) ||
+                std::set<int>(it->second.begin(), it->second.end()).size() < size_t(most);
             // Larger first; of the same size, the one that opens least where nothing asks.
-            const int score = (fresh ? 1000 : 0) + v.piece.width * v.piece.height * 10 -
-                              EXTRA_COST * f.extras + v.piece.rating;
+            const int score = (spare ? 2000 : 0) + (fresh ? 1000 : 0) +
+                              v.piece.width * v.piece.height * 10 - EXTRA_COST * f.extras +
+                              v.piece.rating;
             if (score > bestscore)
             {
                 best.clear();
@@ -574,6 +584,8 @@ private:
     // The sides of the placed pieces' outlines as they are open, doors included.
     blocksides realized{};
     int trinketblock = -1;
+    // The most rooms of the level a variant may be in while another fits.
+    int most;
     // A piece with an enemy lane, or with a moving platform, is placed already.
     bool enemies = false;
     bool platforms = false;

@@ -2,9 +2,10 @@
 // block) through a hub block, and the blocks are covered with pieces of the room's style,
 // mechanics and difficulty whose outlines have the sides the path asks for; a closed side of a
 // piece with open floor behind it may take a door where the path needs one. A variant is not
-// repeated within 5 rooms of route distance while another fits; solid rock may always repeat, so
-// a closed chamber gives way to rock before it comes back too soon. Each room has candidates,
-// attempt 0, 1, 2, ...: the retries of stage 6 take the next.
+// taken in more rooms than the level's variety allows (max(2, 4% of them), the shared plain
+// blocks aside), nor repeated within 5 rooms of route distance, while another fits; solid rock
+// may always repeat, so a closed chamber gives way to rock before it comes back too soon. Each room
+// has candidates, attempt 0, 1, 2, ...: the retries of stage 6 take the next.
 #pragma once
 
 #include "levelgen/genroute.h"

@@ -39,7 +39,7 @@ genstats::genstats(const std::vector<genroom>& composed)
         for (const genplacedpiece& p : room.pieces)
         {
             here.insert(p.variant.label());
-            shared[p.variant.label()] = endswith(p.variant.path, SHARED_FILE);
+            shared[p.variant.label()] = shares(p.variant);
         }
         for (const std::string& label : here)
         {
@@ -67,7 +67,17 @@ genstats::genstats(const std::vector<genroom>& composed)
 
 int genstats::mostrooms() const
 {
+    return mostrooms(rooms);
+}
+
+int genstats::mostrooms(int rooms)
+{
     return std::max(2, rooms * 4 / 100);
+}
+
+bool genstats::shares(const genpiece& p)
+{
+    return endswith(p.path, SHARED_FILE);
 }
 
 std::vector<std::string> genstats::missed() const

@@ -26,6 +26,10 @@ public:
 
     // The most rooms a variant may be in: max(2, 4% of the rooms).
     int mostrooms() const;
+    static int mostrooms(int rooms);
+    // Whether the piece is one of the plain blocks every style shares, which the bar leaves
+    // aside.
+    static bool shares(const genpiece& p);
     // A line per variant, the faces, and one per bar it misses.
     std::string text() const;
     // The bars missed, a line each; empty when both hold.

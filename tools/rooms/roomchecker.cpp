@@ -1050,6 +1050,7 @@ void roomchecker::checkall(const std::vector<roomsource>& rooms, const roomexpec
     checkneighbours(maps, grids, expect);
     checkneighbourrows(maps, grids, expect);
     checkallowedteleporters(rooms, expect);
+    checkstaleallows(maps, grids, expect);
 }
 
 void roomchecker::checkwrap(const checkedmap& m, const grid& t, const roomexpectfile& expect)
@@ -1155,6 +1156,62 @@ void roomchecker::checkextra(const checkedmap& m, const roomexpect& e)
                                            " extra " + std::to_string(r.rowextra.begin()->second)) +
                  "), which its table line does not give (" + e.file + ":" + std::to_string(e.line) +
                  ")");
+    }
+}
+
+namespace
+{
+// How many failures the edge checks alone find under those tables.
+size_t edgefailures(const std::vector<checkedmap>& maps, const std::vector<grid>& tiles,
+                    const roomexpectfile& expect)
+{
+    roomchecker c;
+    for (size_t k = 0; k < maps.size(); k++)
+    {
+        if (maps[k].map == &maps[k].room->mainmap())
+        {
+            c.checkwrap(maps[k], tiles[k], expect);
+        }
+    }
+    c.checkneighbours(maps, tiles, expect);
+    c.checkneighbourrows(maps, tiles, expect);
+    return c.failures.size();
+}
+
+bool drawnat(const std::vector<checkedmap>& maps, int x, int y)
+{
+    return std::any_of(maps.begin(), maps.end(),
+                       [&](const checkedmap& m) { return m.room->x == x && m.room->y == y; });
+}
+} // namespace
+
+void roomchecker::checkstaleallows(const std::vector<checkedmap>& maps,
+                                   const std::vector<grid>& tiles, const roomexpectfile& expect)
+{
+    const size_t with = edgefailures(maps, tiles, expect);
+    for (size_t i = 0; i < expect.allowed.size(); i++)
+    {
+        const allowededge& a = expect.allowed[i];
+        const int nx = a.x + (a.side == 'R') - (a.side == 'L');
+        const int ny = a.y + (a.side == 'B') - (a.side == 'T');
+        const bool world = a.x >= WORLD_MIN;
+        const int fx = !world ? nx : nx > WORLD_MAX ? WORLD_MIN : nx < WORLD_MIN ? WORLD_MAX : nx;
+        const int fy = !world ? ny : ny > WORLD_MAX ? WORLD_MIN : ny < WORLD_MIN ? WORLD_MAX : ny;
+        // A line toward a cell the tables know nothing of (a tower room) only says why: the
+        // edge checks do not look there.
+        const bool facesknown = expect.findany(fx, fy) || drawnat(maps, fx, fy);
+        if (a.side == 'P' || !facesknown || (!drawnat(maps, a.x, a.y) && !drawnat(maps, fx, fy)))
+        {
+            continue;
+        }
+        roomexpectfile without = expect;
+        without.allowed.erase(without.allowed.begin() + long(i));
+        if (edgefailures(maps, tiles, without) == with)
+        {
+            failures.push_back(a.file + ":" + std::to_string(a.line) + ": allow " +
+                               std::to_string(a.x) + "," + std::to_string(a.y) + " " + a.side +
+                               " excuses nothing: the edges meet without it");
+        }
     }
 }
 

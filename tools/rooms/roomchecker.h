@@ -77,6 +77,11 @@ public:
     // Every "allow X,Y teleporter" names a drawn room that has a teleporter.
     void checkallowedteleporters(const std::vector<roomsource>& rooms,
                                  const roomexpectfile& expect);
+    // Every allowed edge of a drawn room, or facing one, excuses something: without its line
+    // the edge checks would fail more.
+    void checkstaleallows(const std::vector<checkedmap>& maps,
+                          const std::vector<std::vector<std::vector<int>>>& tiles,
+                          const roomexpectfile& expect);
     // Every line of the reach file names a room with a source, and a map of it where it names
     // one.
     void checkreach(const std::vector<roomsource>& rooms,

@@ -431,12 +431,19 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
                 gotsomewhere = true;
             }
         }
-        const entclass& player = g.obj.entities[g.obj.getplayer()];
+        entclass player = g.obj.entities[g.obj.getplayer()];
         if (g.game->roomx != x || g.game->roomy != y)
         {
-            const exitrun* by = roomexits::leftby(player, x, y, g.game->roomx, g.game->roomy, runs);
-            const exitrun* ruled =
-                roomexits::leftby(player, x, y, g.game->roomx, g.game->roomy, shut);
+            // A minitower entered at its foot counts as the key above it and moves the player
+            // down to its foot: the key and the place the edge faced are the ones below.
+            int toy = g.game->roomy;
+            if (g.map.minitowermode && player.yp >= MINITOWER_MAX_YPOS)
+            {
+                player.yp -= MINITOWER_MAX_YPOS;
+                toy++;
+            }
+            const exitrun* by = roomexits::leftby(player, x, y, g.game->roomx, toy, runs);
+            const exitrun* ruled = roomexits::leftby(player, x, y, g.game->roomx, toy, shut);
             unreached.erase(by ? roomexits::name(*by) : "");
             if (!by && ruled)
             {

@@ -233,6 +233,28 @@ TEST(Levelgen, TheLaboratoryBriefMakesALevelTheCheckerPasses)
     EXPECT_EQ(checklevel("playerlevel_0.xml", generated(in), 0), std::vector<std::string>{});
 }
 
+// On the laboratory's 77 rooms, keeping a variant out of the five rooms nearest its last use is
+// not enough: the composer counts each variant's rooms over the whole level and takes another
+// while one fits, so none is in more than the variety bar's 3 rooms.
+TEST(Levelgen, NoVariantIsTakenInMoreRoomsThanTheVarietyBarAllows)
+{
+    geninputs in;
+    const auto loaded =
+        geninputs::load(std::string(QOPPLE_CONTENT) + "/playerlevels/briefs/00.brief", in);
+    ASSERT_FALSE(loaded) << *loaded;
+    std::string doc;
+    std::vector<int> attempts;
+    std::vector<genroom> rooms;
+    const auto e = genlevel::generate(in, nullptr, genprover(), doc, attempts, &rooms);
+    ASSERT_FALSE(e) << *e;
+    const genstats variety(rooms);
+    ASSERT_EQ(variety.mostrooms(), 3);
+    for (const auto& [label, n] : variety.variantrooms)
+    {
+        EXPECT_TRUE(variety.shared.at(label) || n <= 3) << label << " is in " << n << " rooms";
+    }
+}
+
 // The targets stage 2 sets keep the route bars of the difficulty: the critical path's first three
 // rooms easy, a rest room within every 8 rooms (6 at difficulties 4 and 5), a median of d, and
 // no room elsewhere above d + 1.

@@ -386,6 +386,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"teleporter 176,88\n", ""}},
                   WORLDTABLES + "allow 105,103 teleporter | the floor is row 24\n",
                   "w.txt:4: (105,103): allows a teleporter, but the room has none"},
+        // An allowed edge that meets its neighbour anyway excuses nothing.
+        worldcase{"allowedstale",
+                  {},
+                  WORLDTABLES + "allow 105,103 R | nothing to excuse\n",
+                  "w.txt:4: allow 105,103 R excuses nothing: the edges meet without it"},
         // A room that wraps meets itself: its left edge is closed, its right open.
         worldcase{"wrapped",
                   {{"sheet world\n", "sheet world\nwrap x\n"}},
