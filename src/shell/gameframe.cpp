@@ -50,20 +50,6 @@ bool smallentity(const entclass& e)
     return roomentity(e) && e.size < DRAW_SPRITE_ARROWS;
 }
 
-struct tokenwarp
-{
-    int x;
-    int y;
-    int tox;
-    int toy;
-    int cellx;
-    int celly;
-};
-
-// Warp tokens of rooms not yet drawn that send the player to a cell of another room; a room's
-// source says where each of its tokens leads.
-constexpr tokenwarp TOKEN_WARPS[] = {{116, 104, 107, 101, 14, 16}, {119, 107, 119, 108, 19, 10}};
-
 // Where the escorted crewman of the first intermission stands in each of its rooms.
 constexpr point SCM_POSITIONS[] = {{76, 161}, {10, 169}, {10, 177}, {10, 177}, {10, 185},
                                    {10, 185}, {10, 185}, {10, 41},  {10, 169}, {10, 169},
@@ -438,18 +424,6 @@ void Main::warptokens(gxgraphicsclass& gxgfx, gameclass& game, mapclass& map, en
             (to->how == TOKEN_X ? obj.entities[p].xp : obj.entities[p].yp) = to->a;
             map.gotoroom(to->tox, to->toy, gxgfx, game, obj, music);
             game.teleport = false;
-        }
-    }
-    if (game.teleport)
-    {
-        const tokenwarp* w = nullptr;
-        for (const tokenwarp& t : TOKEN_WARPS)
-        {
-            w = inroom(game, t.x, t.y) ? &t : w;
-        }
-        if (w != nullptr)
-        {
-            map.warpto(w->tox, w->toy, p, w->cellx, w->celly, gxgfx, game, obj, music);
         }
     }
     if (!game.teleport)

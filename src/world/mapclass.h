@@ -258,7 +258,9 @@ public:
 
 private:
     int finalareacode(int x, int y) const;
-    void applyworldroomsettings(int t, int x, int y, gxgraphicsclass& gfx, entityclass& obj);
+    // A room of the tower's column entered at its foot or at its top: the view, and the player
+    // at the foot, move to where that entry lies in the tower.
+    void settowerentry(int t, int y, entityclass& obj);
     void applyroomsource(int x, int y, gxgraphicsclass& gfx);
     void buildroom(int t, int x, int y, gxgraphicsclass& gfx, gameclass& game, entityclass& obj);
     void loadcustomroom(int x, int y, gxgraphicsclass& gfx, gameclass& game, entityclass& obj);

@@ -153,7 +153,7 @@ void mapclass::loadlevel(int x, int y, gxgraphicsclass& gfx, gameclass& game, en
     else
     {
         t = area(x, y);
-        applyworldroomsettings(t, x, y, gfx, obj);
+        settowerentry(t, y, obj);
     }
 
     buildroom(t, x, y, gfx, game, obj);
@@ -170,7 +170,7 @@ void mapclass::loadlevel(int x, int y, gxgraphicsclass& gfx, gameclass& game, en
     facetheplayer(obj);
 }
 
-void mapclass::applyworldroomsettings(int t, int x, int y, gxgraphicsclass& gfx, entityclass& obj)
+void mapclass::settowerentry(int t, int y, entityclass& obj)
 {
     if (t == AREA_TOWER && y == 109)
     {
@@ -185,37 +185,6 @@ void mapclass::applyworldroomsettings(int t, int x, int y, gxgraphicsclass& gfx,
     else if (t == AREA_TOWER && y == 104)
     {
         entertowerview(0);
-    }
-
-    // The secret laboratory's rooms each have their own colour of boxes.
-    struct labcolour
-    {
-        int x;
-        int y;
-        int rcol;
-    };
-    static const labcolour SECRETLAB[] = {{116, 105, 1}, {117, 105, 5}, {118, 105, 4},
-                                          {117, 106, 2}, {118, 106, 0}, {119, 106, 3},
-                                          {119, 107, 1}};
-    if ((t == AREA_OVERWORLD || t == AREA_OVERWORLD_B) && x >= 116 && y >= 105 && y <= 107 &&
-        !(x == 119 && y == 105))
-    {
-        background = BACKGROUND_BOXES;
-        for (const labcolour& c : SECRETLAB)
-        {
-            if (c.x == x && c.y == y)
-            {
-                gfx.rcol = c.rcol;
-            }
-        }
-    }
-
-    if (x == 119 && y == 108)
-    {
-        background = BACKGROUND_TUNNEL;
-        gfx.rcol = 3;
-        warpx = true;
-        warpy = true;
     }
 }
 

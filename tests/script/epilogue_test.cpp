@@ -44,11 +44,16 @@ class epiloguetest : public librarytest
 
 TEST_F(epiloguetest, fromtheexplosiontothesecretlaboratory)
 {
-    if (!epilogueroombuilt())
-    {
-        GTEST_SKIP() << "the laboratory room (117,106) the epilogue plays in is not built yet";
-    }
     readyforepilogue(*this);
+    // Every who-word of the scene finds its crewman in the room it plays in.
+    std::vector<std::string> fallbacks;
+    script.onevent = [&](const std::string& event, const std::string& word)
+    {
+        if (event == "fallback")
+        {
+            fallbacks.push_back(word);
+        }
+    };
     // The variants room (17,6) is loaded in, and the crew seen there once the giant has formed.
     std::vector<int> variants;
     int crewwithgiant = -1;
@@ -78,6 +83,7 @@ TEST_F(epiloguetest, fromtheexplosiontothesecretlaboratory)
                         lasty = int(player().yp);
                     });
     ASSERT_FALSE(script.running);
+    EXPECT_EQ(fallbacks, std::vector<std::string>());
     EXPECT_EQ(variants, (std::vector<int>{1, 2, 0}));
     EXPECT_EQ(crewwithgiant, 0) << "only the giant stands in the room once it has formed";
     EXPECT_EQ(belowy, playery + 26) << "the player is on the ceiling: his box stands below him";
@@ -106,10 +112,6 @@ TEST_F(epiloguetest, fromtheexplosiontothesecretlaboratory)
 // secret laboratory in the play menu.
 TEST(epiloguestore, thesecretlabunlockiskeptwhentheprogramends)
 {
-    if (!epilogueroombuilt())
-    {
-        GTEST_SKIP() << "the laboratory room (117,106) the epilogue plays in is not built yet";
-    }
     tempfolder dir;
     {
         librarysession s(dir.path);

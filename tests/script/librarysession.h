@@ -5,32 +5,9 @@
 #include "harness/playstart.h"
 #include "shell/playfixture.h"
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
-
-// Whether room (x, y) of the world has its source yet. A story scene that plays in a room still
-// to be built cannot be followed: the empty room holds neither the player nor the crew it makes.
-inline bool roombuilt(int x, int y)
-{
-    const std::string name = std::to_string(x) + "-" + std::to_string(y) + ".room";
-    for (const char* area : {"ship", "station", "world"})
-    {
-        if (std::filesystem::exists(std::string(QOPPLE_TEST_DATA) + "/../../content/rooms/" + area +
-                                    "/" + name))
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The epilogue's explosion throws the crew into the laboratory's room (117,106).
-inline bool epilogueroombuilt()
-{
-    return roombuilt(117, 106);
-}
 
 class librarysession : public playsession
 {

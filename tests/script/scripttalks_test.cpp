@@ -320,11 +320,6 @@ TEST_F(talktest, thetrinketchainsreadthecountafterthegift)
     for (const chain& c : chains)
     {
         SCOPED_TRACE(c.what);
-        if (c.talks.back() == "startepilogue" && !epilogueroombuilt())
-        {
-            // The chain hands over to the epilogue, which cannot be read to its end yet.
-            continue;
-        }
         aboard({});
         for (int k : ALL)
         {

@@ -495,19 +495,21 @@ TEST_F(playtest, theactionbuttonadvancesatextandneverflipswiththesamepress)
     }
 }
 
-TEST_F(playtest, awarptokenmovestheplayertoitsroomandcellandflashes)
+// A token leads where its room's source says, found by the token touched (roomtokens_test.cpp
+// touches every one); with none of the room's tokens touched the flag leads nowhere: the player
+// stays, the flag stays set and nothing flashes.
+TEST_F(playtest, awarptokenflagwithnotokentouchedleadsnowhere)
 {
     play(corridor(), 100, 193, 116, 104);
     game.teleport = true;
     game.completestop = true;
     run.step();
-    EXPECT_EQ(game.roomx, 107);
-    EXPECT_EQ(game.roomy, 101);
-    EXPECT_DOUBLE_EQ(player().xp, 14 * 8);
-    EXPECT_DOUBLE_EQ(player().yp, 16 * 8 - player().h);
-    EXPECT_FALSE(game.teleport);
-    EXPECT_EQ(game.flashlight, 5); // set by the logic, one counted off by this frame's render
-    EXPECT_EQ(game.screenshake, 24);
+    EXPECT_EQ(game.roomx, 116);
+    EXPECT_EQ(game.roomy, 104);
+    EXPECT_DOUBLE_EQ(player().xp, 100);
+    EXPECT_TRUE(game.teleport);
+    EXPECT_EQ(game.flashlight, 0);
+    EXPECT_EQ(game.screenshake, 0);
 }
 
 TEST_F(playtest, thesurvivalgameslinesgrowandleave)

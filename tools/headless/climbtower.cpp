@@ -1,15 +1,22 @@
 // qopple-climbtower: plays the tower from the room at its foot to its top exit with a simple
 // climbing rule, on the real game, and writes the pad events it pressed as a runner input file.
 // The file it writes is the tower replay; a rule that fails names the frame and place it died.
+// Given a start mode and the input that walks from that start into the tower's foot, it plays
+// that input first and climbs from where it leaves the player, and the file holds both.
 #include "common/toolargs.h"
 #include "harness/headlessgame.h"
 #include "harness/playstart.h"
+#include "harness/runneroptions.h"
 #include "world/worldconstants.h"
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -45,6 +52,8 @@ struct climber
     // A press under way: frames still to hold, and its direction.
     int pressleft = 0;
     int pressdir = 0;
+    // Still playing the walk into the tower, before the climb.
+    bool walking = false;
 
     entclass& player() { return m.obj.entities[m.obj.getplayer()]; }
 
@@ -303,32 +312,83 @@ struct climber
         setpad(pressdir<0, pressdir> 0, false);
     }
 };
+
+// The walk into the tower: its events are scheduled and written out first, and the climber's pad
+// is left as the walk leaves it.
+std::optional<std::string> walkin(climber& c, const char* path)
+{
+    std::vector<headlessgame::inputevent> walk;
+    if (auto error = readinputfile(path, walk))
+    {
+        return error;
+    }
+    for (const headlessgame::inputevent& e : walk)
+    {
+        c.run.schedule(e);
+        c.events.push_back(std::to_string(e.frame) + " " + e.control + " " +
+                           (e.value != 0 ? "1" : "0"));
+        bool& held = e.control == "BUTTON_21"   ? c.left
+                     : e.control == "BUTTON_22" ? c.right
+                                                : c.action;
+        held = e.value != 0;
+    }
+    return std::nullopt;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const char* const usage = "usage: qopple-climbtower FOOTROOM.playroom OUTPUT.input";
-    if (auto code = answertoolargs(argc, argv, usage, {}))
+    const char* const usage = "usage: qopple-climbtower FOOTROOM.playroom OUTPUT.input\n"
+                              "       qopple-climbtower --start-mode N WALKIN.input OUTPUT.input";
+    if (auto code = answertoolargs(argc, argv, usage, {"--start-mode"}))
     {
         return *code;
     }
-    if (argc != 3)
+    const bool started = argc == 5 && std::string(argv[1]) == "--start-mode";
+    if (argc != 3 && !started)
     {
         std::cerr << usage << "\n";
         return 2;
     }
-    fixtureroom room;
-    if (auto error = readfixtureroom(argv[1], room))
-    {
-        std::cerr << "qopple-climbtower: " << *error << "\n";
-        return 2;
-    }
     climber c;
-    enterfixtureroom(c.m, room);
+    const char* output = argv[argc - 1];
+    if (started)
+    {
+        char* end = nullptr;
+        const long mode = std::strtol(argv[2], &end, 10);
+        if (*end != '\0' || end == argv[2] || mode < 0 || mode > 100)
+        {
+            std::cerr << "qopple-climbtower: bad --start-mode '" << argv[2] << "'\n";
+            return 2;
+        }
+        if (auto error = walkin(c, argv[3]))
+        {
+            std::cerr << "qopple-climbtower: " << *error << "\n";
+            return 2;
+        }
+        // The title starts the mode on the first frame it sees the screen black.
+        c.m.game->mainmenu = int(mode);
+        c.m.gxgfx.fademode = FADE_BLACK;
+        c.walking = true;
+    }
+    else
+    {
+        fixtureroom room;
+        if (auto error = readfixtureroom(argv[1], room))
+        {
+            std::cerr << "qopple-climbtower: " << *error << "\n";
+            return 2;
+        }
+        enterfixtureroom(c.m, room);
+    }
     const int limit = 6000;
     for (int n = 1; n <= limit; n++)
     {
-        c.decide();
+        c.walking = c.walking && !c.m.map.towermode;
+        if (!c.walking)
+        {
+            c.decide();
+        }
         c.run.step();
         gameclass& g = *c.m.game;
         if (g.deathseq == 30)
@@ -340,8 +400,10 @@ int main(int argc, char** argv)
         }
         if (g.roomx == 110 && g.roomy == 104)
         {
-            std::ofstream out(argv[2]);
-            out << "# Climbs the tower from the room at its foot to its top exit.\n";
+            std::ofstream out(output);
+            out << (started ? "# Walks from the start into the tower's foot and climbs it to its "
+                              "top exit.\n"
+                            : "# Climbs the tower from the room at its foot to its top exit.\n");
             for (const std::string& e : c.events)
             {
                 out << e << "\n";

@@ -77,14 +77,15 @@ bool readfact(const std::vector<std::string>& f, const reachkey& key, reachfacts
         return std::sscanf(where.c_str(), "%d,%d%c", &room.pockets.back().i, &room.pockets.back().j,
                            &tail) == 2;
     }
-    if (kind == "exit")
+    if (kind == "exit" || kind == "drop")
     {
-        allowedexit e{where.empty() ? ' ' : where[0], 0, 0, f[2], key};
-        room.exits.push_back(e);
-        const int n = std::sscanf(extra.c_str(), "%d-%d%c", &room.exits.back().first,
-                                  &room.exits.back().last, &tail);
-        return where.size() == 1 && std::string("LRTB").find(where[0]) != std::string::npos &&
-               n == 2 && room.exits.back().first <= room.exits.back().last;
+        std::vector<allowedexit>& list = kind == "exit" ? room.exits : room.drops;
+        list.push_back({where.empty() ? ' ' : where[0], 0, 0, f[2], key});
+        const int n =
+            std::sscanf(extra.c_str(), "%d-%d%c", &list.back().first, &list.back().last, &tail);
+        const std::string sides = kind == "exit" ? "LRTB" : "TB";
+        return where.size() == 1 && sides.find(where[0]) != std::string::npos && n == 2 &&
+               list.back().first <= list.back().last;
     }
     sealed = kind == "sealed" && where.empty();
     room.sealed = room.sealed.empty() ? f[2] : room.sealed;
@@ -129,8 +130,8 @@ std::optional<std::string> reachfacts::parse(const std::string& text, const std:
         if (keyerror || f[2].empty() || !readfact(f, key, out[{key.x, key.y}], issealed))
         {
             return where + ": a reach line is: X,Y | start X,Y[,G] | what, X,Y | pocket I,J | "
-                           "why, X,Y | exit SIDE A-B | why, or X,Y | sealed | why, where X,Y "
-                           "may be X,Y:MAP or X,Y if CONDITION...";
+                           "why, X,Y | exit SIDE A-B | why, X,Y | drop T|B A-B | why, or X,Y | "
+                           "sealed | why, where X,Y may be X,Y:MAP or X,Y if CONDITION...";
         }
         if (issealed)
         {
@@ -176,6 +177,7 @@ reachfacts reachfacts::within(const std::function<bool(const reachkey&)>& holds)
     out.starts = kept(starts, holds);
     out.pockets = kept(pockets, holds);
     out.exits = kept(exits, holds);
+    out.drops = kept(drops, holds);
     out.facingshut = kept(facingshut, holds);
     out.seals = kept(seals, holds);
     out.allseals = kept(allseals, holds);
@@ -198,9 +200,12 @@ std::vector<const reachkey*> reachfacts::keys() const
     {
         out.push_back(&p.key);
     }
-    for (const allowedexit& e : exits)
+    for (const std::vector<allowedexit>* runs : {&exits, &drops})
     {
-        out.push_back(&e.key);
+        for (const allowedexit& e : *runs)
+        {
+            out.push_back(&e.key);
+        }
     }
     for (const sealedroom& s : seals)
     {

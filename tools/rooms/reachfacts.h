@@ -69,6 +69,9 @@ public:
     std::vector<roomstart> starts;
     std::vector<allowedpocket> pockets;
     std::vector<allowedexit> exits;
+    // The top or bottom runs through which falling or rising in dies on purpose: the drop is no
+    // blind drop to fail on, but must still die.
+    std::vector<allowedexit> drops;
     // The runs of this room that face a run the neighbour's exit lines rule out: nobody comes in
     // through them, so they are not entrances (the exit line's side is this room's side).
     std::vector<allowedexit> facingshut;
@@ -90,7 +93,8 @@ public:
 
     // The facts of each room of the file, by (x, y); every room also learns the sealed rooms.
     // Lines: "X,Y | start X,Y[,G] | what", "X,Y | pocket I,J | why", "X,Y | exit SIDE A-B |
-    // why", "X,Y | sealed | why"; the room may be "X,Y:MAP", "X,Y if COND..." or both.
+    // why", "X,Y | drop T|B A-B | why", "X,Y | sealed | why"; the room may be "X,Y:MAP",
+    // "X,Y if COND..." or both.
     static std::optional<std::string> read(const std::string& path,
                                            std::map<std::pair<int, int>, reachfacts>& out);
     static std::optional<std::string> parse(const std::string& text, const std::string& path,

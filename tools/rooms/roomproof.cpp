@@ -250,6 +250,14 @@ std::string targetname(const entclass& e)
     return "type " + std::to_string(e.type) + " at (" + std::to_string(int(e.xp)) + "," +
            std::to_string(int(e.yp)) + ")";
 }
+
+// The runs the reach file names, ruled out or dropped into on purpose, one list after the other.
+std::vector<allowedexit> allof(const std::vector<allowedexit>& a, const std::vector<allowedexit>& b)
+{
+    std::vector<allowedexit> out = a;
+    out.insert(out.end(), b.begin(), b.end());
+    return out;
+}
 } // namespace
 
 std::vector<std::string> roomproof::prove(int x, int y, int limit,
@@ -333,7 +341,7 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
             runs.push_back(r);
         }
     }
-    for (const allowedexit& a : facts.exits)
+    for (const allowedexit& a : allof(facts.exits, facts.drops))
     {
         const exitrun r{a.side, a.first, a.last};
         if (std::none_of(all.begin(), all.end(),
@@ -516,8 +524,21 @@ std::vector<std::string> roomproof::prove(int x, int y, int limit,
             {
                 sides.push_back({r, ways[k], name});
             }
-            if ((vertical || exhaustive || !unreached.empty()) && !searchfrom(ways[k], name) &&
-                vertical)
+            const auto drop =
+                std::find_if(facts.drops.begin(), facts.drops.end(),
+                             [&](const allowedexit& a) {
+                                 return a.side == r.side && a.first == r.first && a.last == r.last;
+                             });
+            const bool gotsomewhere =
+                !(vertical || exhaustive || !unreached.empty()) || searchfrom(ways[k], name);
+            if (vertical && drop != facts.drops.end())
+            {
+                report.push_back(room + name +
+                                 (gotsomewhere ? " gets somewhere, which the reach file rules out: "
+                                               : " is allowed as a blind drop: ") +
+                                 drop->reason);
+            }
+            else if (vertical && !gotsomewhere)
             {
                 report.push_back(room + name + BLIND);
             }

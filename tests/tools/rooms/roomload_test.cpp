@@ -865,6 +865,34 @@ void checkleaves(Main& m, const std::vector<const tableline*>& lines, const std:
     }
 }
 
+// The rows the room shows are those of the named map of its source, cell for cell.
+void checkshows(const Main& m, int x, int y, const std::vector<const tableline*>& lines,
+                const std::string& where)
+{
+    for (const tableline* l : lines)
+    {
+        const std::string name = l->figures.empty() ? "" : l->figures[0];
+        const compiledmap* shown = nullptr;
+        for (int k = 0; k < roomrows::current->mapcount; k++)
+        {
+            const compiledmap& c = roomrows::current->maps[k];
+            shown = c.x == x && c.y == y && name == c.name ? &c : shown;
+        }
+        ASSERT_NE(shown, nullptr) << where << ", line " << l->number << ": no map '" << name << "'";
+        for (int j = 0; j < shown->count; j++)
+        {
+            std::string row;
+            for (int i = 0; i < 40; i++)
+            {
+                row += i > 0 ? "," : "";
+                row += std::to_string(m.map.contents[i + 40 * j]);
+            }
+            EXPECT_EQ(row, shown->rows[j]) << where << ", line " << l->number << ": row " << j
+                                           << " is not map " << name << "'s";
+        }
+    }
+}
+
 TEST_P(roomtabletest, makesthetablesobjectsinorder)
 {
     const roomtable& table = thetable();
@@ -882,17 +910,19 @@ TEST_P(roomtabletest, makesthetablesobjectsinorder)
 
     std::vector<const tableline*> objects;
     std::vector<const tableline*> leaves;
+    std::vector<const tableline*> shows;
     for (const tableline& l : table.lines)
     {
         if (l.x == c.x && l.y == c.y && l.holdsunder(c.set))
         {
-            (l.kind == "leaves" ? leaves : objects).push_back(&l);
+            (l.kind == "leaves" ? leaves : l.kind == "shows" ? shows : objects).push_back(&l);
         }
     }
     const std::string where =
         "room " + std::to_string(c.x) + "," + std::to_string(c.y) + " under " + c.set;
     compareall(m, objects, where);
     checkleaves(m, leaves, where);
+    checkshows(m, c.x, c.y, shows, where);
     // The runner's --dump-room lists exactly these slots.
     EXPECT_EQ(dumpslots(dump.str(), "entities"), activeslots(m.obj.entities, m.obj.nentity))
         << where;

@@ -98,7 +98,8 @@ TEST(roomproof, reachfilelinesreadorsaywhatiswrong)
     for (const std::string bad :
          {"105,119 | start 40 | x\n", "105,119 | start 1,2,3 | x\n", "105,119 | pocket 1,2 |\n",
           "105,119 | sealed 3 | x\n", "105 | sealed | x\n", "105,119 | wander | x\n",
-          "105,119 | exit X 1-2 | x\n", "105,119 | exit L 4-2 | x\n", "105,119 | exit L | x\n"})
+          "105,119 | exit X 1-2 | x\n", "105,119 | exit L 4-2 | x\n", "105,119 | exit L | x\n",
+          "105,119 | drop L 1-2 | x\n", "105,119 | drop T 5-2 | x\n"})
     {
         std::map<std::pair<int, int>, reachfacts> f;
         const auto error = reachfacts::parse(bad, "r.txt", f);
@@ -254,6 +255,33 @@ TEST(roomproof, exitlinesruleoutrunsbutholdthemtoit)
     }
     // The room below the ruled-out run is not entered through it.
     EXPECT_EQ(facts[std::pair(114, 103)].facingshut.size(), 2u);
+}
+
+// A drop line lets a fall in through its run die, said with its reason; a fall in through a run
+// the line names that does get somewhere fails, as does a line naming no run of the room.
+TEST(roomproof, droplinesallowablinddropbutholdittodying)
+{
+    std::map<std::pair<int, int>, reachfacts> facts;
+    ASSERT_FALSE(reachfacts::parse("114,104 | drop T 2-5 | the shaft ends in spikes\n"
+                                   "114,104 | drop T 26-29 | wrongly said to kill\n"
+                                   "114,104 | drop B 3-9 | there is no such run\n",
+                                   "r.txt", facts));
+    const auto report = roomproof::prove(114, 104, 20000, rowsof("blinddrop.room"), {}, false,
+                                         facts[std::pair(114, 104)]);
+    for (const std::string line :
+         {"(114,104): exit T 2-5 falling in is allowed as a blind drop: the shaft ends in spikes",
+          "(114,104): exit T 26-29 falling in gets somewhere, which the reach file rules out: "
+          "wrongly said to kill",
+          "(114,104): the reach file names exit B 3-9, which is no exit run of the room"})
+    {
+        EXPECT_NE(std::find(report.begin(), report.end(), line), report.end())
+            << line << " missing in " << testing::PrintToString(report);
+    }
+    EXPECT_EQ(std::count_if(report.begin(), report.end(),
+                            [](const std::string& l)
+                            { return l.find("is a blind drop") != std::string::npos; }),
+              0)
+        << testing::PrintToString(report);
 }
 
 // A room that wraps top to bottom, its rows opened through both: the runs on that axis lead back

@@ -1,11 +1,10 @@
 // Every way out of the ship and of the rooms built around it (world columns 100 to 104), and of
 // the rooms east of the tower (the elephant cave and the station's sides, the north-east maze, the
-// south and its underground, the east edge) with the station's ways down into them, and of the
-// three rooms beside the tower with the way into them from (107,109), leads into a built room, the
-// tower, or a world cell that has no room, open air the player falls through. Only the ways into
-// the rooms of the secret laboratory still to be drawn lead nowhere yet. Each exit is walked off,
-// or fallen out of, in the real game, and the player must never be thrown back and forth between
-// two rooms from one frame to the next.
+// south and its underground, the east edge, the secret laboratory and the rooms round it) with the
+// station's ways down into them, and of the three rooms beside the tower with the way into them
+// from (107,109), leads into a built room, the tower, or a world cell that has no room, open air
+// the player falls through. Each exit is walked off, or fallen out of, in the real game, and the
+// player must never be thrown back and forth between two rooms from one frame to the next.
 #include "harness/headlessgame.h"
 #include "harness/playstart.h"
 #include "leveldata/roomrows.h"
@@ -80,16 +79,8 @@ bool fromtable(const roomexpect& e, const std::string& table)
            e.file.compare(e.file.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// The rooms of the secret laboratory and its surroundings, which are drawn later: a way into one
-// of their cells may lead nowhere yet.
-bool secretlabroom(const roomkey& r)
-{
-    const roomexpect* e = tables().findany(r.first, r.second);
-    return e && !e->empty && fromtable(*e, "secretlab.txt");
-}
-
 const char* const EASTTABLES[] = {"elephant-cave-and-station-side.txt", "world-north-east.txt",
-                                  "world-south-east.txt", "world-east-edge.txt"};
+                                  "world-south-east.txt", "world-east-edge.txt", "secretlab.txt"};
 
 // The rooms east of the tower: every line of their tables but the empty cells and the rooms of
 // other areas they face, once for each room.
@@ -225,12 +216,6 @@ leaving leave(const roomkey& room, const exitrun& r, const walkoff& w)
         {
             out.fault = what + "left into " + named(next) + ", which is not the room beyond";
         }
-        else if (!built(next) && !openair(next) && secretlabroom(next))
-        {
-            // What lies beyond is the other area's to build.
-            out.left = true;
-            break;
-        }
         else if (!built(next) && !openair(next))
         {
             out.fault = what + "led into " + named(next) + ", which is not built";
@@ -246,7 +231,7 @@ leaving leave(const roomkey& room, const exitrun& r, const walkoff& w)
 TEST(shipedges, everyroomeastofthetowerisbuilt)
 {
     const std::vector<roomkey> rooms = eastrooms();
-    EXPECT_EQ(rooms.size(), 80u);
+    EXPECT_EQ(rooms.size(), 93u);
     for (const roomkey& r : rooms)
     {
         EXPECT_TRUE(built(r)) << named(r) << " has a table line but no source";
