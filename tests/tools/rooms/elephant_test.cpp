@@ -5,6 +5,7 @@
 #include "harness/playstart.h"
 #include "harness/runneroptions.h"
 #include "platform/soundconstants.h"
+#include "soundcount.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -19,18 +20,6 @@ const std::string REPLAYS = std::string(QOPPLE_TEST_DATA) + "/rooms/replays/";
 bool incave(int x, int y)
 {
     return (x == 111 || x == 112) && (y == 108 || y == 109);
-}
-
-// How many times the hurt sound was asked for in the audio log so far.
-int hurtsounds(const headlessgame& run)
-{
-    const std::string name = std::string(" play ") + SFX_ASSETS[SFX_HURT] + " ";
-    int n = 0;
-    for (const std::string& line : run.host.audio.log)
-    {
-        n += line.find(name) != std::string::npos;
-    }
-    return n;
 }
 
 TEST(elephant, thefaceturnssadonthe300thframeinthecaveandbackonthe301stoutside)
@@ -60,7 +49,7 @@ TEST(elephant, thefaceturnssadonthe300thframeinthecaveandbackonthe301stoutside)
     for (int f = 1; f <= 1620; f++)
     {
         const int upset = m.obj.upset;
-        const int sounds = hurtsounds(run);
+        const int sounds = soundcount(run, SFX_HURT);
         run.step();
         const gameclass& g = *m.game;
         const int tile = m.obj.entities[m.obj.getplayer()].tile;
@@ -95,7 +84,7 @@ TEST(elephant, thefaceturnssadonthe300thframeinthecaveandbackonthe301stoutside)
         if (sad == 0 && tile == 144)
         {
             sad = f;
-            sadsounds = hurtsounds(run) - sounds;
+            sadsounds = soundcount(run, SFX_HURT) - sounds;
         }
         if (sad != 0 && happy == 0 && tile == 0)
         {
@@ -113,7 +102,7 @@ TEST(elephant, thefaceturnssadonthe300thframeinthecaveandbackonthe301stoutside)
     ASSERT_GT(left, sad);
     EXPECT_EQ(happy, left + 300);
     // One hurt sound in the whole walk: the elephant harms no one.
-    EXPECT_EQ(hurtsounds(run), 1);
+    EXPECT_EQ(soundcount(run, SFX_HURT), 1);
     EXPECT_EQ(m.game->deathcounts, 0);
     EXPECT_EQ(m.obj.collect[17], 1);
     EXPECT_FALSE(m.obj.nearelephant);

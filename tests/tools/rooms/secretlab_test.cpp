@@ -8,6 +8,7 @@
 #include "harness/playstart.h"
 #include "harness/runneroptions.h"
 #include "platform/soundconstants.h"
+#include "soundcount.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +20,6 @@
 namespace
 {
 const std::string REPLAYS = std::string(QOPPLE_TEST_DATA) + "/rooms/replays/";
-
-int hurtsounds(const headlessgame& run)
-{
-    const std::string name = std::string(" play ") + SFX_ASSETS[SFX_HURT] + " ";
-    int n = 0;
-    for (const std::string& line : run.host.audio.log)
-    {
-        n += line.find(name) != std::string::npos;
-    }
-    return n;
-}
 
 TEST(secretlab, thefacetheshaftandthesurvivalroomalongthereplay)
 {
@@ -53,14 +43,14 @@ TEST(secretlab, thefacetheshaftandthesurvivalroomalongthereplay)
     int respawned = 0; // the first frame back after the death
     for (int f = 1; f <= 860; f++)
     {
-        const int sounds = hurtsounds(run);
+        const int sounds = soundcount(run, SFX_HURT);
         run.step();
         const gameclass& g = *m.game;
         const entclass& player = m.obj.entities[m.obj.getplayer()];
         rooms.insert({g.roomx, g.roomy});
         if (g.roomx == 119 && g.roomy == 107)
         {
-            sadsounds += hurtsounds(run) - sounds;
+            sadsounds += soundcount(run, SFX_HURT) - sounds;
             sad = sad == 0 && player.tile == 144 ? f : sad;
             happy = sad != 0 && happy == 0 && player.tile == 0 ? f : happy;
         }
