@@ -189,8 +189,7 @@ bool levelsolver::walkwithin(const levelmap::target& t)
 {
     const int to = level.room(t.rx, t.ry);
     rescued = run.game->game->crewmates;
-    auto goal = [this, &t](Main& m)
-    { return (found(t) || interrupted(m)) && keeps(t, m) && survives(); };
+    auto goal = [this, &t](Main& m) { return (found(t) || stops(m)) && keeps(t, m) && survives(); };
     for (int slack : SLACKS)
     {
         const std::vector<bool> rooms = level.between(std::max(0, currentroom()), to, slack);
@@ -210,7 +209,7 @@ bool levelsolver::walkwithin(const levelmap::target& t)
             std::vector<bool> here(level.opens.size(), false);
             here[way[0]] = true;
             auto nearer = [this, &way, &t](Main& m)
-            { return (currentroom() == way[1] || interrupted(m)) && keeps(t, m) && survives(); };
+            { return (currentroom() == way[1] || stops(m)) && keeps(t, m) && survives(); };
             if (go(nearer, here))
             {
                 return true;
@@ -254,6 +253,10 @@ std::optional<std::string> levelsolver::leg(const levelmap::target& t)
                    std::to_string(run.game->game->roomy - 100) + ") at frame " +
                    std::to_string(run.frame);
         }
+        if (interrupted(*run.game))
+        {
+            heard.insert(scene(*run.game));
+        }
         if (!settle())
         {
             return "play is held past " + std::to_string(SETTLE_FRAMES) + " frames on the way to " +
@@ -267,6 +270,16 @@ std::optional<std::string> levelsolver::leg(const levelmap::target& t)
     legs.push_back(where(t) + " at frame " + std::to_string(run.frame - 1) + ", margin " +
                    std::to_string(kept) + " px");
     return std::nullopt;
+}
+
+std::pair<int, std::string> levelsolver::scene(Main& m) const
+{
+    return {currentroom(), m.script.scriptname};
+}
+
+bool levelsolver::stops(Main& m) const
+{
+    return interrupted(m) && heard.count(scene(m)) == 0;
 }
 
 bool levelsolver::keeps(const levelmap::target& t, Main& m) const

@@ -136,14 +136,14 @@ TEST(LevelgenFormat, ALeftRightMirrorKeepsEachFigureOnItsOwnCells)
         const char* text;
         // The column in a 40-column piece after the mirror, from column 5.
         int mirrored;
-    } cases[] = {{SLOT_TRINKET, 0, 0, "", 33},       {SLOT_CREWMATE, -1, 0, "", 33},
-                 {SLOT_CHECKPOINT, 1, 0, "", 33},    {SLOT_ENEMY, 2, 0, "", 33},
-                 {SLOT_PLATFORM, 2, 0, "", 31},      {SLOT_CONVEYOR, 5, 0, "", 31},
-                 {SLOT_CONVEYOR, 7, 0, "", 27},      {SLOT_VANISHING, 0, 0, "", 31},
-                 {SLOT_GRAVITYLINE, 0, 6, "", 29},   {SLOT_GRAVITYLINE, 1, 6, "", 34},
-                 {SLOT_WARPLINE, 2, 6, "", 29},      {SLOT_TERMINAL, 0, 0, "log", 33},
-                 {SLOT_SCRIPTBOX, 0, 3, "log", 32},  {SLOT_START, 1, 0, "", 33},
-                 {SLOT_TEXT, 0, 0, "Welcome", 28},   {SLOT_WARPTOKEN, 0, 0, "", 33}};
+    } cases[] = {{SLOT_TRINKET, 0, 0, "", 33},      {SLOT_CREWMATE, -1, 0, "", 33},
+                 {SLOT_CHECKPOINT, 1, 0, "", 33},   {SLOT_ENEMY, 2, 0, "", 33},
+                 {SLOT_PLATFORM, 2, 0, "", 31},     {SLOT_CONVEYOR, 5, 0, "", 31},
+                 {SLOT_CONVEYOR, 7, 0, "", 27},     {SLOT_VANISHING, 0, 0, "", 31},
+                 {SLOT_GRAVITYLINE, 0, 6, "", 29},  {SLOT_GRAVITYLINE, 1, 6, "", 34},
+                 {SLOT_WARPLINE, 2, 6, "", 29},     {SLOT_TERMINAL, 0, 0, "log", 33},
+                 {SLOT_SCRIPTBOX, 0, 3, "log", 32}, {SLOT_START, 1, 0, "", 33},
+                 {SLOT_TEXT, 0, 0, "Welcome", 28},  {SLOT_WARPTOKEN, 0, 0, "", 33}};
     for (const auto& c : cases)
     {
         genpiece p;
