@@ -310,24 +310,10 @@ bool levelsolver::survives()
 
 bool levelsolver::settle(bool keep)
 {
-    Main& m = *run.game;
-    textadvance reader(readdelay);
-    for (int n = 0; n < SETTLE_FRAMES; n++)
-    {
-        if (reader.pressedat == 0 && (playerfree(m) || onlevellist(m)))
-        {
-            return true;
-        }
-        const int frame = run.frame;
-        const int before = reader.pressedat;
-        run.step();
-        reader.afterframe(run, frame);
-        if (keep && (before == 0) != (reader.pressedat == 0))
-        {
-            record(frame + 1, textadvance::BUTTON, reader.pressedat != 0 ? 1 : 0);
-        }
-    }
-    return false;
+    const auto pressed = [this](int frame, bool down)
+    { record(frame, textadvance::BUTTON, down ? 1 : 0); };
+    return readthrough(run, SETTLE_FRAMES, readdelay,
+                       keep ? std::function<void(int, bool)>(pressed) : nullptr);
 }
 
 std::optional<std::string> levelsolver::solve()
