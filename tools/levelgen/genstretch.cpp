@@ -1,6 +1,7 @@
 #include "levelgen/genstretch.h"
 
 #include "harness/leveldump.h"
+#include "levels/levelfairness.h"
 #include "levels/levelreplay.h"
 #include "levels/levelsolver.h"
 
@@ -43,6 +44,7 @@ std::optional<std::string> play(const std::string& document, int index, int last
         return e;
     }
     levelsolver solver(run);
+    solver.playcarefully(levelfairness::slotdifficulty(index));
     solver.lastroom = lastx + lasty * solver.level.width;
     if (auto e = solver.solve())
     {

@@ -2,7 +2,9 @@
 // they give the fewest frames to each way out and to a room's nearest checkpoint, not whether
 // the way a player takes through the room passes that checkpoint. So the level is played
 // through on the game, every target and the dead ends there and back, and the stretch is read
-// from that play.
+// from that play. It is played as the level's committed route is solved, keeping its margins
+// from the hazards: the way that keeps none takes other, shorter ways between checkpoints, and
+// a bound on it is no bound on the route the level ships with.
 #pragma once
 
 #include "levelgen/genbrief.h"

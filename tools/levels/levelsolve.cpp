@@ -192,8 +192,7 @@ int solve(const arguments& a, const std::string& base)
     }
     levelsolver solver(run);
     const int difficulty = a.difficulty > 0 ? a.difficulty : levelfairness::slotdifficulty(a.index);
-    solver.safewaits = difficulty >= levelsolver::SAFEWAITSFROM;
-    solver.margins = levelsolver::FORGIVING;
+    solver.playcarefully(difficulty);
     if (a.lastx >= 0)
     {
         solver.lastroom = a.lastx + a.lasty * solver.level.width;

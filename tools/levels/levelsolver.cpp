@@ -58,6 +58,12 @@ levelsolver::levelsolver(headlessgame& run)
     search.admit = [this](Main& m, int still) { return admits(m, still); };
 }
 
+void levelsolver::playcarefully(int difficulty)
+{
+    margins = FORGIVING;
+    safewaits = difficulty >= SAFEWAITSFROM;
+}
+
 bool levelsolver::admits(Main& m, int still)
 {
     // A wait begins on the step that brings it to WAIT frames (the search counts whole steps,

@@ -49,6 +49,10 @@ public:
     // The margins of the forgiving way, the one a careful player takes: a level's committed route
     // and a piece's crossing are found keeping these.
     static inline const std::vector<int> FORGIVING = {16, 8, 4, 0};
+    // Plays as a level's committed route is found at that difficulty: the forgiving margins, and
+    // safe waits from SAFEWAITSFROM on. The generator's checkpoint spacing plays so too, or it
+    // would bound another route than the one the level ships with.
+    void playcarefully(int difficulty);
 
     // What was pressed, as runner input lines in frame order.
     std::string input;

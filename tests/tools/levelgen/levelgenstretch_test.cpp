@@ -1,7 +1,8 @@
 // The bound on play between checkpoints: a level that plays too long without one is made again,
 // the last generated room on that stretch taking its next candidate, those that hold a checkpoint
 // first; a stretch through set pieces alone, or a room out of candidates, is one line; a lock is
-// never played; and the game's own play of the small level reads its stretch.
+// never played; and the game's own play of the small level reads its stretch, keeping its margins.
+#include "common/toolfile.h"
 #include "levelgen/genlevel.h"
 #include "levelgen/genstretch.h"
 #include "levelgentestsupport.h"
@@ -216,5 +217,26 @@ TEST(LevelgenStretch, TheGamesPlayReadsTheSmallLevelsLongestStretch)
             << "room " << a << " then " << c;
         EXPECT_NE(c, roomof(in.brief, 2, 2)) << "sealed rock";
     }
+}
+// The stretch is read off the route the level ships with, played as its solve plays it, keeping
+// its distance from the hazards. In the long way round the crewmate is a short walk west of the
+// start, across the level's bound, under a roof that passes 7 px over spikes; the route that keeps
+// its margins walks east through all sixteen rooms, well over 600 frames without a checkpoint.
+TEST(LevelgenStretch, TheStretchIsThatOfTheRouteThatKeepsItsMarginsFromTheHazards)
+{
+    genbrief b;
+    b.index = 2;
+    b.width = 16;
+    b.setpieces.push_back({"crew", 15, 0, 1});
+    b.last = "crew";
+    std::string doc;
+    ASSERT_EQ(readtextfile(LEVELGEN_DATA + "longwayround.xml", doc), std::nullopt);
+    tempfolder scratch;
+    genstretch played;
+    const auto e = genstretchplay::stretcher(b, scratch.path + "/playerlevel_2.xml")(doc, played);
+    ASSERT_FALSE(e) << *e;
+    EXPECT_GT(played.frames, MAX_STRETCH_FRAMES);
+    const std::vector<int> east = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    EXPECT_EQ(played.rooms, east);
 }
 } // namespace
