@@ -40,6 +40,12 @@ std::pair<int, int> slotextent(const genslot& s)
     case SLOT_ENEMY:
     case SLOT_WARPTOKEN:
         return {2, 2};
+    case SLOT_CREWMATE:
+    case SLOT_START:
+    case SLOT_TERMINAL:
+        // Standing figures: two cells wide, three high from the cell (a terminal stands a row
+        // lower, on the third).
+        return {2, 3};
     case SLOT_PLATFORM:
     case SLOT_VANISHING:
         return {4, 1};

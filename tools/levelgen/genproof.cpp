@@ -123,6 +123,44 @@ genprover genproof::prover(int index)
         {
             return unfair.front();
         }
-        return check(proof.room(n.x, n.y), n);
+        if (auto e = check(proof.room(n.x, n.y), n))
+        {
+            return e;
+        }
+        return changedstates(proof, n);
     };
+}
+
+std::optional<std::string> genproof::changedstates(levelroomproof& proof, const genneeds& n)
+{
+    // The full proof enters a room with any set of the flags its own scripts test, each a state
+    // its changes leave it in. A change may open or close a way, which is what it is for, but
+    // in no state may the player be shut in or a search be cut short.
+    const std::vector<int> tested = proof.tested(n.x, n.y);
+    for (size_t set = 1; set < (size_t(1) << tested.size()); set++)
+    {
+        std::vector<int> flags;
+        for (size_t k = 0; k < tested.size(); k++)
+        {
+            if (set >> k & 1)
+            {
+                flags.push_back(tested[k]);
+            }
+        }
+        const roommatrix m = proof.room(n.x, n.y, levelroomproof::LIMIT, flags);
+        for (const roommatrix::row& r : m.rows)
+        {
+            const std::string state =
+                "with flags " + roommatrix::flaglist(flags) + ": from " + r.from.name();
+            if (r.cut)
+            {
+                return state + " the search was cut short at its limit";
+            }
+            if (!r.trap.empty())
+            {
+                return state + " the player can be shut in at " + r.trap;
+            }
+        }
+    }
+    return std::nullopt;
 }

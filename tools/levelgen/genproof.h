@@ -3,6 +3,7 @@
 #pragma once
 
 #include "levelgen/genlevel.h"
+#include "levels/levelroomproof.h"
 #include "levels/roommatrix.h"
 
 #include <optional>
@@ -17,4 +18,7 @@ public:
     static std::optional<std::string> check(const roommatrix& m, const genneeds& n);
     // Proves candidate rooms of the level of that slot.
     static genprover prover(int index);
+    // What fails in the room's other states, those with some of the flags its own scripts test
+    // set: a trap or a search cut short. nullopt when nothing does.
+    static std::optional<std::string> changedstates(levelroomproof& proof, const genneeds& n);
 };

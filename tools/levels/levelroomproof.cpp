@@ -5,6 +5,7 @@
 #include "graphics/graphicsconstants.h"
 #include "harness/leveldump.h"
 #include "harness/playstart.h"
+#include "harness/textadvance.h"
 #include "levels/levelstate.h"
 #include "playerlevels/editor.h"
 #include "playerlevels/editorconstants.h"
@@ -21,8 +22,10 @@
 
 namespace
 {
-// The frames a level start may take before the player has control.
+// The frames a level start may take before the player has control, and then before what it
+// opens with is read through.
 constexpr int START_FRAMES = 150;
+constexpr int READ_FRAMES = 3000;
 
 bool inplay(Main& m)
 {
@@ -115,6 +118,9 @@ levelroomproof::levelroomproof(const std::string& document, const std::string& n
     {
         game->step();
     }
+    // A box over the start speaks as play begins: every search begins where a player who has
+    // read it through stands, as one who has come from the start into any other room.
+    readthrough(*game, READ_FRAMES, textadvance::DEFAULT_DELAY);
     width = editor::mapwidth;
     height = editor::mapheight;
     startx = m.game->edsaverx - 100;

@@ -195,8 +195,7 @@ bool levelsolver::walkwithin(const levelmap::target& t)
 {
     const int to = level.room(t.rx, t.ry);
     rescued = run.game->game->crewmates;
-    auto goal = [this, &t](Main& m)
-    { return (found(t) || interrupted(m)) && keeps(t, m) && survives(); };
+    auto goal = [this, &t](Main& m) { return (found(t) || stops(m)) && keeps(t, m) && survives(); };
     for (int slack : SLACKS)
     {
         const std::vector<bool> rooms = level.between(std::max(0, currentroom()), to, slack);
@@ -216,7 +215,7 @@ bool levelsolver::walkwithin(const levelmap::target& t)
             std::vector<bool> here(level.opens.size(), false);
             here[way[0]] = true;
             auto nearer = [this, &way, &t](Main& m)
-            { return (currentroom() == way[1] || interrupted(m)) && keeps(t, m) && survives(); };
+            { return (currentroom() == way[1] || stops(m)) && keeps(t, m) && survives(); };
             if (go(nearer, here))
             {
                 return true;
@@ -260,6 +259,10 @@ std::optional<std::string> levelsolver::leg(const levelmap::target& t)
                    std::to_string(run.game->game->roomy - 100) + ") at frame " +
                    std::to_string(run.frame);
         }
+        if (interrupted(*run.game))
+        {
+            heard.insert(scene(*run.game));
+        }
         if (!settle())
         {
             return "play is held past " + std::to_string(SETTLE_FRAMES) + " frames on the way to " +
@@ -273,6 +276,16 @@ std::optional<std::string> levelsolver::leg(const levelmap::target& t)
     legs.push_back(where(t) + " at frame " + std::to_string(run.frame - 1) + ", margin " +
                    std::to_string(kept) + " px");
     return std::nullopt;
+}
+
+std::pair<int, std::string> levelsolver::scene(Main& m) const
+{
+    return {currentroom(), m.script.scriptname};
+}
+
+bool levelsolver::stops(Main& m) const
+{
+    return interrupted(m) && heard.count(scene(m)) == 0;
 }
 
 bool levelsolver::keeps(const levelmap::target& t, Main& m) const
@@ -303,24 +316,10 @@ bool levelsolver::survives()
 
 bool levelsolver::settle(bool keep)
 {
-    Main& m = *run.game;
-    textadvance reader(readdelay);
-    for (int n = 0; n < SETTLE_FRAMES; n++)
-    {
-        if (reader.pressedat == 0 && (playerfree(m) || onlevellist(m)))
-        {
-            return true;
-        }
-        const int frame = run.frame;
-        const int before = reader.pressedat;
-        run.step();
-        reader.afterframe(run, frame);
-        if (keep && (before == 0) != (reader.pressedat == 0))
-        {
-            record(frame + 1, textadvance::BUTTON, reader.pressedat != 0 ? 1 : 0);
-        }
-    }
-    return false;
+    const auto pressed = [this](int frame, bool down)
+    { record(frame, textadvance::BUTTON, down ? 1 : 0); };
+    return readthrough(run, SETTLE_FRAMES, readdelay,
+                       keep ? std::function<void(int, bool)>(pressed) : nullptr);
 }
 
 std::optional<std::string> levelsolver::solve()

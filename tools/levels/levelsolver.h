@@ -11,7 +11,9 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class levelsolver
@@ -73,6 +75,10 @@ private:
     std::vector<bool> done;
     // Crewmates rescued when the present walk began.
     int rescued = 0;
+    // The scenes that have stopped the route, by room and script. A box speaks each time its room
+    // is entered, so one step out and back in would be the nearest stop for ever: a scene heard
+    // in a room stops the route there once, and after that the search reads it through itself.
+    std::set<std::pair<int, std::string>> heard;
     // The margin the present search keeps.
     int margin = 0;
     // The narrowest margin the present leg's searches kept so far.
@@ -83,6 +89,10 @@ private:
     int next(int last) const;
     int lastcrewmate() const;
     bool found(const levelmap::target& t) const;
+    // The scene now under way, by room and script.
+    std::pair<int, std::string> scene(Main& m) const;
+    // A scene or box has begun that the route has not stopped for in this room before.
+    bool stops(Main& m) const;
     // The room the player is in (from 0), -1 outside the level.
     int currentroom() const;
     std::optional<std::string> leg(const levelmap::target& t);

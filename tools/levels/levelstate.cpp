@@ -3,6 +3,7 @@
 #include "game/gamemodes.h"
 #include "graphics/graphicsconstants.h"
 #include "harness/headlessgame.h"
+#include "harness/textadvance.h"
 #include "playerlevels/editor.h"
 #include "shell/main.h"
 
@@ -49,4 +50,27 @@ void presson(headlessgame& run)
         run.step();
     }
     run.press("BUTTON_96", 0);
+}
+
+bool readthrough(headlessgame& run, int frames, int delay,
+                 const std::function<void(int frame, bool down)>& pressed)
+{
+    Main& m = *run.game;
+    textadvance reader(delay);
+    for (int n = 0; n < frames; n++)
+    {
+        if (reader.pressedat == 0 && (playerfree(m) || onlevellist(m)))
+        {
+            return true;
+        }
+        const int frame = run.frame;
+        const int before = reader.pressedat;
+        run.step();
+        reader.afterframe(run, frame);
+        if (pressed && (before == 0) != (reader.pressedat == 0))
+        {
+            pressed(frame + 1, reader.pressedat != 0);
+        }
+    }
+    return false;
 }

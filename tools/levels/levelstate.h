@@ -1,6 +1,7 @@
 // What the level tools ask of the game's state while a player level is played.
 #pragma once
 
+#include <functional>
 #include <tuple>
 
 class Main;
@@ -17,3 +18,9 @@ int levelroom(Main& m);
 std::tuple<int, int, int, int, int> savepoint(Main& m);
 // Presses through the notice a taken target shows, as a player would, until play goes on.
 void presson(headlessgame& run);
+// Reads through whatever holds play (a scene, a box, a notice) as the runner's reader does,
+// pressing `delay` frames after each wait begins, until the player is free or the level list is
+// up; false when neither comes within `frames`. `pressed` hears each change of the button, with
+// the frame it takes effect on.
+bool readthrough(headlessgame& run, int frames, int delay,
+                 const std::function<void(int frame, bool down)>& pressed = {});

@@ -90,16 +90,16 @@ std::string reachsearch::key(Main& m) const
             add(int(h.yp) / 16);
         }
     }
-    // A press changes the level through its flags alone: the player stands where it stood. The
-    // scene a terminal's script may open moves on by its bars and boxes, which the script waits
-    // for without moving on its own.
+    // A scene moves on by its bars and boxes too, which its script waits for without moving on
+    // its own (a box that speaks holds the player still while its bars come in).
+    for (int v : {m.gxgfx.cutscenebarspos, int(m.gxgfx.showcutscenebars), int(m.game->advancetext),
+                  int(m.game->pausescript), m.gxgfx.ntextbox})
+    {
+        add(v);
+    }
+    // A press changes the level through its flags alone: the player stands where it stood.
     if (pressable)
     {
-        for (int v : {m.gxgfx.cutscenebarspos, int(m.gxgfx.showcutscenebars),
-                      int(m.game->advancetext), int(m.game->pausescript), m.gxgfx.ntextbox})
-        {
-            add(v);
-        }
         for (size_t i = 0; i < m.obj.flags.size(); i += 32)
         {
             int bits = 0;

@@ -101,7 +101,24 @@ const exitrun* roomexits::leftby(const entclass& player, int x, int y, int tox, 
     char side = 0;
     for (char s : {'L', 'R', 'T', 'B'})
     {
-        side = beyond(x, y, s, width, height) == std::pair(tox, toy) ? s : side;
+        if (beyond(x, y, s, width, height) != std::pair(tox, toy))
+        {
+            continue;
+        }
+        // In a level two rooms wide or high both sides of that axis lead into the same room: the
+        // player's place past the crossing (the far side of the room it came into) says which.
+        if (s == 'R' && side == 'L')
+        {
+            side = player.xp < 160 ? 'R' : 'L';
+        }
+        else if (s == 'B' && side == 'T')
+        {
+            side = player.yp < 120 ? 'B' : 'T';
+        }
+        else
+        {
+            side = s;
+        }
     }
     int along = side == 'L' || side == 'R' ? int(player.yp + player.cy + player.h / 2) / 8
                                            : int(player.xp + player.cx + player.w / 2) / 8;

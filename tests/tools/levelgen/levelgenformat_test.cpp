@@ -123,6 +123,49 @@ TEST(LevelgenFormat, MirrorsSwapSpikesDirectionsAndSides)
     EXPECT_EQ(both.rows, lr.mirrored(true, false).rows);
 }
 
+// A left-right mirror puts each figure where the game draws its mirror image: the column is
+// counted from the far side less the cells the figure covers, two for a standing figure, so a
+// terminal or a crewmate on a two-cell bench lands on the bench's mirror.
+TEST(LevelgenFormat, ALeftRightMirrorKeepsEachFigureOnItsOwnCells)
+{
+    const struct
+    {
+        int kind;
+        int p1;
+        int w;
+        const char* text;
+        // The column in a 40-column piece after the mirror, from column 5.
+        int mirrored;
+    } cases[] = {{SLOT_TRINKET, 0, 0, "", 33},      {SLOT_CREWMATE, -1, 0, "", 33},
+                 {SLOT_CHECKPOINT, 1, 0, "", 33},   {SLOT_ENEMY, 2, 0, "", 33},
+                 {SLOT_PLATFORM, 2, 0, "", 31},     {SLOT_CONVEYOR, 5, 0, "", 31},
+                 {SLOT_CONVEYOR, 7, 0, "", 27},     {SLOT_VANISHING, 0, 0, "", 31},
+                 {SLOT_GRAVITYLINE, 0, 6, "", 29},  {SLOT_GRAVITYLINE, 1, 6, "", 34},
+                 {SLOT_WARPLINE, 2, 6, "", 29},     {SLOT_TERMINAL, 0, 0, "log", 33},
+                 {SLOT_SCRIPTBOX, 0, 3, "log", 32}, {SLOT_START, 1, 0, "", 33},
+                 {SLOT_TEXT, 0, 0, "Welcome", 28},  {SLOT_WARPTOKEN, 0, 0, "", 33}};
+    for (const auto& c : cases)
+    {
+        genpiece p;
+        p.set = true;
+        p.width = ROOM_BLOCKS_X;
+        p.height = ROOM_BLOCKS_Y;
+        p.rows.assign(size_t(p.cellrows()), std::string(size_t(p.columns()), '.'));
+        genslot s;
+        s.kind = c.kind;
+        s.c = 5;
+        s.r = 12;
+        s.p1 = c.p1;
+        s.w = c.w;
+        s.h = 2;
+        s.text = c.text;
+        p.slots.push_back(s);
+        const genpiece lr = p.mirrored(false, true);
+        EXPECT_EQ(lr.slots[0].c, c.mirrored) << "slot kind " << c.kind << ", p1 " << c.p1;
+        EXPECT_EQ(lr.slots[0].r, 12);
+    }
+}
+
 struct badcase
 {
     const char* file;

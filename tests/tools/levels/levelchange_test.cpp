@@ -1,8 +1,10 @@
 // Changes a level's scripts make while it is played, on the real game: the search presses a
 // terminal whose script sets a flag, and a room whose box waits on the flag is proved as it is
 // before and after, so a change that shuts the player in is refused; the solver presses the
-// terminal its way needs.
+// terminal its way needs; the generator's proof of a room holds every state its changes leave
+// it in.
 #include "harness/leveldump.h"
+#include "levelgen/genproof.h"
 #include "levels/levelproof.h"
 #include "levels/levelreplay.h"
 #include "levels/levelsolver.h"
@@ -124,4 +126,23 @@ TEST(levelchange, thesolverpressestheterminalthatopensthewaytothecrewmate)
     ASSERT_EQ(levelreplay::play(level, SLOT, solver.input, run.frame - 1, replay), std::nullopt);
     EXPECT_TRUE(replay.onlevellist);
     EXPECT_EQ(replay.statsscore, 3);
+}
+
+TEST(levelchange, thegeneratorsproofrefusesaroomthatachangeshutstheplayerin)
+{
+    // The middle room as stage 6 proves a candidate: crossed from left to right and back. Its
+    // box tests flags 1 and 2; with flag 2 set the room wraps and is never left.
+    genneeds n;
+    n.x = 1;
+    n.ports = {{SIDE_LEFT, 2}, {SIDE_RIGHT, 2}};
+    n.entry = 0;
+    n.onward = {1};
+    const genprover prove = genproof::prover(SLOT);
+    const auto trapped = prove(fixture("changetrap"), n);
+    ASSERT_TRUE(trapped);
+    EXPECT_EQ(trapped->rfind("with flags 2: from L 20-26 down the player can be shut in at ", 0),
+              0u)
+        << *trapped;
+    // Where the change only takes the gravity line out, every state is crossed.
+    EXPECT_EQ(prove(fixture("change"), n), std::nullopt);
 }

@@ -192,3 +192,28 @@ TEST(levelprover, anenemyroomissearchedwhole)
     EXPECT_EQ(rowsof(middle.lines()), middlerows());
     EXPECT_EQ(levelproof::check(rooms, proof.lines(rooms)).failures, std::vector<std::string>());
 }
+
+TEST(levelprover, aboxthatspeaksonthestartpointisreadthrough)
+{
+    // A box over the start says its line as play begins, the player held until it is pressed
+    // through: every room proves as drawn, as a player who reads it plays on, whether the box
+    // speaks each time (its room is entered) or once, by a flag.
+    const std::string box = "<edentity x=\"2\" y=\"20\" t=\"19\" p1=\"6\" p2=\"8\" p3=\"0\" "
+                            "p4=\"0\" p5=\"0\" p6=\"0\">hail</edentity>\n";
+    const std::string say = "say(1)|A voice on the deck hails you.";
+    for (const std::string& script :
+         {"hail:|" + say,
+          "hail:|ifflag(9,none)|flag(9,on)|iftrinkets(0,said)|said:|" + say + "|none:"})
+    {
+        std::string doc = fixture("proves");
+        doc.insert(doc.find("<edentity x=\"60\""), box);
+        doc.replace(doc.find("<script></script>"), 17, "<script>" + script + "</script>");
+        levelroomproof rooms(doc, "proves.xml");
+        const levelproof proof = levelproof::prove(rooms);
+        EXPECT_EQ(proof.failures, std::vector<std::string>()) << script;
+        ASSERT_EQ(proof.matrices.size(), 3u) << script;
+        EXPECT_EQ(rowsof(proof.matrices[1].lines()), middlerows()) << script;
+        EXPECT_EQ(levelproof::check(rooms, proof.lines(rooms)).failures, std::vector<std::string>())
+            << script;
+    }
+}

@@ -8,6 +8,7 @@
 #include "levels/levelreplay.h"
 #include "levels/levelroute.h"
 #include "levels/levelsolver.h"
+#include "levels/levelstate.h"
 #include "levels/levelwindow.h"
 #include "testsupport.h"
 
@@ -507,4 +508,59 @@ TEST(levelsolve, awaitisheldonlywherestandingstillsurvivesthefigures)
             EXPECT_EQ(standingsurvives(level, solver.input, w.frame), safe) << w.frame;
         }
     }
+}
+
+TEST(levelsolve, aboxthatspeaksateveryentryisreadthrougheachpass)
+{
+    // The prover's three rooms, the trinket moved to the last and the crewmate behind the start:
+    // the route crosses the middle room there and back, and a box across the whole height of it
+    // says its line each time the room is entered. One step back out and in again would make it
+    // speak again, nearer than the trinket.
+    tempfolder folder;
+    const std::string level = changed(
+        folder, DATA + "proof/proves.xml",
+        "<edentity x=\"4\" y=\"25\" t=\"16\" p1=\"0\" p2=\"0\" p3=\"0\" p4=\"0\" p5=\"0\" "
+        "p6=\"0\"></edentity>\n            <edentity x=\"60\" y=\"25\" t=\"9\" p1=\"0\" p2=\"0\" "
+        "p3=\"0\" p4=\"0\" p5=\"0\" p6=\"0\"></edentity>\n            <edentity x=\"110\" "
+        "y=\"25\" t=\"15\"",
+        object(20, 25, 16, 0) + object(110, 25, 9, 0) +
+            "<edentity x=\"40\" y=\"0\" t=\"19\" p1=\"3\" p2=\"30\" p3=\"0\" p4=\"0\" p5=\"0\" "
+            "p6=\"0\">hail</edentity>\n<edentity x=\"4\" y=\"25\" t=\"15\"");
+    std::string doc = readfile(level);
+    doc.replace(doc.find("<script></script>"), 17,
+                "<script>hail:|say(1)|A voice on the deck hails you.</script>");
+    std::ofstream(level) << doc;
+
+    headlessgame run("");
+    started(run, level);
+    levelsolver solver(run);
+    const auto err = solver.solve();
+    ASSERT_EQ(err, std::nullopt);
+    ASSERT_EQ(solver.legs.size(), 2u);
+
+    // The input plays to the level list, and the box spoke each time the middle room was
+    // entered, there and back at least.
+    std::vector<headlessgame::inputevent> events;
+    ASSERT_EQ(readinputtext(solver.input, "input", events), std::nullopt);
+    headlessgame replay("");
+    started(replay, level);
+    int spoke = 0;
+    replay.game->script.onevent = [&spoke](const std::string& event, const std::string& name)
+    { spoke += event == "load" && name == "custom_hail" ? 1 : 0; };
+    for (const auto& e : events)
+    {
+        replay.schedule(e);
+    }
+    int entries = 0;
+    for (int room = 0; replay.frame < run.frame;)
+    {
+        replay.step();
+        const int now = replay.game->game->roomx - 100;
+        entries += now == 1 && room != 1 ? 1 : 0;
+        room = now;
+    }
+    EXPECT_GE(entries, 2);
+    EXPECT_EQ(spoke, entries);
+    EXPECT_EQ(replay.game->game->deathcounts, 0);
+    EXPECT_TRUE(onlevellist(*replay.game));
 }
