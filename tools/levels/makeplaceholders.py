@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the seventeen placeholder player levels into content/playerlevels/.
+"""Writes the placeholder player levels into content/playerlevels/, one for every slot without a brief.
 
 Each placeholder has the size, song and difficulty its list slot calls for, every room walled,
 and in its first room a start point, a crewmate to rescue and a note saying what it is. They
@@ -118,6 +118,9 @@ def main():
     out = pathlib.Path(__file__).resolve().parents[2] / "content" / "playerlevels"
     out.mkdir(parents=True, exist_ok=True)
     for index in range(len(SLOTS)):
+        # A slot with a brief holds a designed level, made by the generator: never overwrite it.
+        if (out / "briefs" / f"{index:02d}.brief").exists():
+            continue
         (out / f"playerlevel_{index}.xml").write_text(document(index))
 
 
