@@ -4,6 +4,7 @@
 #include "levelgen/genshape.h"
 #include "levelgen/genwriter.h"
 #include "playerlevels/editorconstants.h"
+#include "rooms/searchworkers.h"
 
 #include <algorithm>
 #include <map>
@@ -11,6 +12,10 @@
 namespace
 {
 using roomtiles = std::vector<std::vector<int>>;
+
+// A worker's verdict on a candidate: it passes, or it fails and why.
+const std::string PASSES = "passes";
+const std::string FAILS = "fails: ";
 
 // A room's cells as the room compiler shaped them, or its complaint.
 struct shapedroom
@@ -39,8 +44,9 @@ class levelbuilder
 {
 public:
     levelbuilder(const geninputs& in, const genlock* lock, const genprover& prove,
-                 const std::vector<int>& passed, madebefore& made)
-        : in(in), b(in.brief), lock(lock), prove(prove), passed(passed), made(made)
+                 const std::vector<int>& passed, madebefore& made, const searchworkers& workers)
+        : in(in), b(in.brief), lock(lock), prove(prove), passed(passed), made(made),
+          workers(workers)
     {
     }
 
@@ -167,9 +173,14 @@ private:
         }
         std::string last = "attempt " + std::to_string(passed[r]) + " plays over " +
                            std::to_string(MAX_STRETCH_FRAMES) + " frames without a checkpoint";
-        for (int attempt : order(compose, r))
+        const std::vector<int> attempts = order(compose, r);
+        for (size_t k = 0; k < attempts.size(); k++)
         {
-            const auto e = candidate(compose, r, attempt, true);
+            if (auto e = k > 0 ? foresee(compose, r, attempts, k) : std::nullopt)
+            {
+                return e;
+            }
+            const auto e = candidate(compose, r, attempts[k], true);
             if (!e)
             {
                 return std::nullopt;
@@ -297,20 +308,119 @@ private:
     // not searched again.
     std::optional<std::string> proved(int r)
     {
-        genobjects objects;
-        if (auto e = genobjects::build(in, maze, route, rooms, objects))
+        trial t;
+        if (auto e = trialnow(r, t))
         {
             return e;
         }
-        const genneeds n = needs(r);
-        const std::string key = proofkey(r, n, objects);
-        auto known = made.proofs.find(key);
+        auto known = made.proofs.find(t.key);
         if (known == made.proofs.end())
         {
-            known =
-                made.proofs.emplace(key, prove(genwriter::document(in, tiles, objects), n)).first;
+            known = made.proofs
+                        .emplace(t.key, prove(genwriter::document(in, tiles, t.objects), t.needs))
+                        .first;
         }
         return known->second;
+    }
+
+    // What the proof of room r is given as the level now stands, and the key of its verdict.
+    struct trial
+    {
+        std::string key;
+        genneeds needs;
+        genobjects objects;
+    };
+    std::optional<std::string> trialnow(int r, trial& out) const
+    {
+        if (auto e = genobjects::build(in, maze, route, rooms, out.objects))
+        {
+            return e;
+        }
+        out.needs = needs(r);
+        out.key = proofkey(r, out.needs, out.objects);
+        return std::nullopt;
+    }
+
+    // With workers, once an attempt of the room has failed, the proofs of the attempts from
+    // attempts[from] on that are not known yet, as many as there are workers, are made side by
+    // side before the attempts are taken in turn. (Most rooms take their first attempt: proving
+    // the next ones beside it would only slow it down, as the workers share the memory's
+    // bandwidth.) Each verdict is kept by its key, as a proof made in turn would be, so the room
+    // takes the same attempt whatever the number of workers; once an attempt passes, the proofs
+    // of those after it are stopped. A worker that fails stops the level: its verdict is
+    // unknown, neither a pass nor a fault of the room.
+    std::optional<std::string> foresee(gencompose& compose, int r, const std::vector<int>& attempts,
+                                       size_t from)
+    {
+        if (workers.most <= 1 || !prove)
+        {
+            return std::nullopt;
+        }
+        std::vector<std::pair<int, std::string>> asked;
+        std::vector<searchworkers::job> jobs;
+        for (size_t k = from; k < attempts.size() && int(jobs.size()) < workers.most; k++)
+        {
+            trial t;
+            std::string document;
+            if (!trialof(compose, r, attempts[k], t, document) || made.proofs.count(t.key) ||
+                std::any_of(asked.begin(), asked.end(),
+                            [&](const auto& a) { return a.second == t.key; }))
+            {
+                if (k == from)
+                {
+                    return std::nullopt;
+                }
+                continue;
+            }
+            asked.emplace_back(attempts[k], t.key);
+            jobs.push_back(
+                [this, document, needs = t.needs]
+                {
+                    const std::optional<std::string> e = prove(document, needs);
+                    return e ? FAILS + *e : PASSES;
+                });
+        }
+        std::optional<std::string> failed;
+        workers.run(jobs,
+                    [&](size_t k, const searchworkers::answer& a)
+                    {
+                        if (a.failure)
+                        {
+                            failed = roomname(b, r) + " attempt " + std::to_string(asked[k].first) +
+                                     ": its proof came to nothing: " + *a.failure;
+                            return false;
+                        }
+                        const bool passes = a.bytes == PASSES;
+                        made.proofs.emplace(
+                            asked[k].second,
+                            passes ? std::nullopt
+                                   : std::optional<std::string>(a.bytes.substr(FAILS.size())));
+                        // The room takes the first that passes: those after it are not asked.
+                        return !passes;
+                    });
+        return failed;
+    }
+
+    // The trial of room r with that attempt in its place, and the document the proof is given;
+    // false when the attempt fails before its proof.
+    bool trialof(gencompose& compose, int r, int attempt, trial& out, std::string& document)
+    {
+        genroom room;
+        roomtiles t;
+        if (compose.room(r, attempt, room) || shape(r, room, t) || repeated(t))
+        {
+            return false;
+        }
+        std::swap(rooms[r], room);
+        std::swap(tiles[r], t);
+        const bool built = !trialnow(r, out);
+        if (built)
+        {
+            document = genwriter::document(in, tiles, out.objects);
+        }
+        std::swap(rooms[r], room);
+        std::swap(tiles[r], t);
+        return built;
     }
 
     // Everything of the document a search of room r can meet: what the route needs of it, the
@@ -424,6 +534,7 @@ private:
     // Per room: the attempts up to this one are passed by (-1: none).
     const std::vector<int>& passed;
     madebefore& made;
+    const searchworkers& workers;
     genmaze maze;
     genroute route;
     std::vector<roomtiles> tiles;
@@ -434,14 +545,16 @@ std::optional<std::string> genlevel::generate(const geninputs& in, const genlock
                                               const genprover& prove, std::string& document,
                                               std::vector<int>& attempts,
                                               std::vector<genroom>* composed,
-                                              const genstretcher& stretch)
+                                              const genstretcher& stretch, int jobs)
 {
     const genbrief& b = in.brief;
     std::vector<int> passed(size_t(b.width * b.height), -1);
     madebefore made;
+    searchworkers workers;
+    workers.most = jobs;
     for (;;)
     {
-        levelbuilder builder(in, lock, prove, passed, made);
+        levelbuilder builder(in, lock, prove, passed, made, workers);
         auto e = builder.run(document, attempts);
         if (composed)
         {
