@@ -16,6 +16,9 @@ using roomtiles = std::vector<std::vector<int>>;
 // A worker's verdict on a candidate: it passes, or it fails and why.
 const std::string PASSES = "passes";
 const std::string FAILS = "fails: ";
+// How many rooms ahead, per worker, the proofs of first attempts are looked for: past the rooms
+// whose verdicts are known already.
+constexpr int LOOKAHEAD = 4;
 
 // A room's cells as the room compiler shaped them, or its complaint.
 struct shapedroom
@@ -77,8 +80,13 @@ public:
                 return e;
             }
         }
-        for (int r : route.order)
+        for (size_t i = 0; i < route.order.size(); i++)
         {
+            const int r = route.order[i];
+            if (auto e = compose.generated(r) && !lock ? foreseeahead(compose, i) : std::nullopt)
+            {
+                return e;
+            }
             if (auto e = compose.generated(r) ? candidates(compose, r) : setpiece(compose, r))
             {
                 return e;
@@ -356,15 +364,15 @@ private:
         {
             return std::nullopt;
         }
-        std::vector<std::pair<int, std::string>> asked;
+        std::vector<asked> list;
         std::vector<searchworkers::job> jobs;
         for (size_t k = from; k < attempts.size() && int(jobs.size()) < workers.most; k++)
         {
             trial t;
             std::string document;
             if (!trialof(compose, r, attempts[k], t, document) || made.proofs.count(t.key) ||
-                std::any_of(asked.begin(), asked.end(),
-                            [&](const auto& a) { return a.second == t.key; }))
+                std::any_of(list.begin(), list.end(),
+                            [&](const asked& a) { return a.key == t.key; }))
             {
                 if (k == from)
                 {
@@ -372,33 +380,116 @@ private:
                 }
                 continue;
             }
-            asked.emplace_back(attempts[k], t.key);
-            jobs.push_back(
-                [this, document, needs = t.needs]
-                {
-                    const std::optional<std::string> e = prove(document, needs);
-                    return e ? FAILS + *e : PASSES;
-                });
+            list.push_back({r, attempts[k], t.key});
+            jobs.push_back(provejob(document, t.needs));
         }
+        // The room takes the first that passes: those after it are not asked.
+        return together(list, jobs, true);
+    }
+
+    // A proof asked of a worker: the room, its attempt and the key its verdict is kept by.
+    struct asked
+    {
+        int room = 0;
+        int attempt = 0;
+        std::string key;
+    };
+
+    searchworkers::job provejob(const std::string& document, const genneeds& needs) const
+    {
+        return [this, document, needs]
+        {
+            const std::optional<std::string> e = prove(document, needs);
+            return e ? FAILS + *e : PASSES;
+        };
+    }
+
+    // Runs the proofs in the workers and keeps each verdict, heard in order until one passes
+    // (untilpasses) or one fails; a worker that fails is the level's error.
+    std::optional<std::string> together(const std::vector<asked>& list,
+                                        const std::vector<searchworkers::job>& jobs,
+                                        bool untilpasses)
+    {
         std::optional<std::string> failed;
         workers.run(jobs,
                     [&](size_t k, const searchworkers::answer& a)
                     {
                         if (a.failure)
                         {
-                            failed = roomname(b, r) + " attempt " + std::to_string(asked[k].first) +
+                            failed = roomname(b, list[k].room) + " attempt " +
+                                     std::to_string(list[k].attempt) +
                                      ": its proof came to nothing: " + *a.failure;
                             return false;
                         }
                         const bool passes = a.bytes == PASSES;
                         made.proofs.emplace(
-                            asked[k].second,
+                            list[k].key,
                             passes ? std::nullopt
                                    : std::optional<std::string>(a.bytes.substr(FAILS.size())));
-                        // The room takes the first that passes: those after it are not asked.
-                        return !passes;
+                        return passes != untilpasses;
                     });
         return failed;
+    }
+
+    // With workers, the proofs of the first attempts of this room and of the rooms composed
+    // after it, as many as there are workers, are made side by side, each as the level would
+    // stand if every room before it had taken its first attempt (set pieces are laid as they
+    // come). Most rooms take their first attempt, so these are mostly the proofs the rooms would
+    // make in turn, and each verdict is kept by its key, which holds all the proof can meet: a
+    // guess that turns out wrong costs cores, never a different level. Where a room's first
+    // attempt fails, the proofs after it are stopped.
+    std::optional<std::string> foreseeahead(const gencompose& compose, size_t from)
+    {
+        if (workers.most <= 1 || !prove)
+        {
+            return std::nullopt;
+        }
+        const std::vector<genroom> keptrooms = rooms;
+        const std::vector<roomtiles> kepttiles = tiles;
+        gencompose ahead = compose;
+        std::vector<asked> list;
+        std::vector<searchworkers::job> jobs;
+        const size_t end = std::min(route.order.size(), from + size_t(LOOKAHEAD * workers.most));
+        for (size_t i = from; i < end && int(jobs.size()) < workers.most; i++)
+        {
+            const int r = route.order[i];
+            if (!ahead.generated(r))
+            {
+                if (setpiece(ahead, r))
+                {
+                    break;
+                }
+                continue;
+            }
+            const std::vector<int> attempts = order(ahead, r);
+            trial t;
+            std::string document;
+            if (attempts.empty() || !trialof(ahead, r, attempts[0], t, document))
+            {
+                break;
+            }
+            const auto known = made.proofs.find(t.key);
+            if (known != made.proofs.end() && known->second)
+            {
+                break;
+            }
+            if (known == made.proofs.end())
+            {
+                list.push_back({r, attempts[0], t.key});
+                jobs.push_back(provejob(document, t.needs));
+            }
+            genroom room;
+            roomtiles cells;
+            ahead.room(r, attempts[0], room);
+            shape(r, room, cells);
+            rooms[r] = room;
+            tiles[r] = cells;
+            ahead.take(r, rooms[r]);
+        }
+        rooms = keptrooms;
+        tiles = kepttiles;
+        // A room whose first attempt fails takes another: the guesses after it are void.
+        return together(list, jobs, false);
     }
 
     // The trial of room r with that attempt in its place, and the document the proof is given;

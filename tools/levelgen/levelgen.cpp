@@ -7,8 +7,8 @@
 // qopple-levelgen --stats BRIEF [--lock FILE]: makes the level the same way, writes nothing and
 // prints its variety, the rooms of each piece variant and the share of the wall faces on block
 // lines; exit code 1 when it misses a bar of a designed level.
-// --jobs N proves up to N candidates of a room side by side, in worker processes (default 4, or
-// the cores where there are fewer); the level is the same whatever N.
+// --jobs N proves up to N candidates side by side, in worker processes (default 4, or the cores
+// where there are fewer); the level is the same whatever N.
 #include "common/toolargs.h"
 #include "common/toolfile.h"
 #include "levelgen/genlevel.h"

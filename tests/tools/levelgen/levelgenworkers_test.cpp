@@ -12,8 +12,6 @@
 #include <functional>
 #include <string>
 
-#include <unistd.h>
-
 namespace
 {
 struct made
@@ -69,26 +67,18 @@ TEST(LevelgenWorkers, FourWorkersMakeTheLevelOneProcessMakes)
 
 TEST(LevelgenWorkers, AProofWhoseWorkerDiesStopsTheLevel)
 {
-    // The first attempt is proved by the tool itself, and fails; the next are proved by
-    // workers, which die.
-    const pid_t tool = getpid();
-    const genprover dies = [tool](const std::string&,
-                                  const genneeds& n) -> std::optional<std::string>
+    const genprover dies = [](const std::string&, const genneeds& n) -> std::optional<std::string>
     {
-        if (n.x != 1 || n.y != 0)
-        {
-            return std::nullopt;
-        }
-        if (getpid() != tool)
+        if (n.x == 1 && n.y == 0)
         {
             std::abort();
         }
-        return "no way on";
+        return std::nullopt;
     };
     const made m = generated(dies, 4);
     ASSERT_TRUE(m.error) << "a dead worker was taken for a verdict";
     EXPECT_EQ(*m.error,
-              "room (1,0) attempt 1: its proof came to nothing: its worker died of signal Aborted");
+              "room (1,0) attempt 0: its proof came to nothing: its worker died of signal Aborted");
 }
 
 TEST(LevelgenWorkers, TheFullProofIsTheSameWithWorkers)
