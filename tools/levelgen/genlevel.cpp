@@ -4,7 +4,6 @@
 #include "levelgen/genshape.h"
 #include "levelgen/genwriter.h"
 #include "playerlevels/editorconstants.h"
-#include "rooms/searchworkers.h"
 
 #include <algorithm>
 #include <map>
@@ -12,13 +11,6 @@
 namespace
 {
 using roomtiles = std::vector<std::vector<int>>;
-
-// A worker's verdict on a candidate: it passes, or it fails and why.
-const std::string PASSES = "passes";
-const std::string FAILS = "fails: ";
-// How many rooms ahead, per worker, the proofs of first attempts are looked for: past the rooms
-// whose verdicts are known already.
-constexpr int LOOKAHEAD = 4;
 
 // A room's cells as the room compiler shaped them, or its complaint.
 struct shapedroom
@@ -47,9 +39,8 @@ class levelbuilder
 {
 public:
     levelbuilder(const geninputs& in, const genlock* lock, const genprover& prove,
-                 const std::vector<int>& passed, madebefore& made, const searchworkers& workers)
-        : in(in), b(in.brief), lock(lock), prove(prove), passed(passed), made(made),
-          workers(workers)
+                 const std::vector<int>& passed, madebefore& made)
+        : in(in), b(in.brief), lock(lock), prove(prove), passed(passed), made(made)
     {
     }
 
@@ -80,13 +71,8 @@ public:
                 return e;
             }
         }
-        for (size_t i = 0; i < route.order.size(); i++)
+        for (int r : route.order)
         {
-            const int r = route.order[i];
-            if (auto e = compose.generated(r) && !lock ? foreseeahead(compose, i) : std::nullopt)
-            {
-                return e;
-            }
             if (auto e = compose.generated(r) ? candidates(compose, r) : setpiece(compose, r))
             {
                 return e;
@@ -181,14 +167,9 @@ private:
         }
         std::string last = "attempt " + std::to_string(passed[r]) + " plays over " +
                            std::to_string(MAX_STRETCH_FRAMES) + " frames without a checkpoint";
-        const std::vector<int> attempts = order(compose, r);
-        for (size_t k = 0; k < attempts.size(); k++)
+        for (int attempt : order(compose, r))
         {
-            if (auto e = k > 0 ? foresee(compose, r, attempts, k) : std::nullopt)
-            {
-                return e;
-            }
-            const auto e = candidate(compose, r, attempts[k], true);
+            const auto e = candidate(compose, r, attempt, true);
             if (!e)
             {
                 return std::nullopt;
@@ -316,202 +297,20 @@ private:
     // not searched again.
     std::optional<std::string> proved(int r)
     {
-        trial t;
-        if (auto e = trialnow(r, t))
+        genobjects objects;
+        if (auto e = genobjects::build(in, maze, route, rooms, objects))
         {
             return e;
         }
-        auto known = made.proofs.find(t.key);
+        const genneeds n = needs(r);
+        const std::string key = proofkey(r, n, objects);
+        auto known = made.proofs.find(key);
         if (known == made.proofs.end())
         {
-            known = made.proofs
-                        .emplace(t.key, prove(genwriter::document(in, tiles, t.objects), t.needs))
-                        .first;
+            known =
+                made.proofs.emplace(key, prove(genwriter::document(in, tiles, objects), n)).first;
         }
         return known->second;
-    }
-
-    // What the proof of room r is given as the level now stands, and the key of its verdict.
-    struct trial
-    {
-        std::string key;
-        genneeds needs;
-        genobjects objects;
-    };
-    std::optional<std::string> trialnow(int r, trial& out) const
-    {
-        if (auto e = genobjects::build(in, maze, route, rooms, out.objects))
-        {
-            return e;
-        }
-        out.needs = needs(r);
-        out.key = proofkey(r, out.needs, out.objects);
-        return std::nullopt;
-    }
-
-    // With workers, once an attempt of the room has failed, the proofs of the attempts from
-    // attempts[from] on that are not known yet, as many as there are workers, are made side by
-    // side before the attempts are taken in turn. (Most rooms take their first attempt: proving
-    // the next ones beside it would only slow it down, as the workers share the memory's
-    // bandwidth.) Each verdict is kept by its key, as a proof made in turn would be, so the room
-    // takes the same attempt whatever the number of workers; once an attempt passes, the proofs
-    // of those after it are stopped. A worker that fails stops the level: its verdict is
-    // unknown, neither a pass nor a fault of the room.
-    std::optional<std::string> foresee(gencompose& compose, int r, const std::vector<int>& attempts,
-                                       size_t from)
-    {
-        if (workers.most <= 1 || !prove)
-        {
-            return std::nullopt;
-        }
-        std::vector<asked> list;
-        std::vector<searchworkers::job> jobs;
-        for (size_t k = from; k < attempts.size() && int(jobs.size()) < workers.most; k++)
-        {
-            trial t;
-            std::string document;
-            if (!trialof(compose, r, attempts[k], t, document) || made.proofs.count(t.key) ||
-                std::any_of(list.begin(), list.end(),
-                            [&](const asked& a) { return a.key == t.key; }))
-            {
-                if (k == from)
-                {
-                    return std::nullopt;
-                }
-                continue;
-            }
-            list.push_back({r, attempts[k], t.key});
-            jobs.push_back(provejob(document, t.needs));
-        }
-        // The room takes the first that passes: those after it are not asked.
-        return together(list, jobs, true);
-    }
-
-    // A proof asked of a worker: the room, its attempt and the key its verdict is kept by.
-    struct asked
-    {
-        int room = 0;
-        int attempt = 0;
-        std::string key;
-    };
-
-    searchworkers::job provejob(const std::string& document, const genneeds& needs) const
-    {
-        return [this, document, needs]
-        {
-            const std::optional<std::string> e = prove(document, needs);
-            return e ? FAILS + *e : PASSES;
-        };
-    }
-
-    // Runs the proofs in the workers and keeps each verdict, heard in order until one passes
-    // (untilpasses) or one fails; a worker that fails is the level's error.
-    std::optional<std::string> together(const std::vector<asked>& list,
-                                        const std::vector<searchworkers::job>& jobs,
-                                        bool untilpasses)
-    {
-        std::optional<std::string> failed;
-        workers.run(jobs,
-                    [&](size_t k, const searchworkers::answer& a)
-                    {
-                        if (a.failure)
-                        {
-                            failed = roomname(b, list[k].room) + " attempt " +
-                                     std::to_string(list[k].attempt) +
-                                     ": its proof came to nothing: " + *a.failure;
-                            return false;
-                        }
-                        const bool passes = a.bytes == PASSES;
-                        made.proofs.emplace(
-                            list[k].key,
-                            passes ? std::nullopt
-                                   : std::optional<std::string>(a.bytes.substr(FAILS.size())));
-                        return passes != untilpasses;
-                    });
-        return failed;
-    }
-
-    // With workers, the proofs of the first attempts of this room and of the rooms composed
-    // after it, as many as there are workers, are made side by side, each as the level would
-    // stand if every room before it had taken its first attempt (set pieces are laid as they
-    // come). Most rooms take their first attempt, so these are mostly the proofs the rooms would
-    // make in turn, and each verdict is kept by its key, which holds all the proof can meet: a
-    // guess that turns out wrong costs cores, never a different level. Where a room's first
-    // attempt fails, the proofs after it are stopped.
-    std::optional<std::string> foreseeahead(const gencompose& compose, size_t from)
-    {
-        if (workers.most <= 1 || !prove)
-        {
-            return std::nullopt;
-        }
-        const std::vector<genroom> keptrooms = rooms;
-        const std::vector<roomtiles> kepttiles = tiles;
-        gencompose ahead = compose;
-        std::vector<asked> list;
-        std::vector<searchworkers::job> jobs;
-        const size_t end = std::min(route.order.size(), from + size_t(LOOKAHEAD * workers.most));
-        for (size_t i = from; i < end && int(jobs.size()) < workers.most; i++)
-        {
-            const int r = route.order[i];
-            if (!ahead.generated(r))
-            {
-                if (setpiece(ahead, r))
-                {
-                    break;
-                }
-                continue;
-            }
-            const std::vector<int> attempts = order(ahead, r);
-            trial t;
-            std::string document;
-            if (attempts.empty() || !trialof(ahead, r, attempts[0], t, document))
-            {
-                break;
-            }
-            const auto known = made.proofs.find(t.key);
-            if (known != made.proofs.end() && known->second)
-            {
-                break;
-            }
-            if (known == made.proofs.end())
-            {
-                list.push_back({r, attempts[0], t.key});
-                jobs.push_back(provejob(document, t.needs));
-            }
-            genroom room;
-            roomtiles cells;
-            ahead.room(r, attempts[0], room);
-            shape(r, room, cells);
-            rooms[r] = room;
-            tiles[r] = cells;
-            ahead.take(r, rooms[r]);
-        }
-        rooms = keptrooms;
-        tiles = kepttiles;
-        // A room whose first attempt fails takes another: the guesses after it are void.
-        return together(list, jobs, false);
-    }
-
-    // The trial of room r with that attempt in its place, and the document the proof is given;
-    // false when the attempt fails before its proof.
-    bool trialof(gencompose& compose, int r, int attempt, trial& out, std::string& document)
-    {
-        genroom room;
-        roomtiles t;
-        if (compose.room(r, attempt, room) || shape(r, room, t) || repeated(t))
-        {
-            return false;
-        }
-        std::swap(rooms[r], room);
-        std::swap(tiles[r], t);
-        const bool built = !trialnow(r, out);
-        if (built)
-        {
-            document = genwriter::document(in, tiles, out.objects);
-        }
-        std::swap(rooms[r], room);
-        std::swap(tiles[r], t);
-        return built;
     }
 
     // Everything of the document a search of room r can meet: what the route needs of it, the
@@ -625,7 +424,6 @@ private:
     // Per room: the attempts up to this one are passed by (-1: none).
     const std::vector<int>& passed;
     madebefore& made;
-    const searchworkers& workers;
     genmaze maze;
     genroute route;
     std::vector<roomtiles> tiles;
@@ -636,16 +434,14 @@ std::optional<std::string> genlevel::generate(const geninputs& in, const genlock
                                               const genprover& prove, std::string& document,
                                               std::vector<int>& attempts,
                                               std::vector<genroom>* composed,
-                                              const genstretcher& stretch, int jobs)
+                                              const genstretcher& stretch)
 {
     const genbrief& b = in.brief;
     std::vector<int> passed(size_t(b.width * b.height), -1);
     madebefore made;
-    searchworkers workers;
-    workers.most = jobs;
     for (;;)
     {
-        levelbuilder builder(in, lock, prove, passed, made, workers);
+        levelbuilder builder(in, lock, prove, passed, made);
         auto e = builder.run(document, attempts);
         if (composed)
         {

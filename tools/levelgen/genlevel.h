@@ -49,15 +49,12 @@ public:
     // composed (a room of sealed rock has no pieces). Without a lock, stretch plays the level so
     // made: while it runs over MAX_STRETCH_FRAMES without a checkpoint, the generated room on
     // that stretch composed last takes its next candidate (those that hold a checkpoint first)
-    // and the rooms after it are composed again. With jobs over 1, proofs run side by side in
-    // that many worker processes (the first attempts of the rooms next in the route's order, and
-    // a room's next attempts once one fails): the level is the same.
+    // and the rooms after it are composed again.
     static std::optional<std::string> generate(const geninputs& in, const genlock* lock,
                                                const genprover& prove, std::string& document,
                                                std::vector<int>& attempts,
                                                std::vector<genroom>* composed = nullptr,
-                                               const genstretcher& stretch = genstretcher(),
-                                               int jobs = 1);
+                                               const genstretcher& stretch = genstretcher());
     // The first candidates, no lock, no proofs.
     static std::optional<std::string> generate(const geninputs& in, std::string& document);
 };

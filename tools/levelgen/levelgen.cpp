@@ -7,14 +7,11 @@
 // qopple-levelgen --stats BRIEF [--lock FILE]: makes the level the same way, writes nothing and
 // prints its variety, the rooms of each piece variant and the share of the wall faces on block
 // lines; exit code 1 when it misses a bar of a designed level.
-// --jobs N proves up to N candidates side by side, in worker processes (default 4, or the cores
-// where there are fewer); the level is the same whatever N.
 #include "common/toolargs.h"
 #include "common/toolfile.h"
 #include "levelgen/genlevel.h"
 #include "levelgen/genproof.h"
 #include "levelgen/genstats.h"
-#include "rooms/searchworkers.h"
 
 #include <cstdio>
 #include <cstring>
@@ -22,9 +19,8 @@
 
 namespace
 {
-const char* const USAGE =
-    "usage: qopple-levelgen BRIEF [--lock FILE] [--jobs N] OUT.xml [OUT.lock]\n"
-    "       qopple-levelgen --stats BRIEF [--lock FILE]";
+const char* const USAGE = "usage: qopple-levelgen BRIEF [--lock FILE] OUT.xml [OUT.lock]\n"
+                          "       qopple-levelgen --stats BRIEF [--lock FILE]";
 
 int usage()
 {
@@ -47,27 +43,15 @@ bool write(const std::string& path, const std::string& text)
 
 int main(int argc, char** argv)
 {
-    if (auto code = answertoolargs(argc, argv, USAGE, {"--lock", "--stats", "--jobs"}))
+    if (auto code = answertoolargs(argc, argv, USAGE, {"--lock", "--stats"}))
     {
         return *code;
     }
     std::vector<std::string> files;
     std::string lockpath;
     bool stats = false;
-    int jobs = searchworkers::defaultjobs();
     for (int i = 1; i < argc; i++)
     {
-        if (std::strcmp(argv[i], "--jobs") == 0 && i + 1 < argc)
-        {
-            const auto n = searchworkers::parsejobs(argv[++i]);
-            if (!n)
-            {
-                std::fprintf(stderr, "bad number '%s' for --jobs: 1 to 64\n", argv[i]);
-                return 2;
-            }
-            jobs = *n;
-            continue;
-        }
         if (std::strcmp(argv[i], "--lock") == 0 && i + 1 < argc && lockpath.empty())
         {
             lockpath = argv[++i];
@@ -105,7 +89,7 @@ int main(int argc, char** argv)
         e = genlevel::generate(
             in, locked ? &lock : nullptr, locked ? genprover() : genproof::prover(in.brief.index),
             document, attempts, &rooms,
-            stats ? genstretcher() : genstretchplay::stretcher(in.brief, files[1]), jobs);
+            stats ? genstretcher() : genstretchplay::stretcher(in.brief, files[1]));
     }
     if (e)
     {
