@@ -94,6 +94,17 @@ std::optional<std::string> genroute::build(const geninputs& in, const genmaze& m
                 out.order.push_back(o);
             }
         }
+        // A room that warp tokens alone lead into is on the way all the same: left out here, it
+        // would never be composed, though the maze holds it reached.
+        for (const int o : m.tokens[size_t(r)])
+        {
+            if (out.distance[o] < 0)
+            {
+                out.distance[o] = out.distance[r] + 1;
+                out.parent[o] = r;
+                out.order.push_back(o);
+            }
+        }
     }
     int last = start;
     for (const genplacement& p : b.setpieces)

@@ -233,6 +233,28 @@ INSTANTIATE_TEST_SUITE_P(
                  "warptoken belongs in a set piece", 0}));
 
 // What the maze and the composer refuse, in the fixture changed in memory.
+// A room that warp tokens alone lead into is on the route: left off it, it would never be
+// composed, though the maze holds it reached.
+TEST(LevelgenWrap, TheRouteFollowsATokenIntoARoomNoSideOpensInto)
+{
+    const geninputs in = wrapbrief();
+    genmaze m;
+    const auto e = genmaze::build(in, m);
+    ASSERT_FALSE(e) << *e;
+    const int crew = m.room(4, 4);
+    for (int side = 0; side < 4; side++)
+    {
+        m.ports[crew][side] = 0;
+        m.ports[m.across(crew, side)][oppositeside(side)] = 0;
+    }
+    m.tokens[m.room(2, 2)].push_back(crew);
+    genroute route;
+    ASSERT_FALSE(genroute::build(in, m, route));
+    EXPECT_EQ(route.parent[crew], m.room(2, 2));
+    EXPECT_EQ(route.distance[crew], route.distance[m.room(2, 2)] + 1);
+    EXPECT_NE(std::find(route.order.begin(), route.order.end(), crew), route.order.end());
+}
+
 TEST(LevelgenWrap, RefusesWrapsAndTokensThatCannotBeMade)
 {
     const std::string brief = LEVELGEN_DATA + "wrap.brief";
