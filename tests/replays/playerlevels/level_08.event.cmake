@@ -31,13 +31,13 @@ endif()
 
 file(REMOVE_RECURSE ${STORE})
 file(MAKE_DIRECTORY ${STORE})
-file(WRITE ${STORE}/press.input "3 BUTTON_100 1\n4 BUTTON_100 0\n8 BUTTON_21 1\nLEFTUP BUTTON_21 0\n")
+file(WRITE ${STORE}/press.input "3 BUTTON_100 1\n4 BUTTON_100 0\n8 BUTTON_21 1\n16 BUTTON_21 0\n")
 execute_process(
-    COMMAND ${RUNNER} --play-level 8 --room 108,104 --player PX,201 --store-dir ${STORE}
-            --input ${STORE}/press.input --frames 40
-            --trace game.saverx,game.savery,obj.flags[5],map.warpy --trace-every 40
+    COMMAND ${RUNNER} --play-level 8 --room 108,104 --player 219,201 --store-dir ${STORE}
+            --input ${STORE}/press.input --frames 30
+            --trace game.saverx,game.savery,obj.flags[5],map.warpy --trace-every 30
     RESULT_VARIABLE result OUTPUT_VARIABLE played ERROR_VARIABLE errors)
-if(NOT result EQUAL 0 OR NOT played MATCHES "^40 108 104 1 1\n$")
+if(NOT result EQUAL 0 OR NOT played MATCHES "^30 108 104 1 1\n$")
     message(FATAL_ERROR "the switch pressed and the checkpoint passed, the shaft's checkpoint "
                         "does not hold the save with flag 5 set and the shaft wrapping "
                         "(exit ${result}): ${played}${errors}")
