@@ -1,6 +1,8 @@
 #include "levelgen/genpiecereader.h"
 
+#include "levelgen/genobjects.h"
 #include "levelgen/gensource.h"
+#include "levels/levelfigure.h"
 #include "playerlevels/editorconstants.h"
 #include "rooms/roomtiles.h"
 
@@ -18,6 +20,7 @@ const std::vector<std::string> MOVES = {"vertical_down", "vertical_up", "horizon
 const std::vector<std::string> CONVEYORS = {"right", "left", "wideright", "wideleft"};
 const std::vector<std::string> LINES = {"left", "right", "top", "bottom"};
 const std::string LEGEND = ".#:^v><";
+const std::array<const char*, 4> SIDE_NAMES = {"top", "right", "bottom", "left"};
 
 int indexof(const std::vector<std::string>& words, const std::string& w)
 {
@@ -364,7 +367,53 @@ private:
         {
             return e;
         }
-        return cells(p);
+        if (auto e = cells(p))
+        {
+            return e;
+        }
+        // A set piece keeps every slot, so a figure of it off its ground is a fault of every
+        // level made with it, which the checker would refuse far from the piece.
+        return p.set ? figures(p) : std::nullopt;
+    }
+
+    // Every figure stands on the piece's own floor or hangs under its own ceiling, clear of its
+    // walls, as the checker holds a level's figures.
+    std::optional<std::string> figures(const genpiece& p)
+    {
+        const auto solid = [&](int c, int r) { return p.wall(c, r) || onbelt(p, c, r); };
+        for (const genslot& s : p.slots)
+        {
+            const genobject o = genobjects::slotobject(0, 0, s.c, s.r, s, 0);
+            levelfigure f;
+            if (!levelfigure::of(o.t, o.p[0], f))
+            {
+                continue;
+            }
+            const std::string wrong = f.rest(solid, s.c, s.r, p.columns(), p.cellrows(), "piece");
+            if (!wrong.empty())
+            {
+                return src.path + ":" + std::to_string(s.line) + ": " +
+                       (p.set ? "set piece \"" : "piece \"") + p.name + "\": " + f.name + " at " +
+                       std::to_string(s.c) + "," + std::to_string(s.r) + " " + wrong;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // A conveyor makes its own cells solid, as a floor.
+    static bool onbelt(const genpiece& p, int c, int r)
+    {
+        return std::any_of(p.slots.begin(), p.slots.end(),
+                           [&](const genslot& s) {
+                               return s.kind == SLOT_CONVEYOR && s.r == r && c >= s.c &&
+                                      c < s.c + slotextent(s).first;
+                           });
+    }
+
+    static bool onoutline(const genpiece& p, int bx, int by, int side)
+    {
+        return (side == SIDE_TOP && by == 0) || (side == SIDE_BOTTOM && by == p.height - 1) ||
+               (side == SIDE_LEFT && bx == 0) || (side == SIDE_RIGHT && bx == p.width - 1);
     }
 
     // A room's record holds one enemy box and one platform box: the lanes of a kind share it.
@@ -410,21 +459,16 @@ private:
     // Every side on the outline is closed (wall all along) or open on the port span alone.
     std::optional<std::string> sides(const genpiece& p)
     {
-        static const std::array<const char*, 4> NAMES = {"top", "right", "bottom", "left"};
         for (int by = 0; by < p.height; by++)
         {
             for (int bx = 0; bx < p.width; bx++)
             {
                 for (int side = 0; side < 4; side++)
                 {
-                    const bool outline = (side == SIDE_TOP && by == 0) ||
-                                         (side == SIDE_BOTTOM && by == p.height - 1) ||
-                                         (side == SIDE_LEFT && bx == 0) ||
-                                         (side == SIDE_RIGHT && bx == p.width - 1);
-                    const int bad = outline ? standard(p, bx, by, side) : -1;
+                    const int bad = onoutline(p, bx, by, side) ? standard(p, bx, by, side) : -1;
                     if (bad >= 0)
                     {
-                        return failrow(bad, "piece \"" + p.name + "\": the " + NAMES[side] +
+                        return failrow(bad, "piece \"" + p.name + "\": the " + SIDE_NAMES[side] +
                                                 " side of block (" + std::to_string(bx) + "," +
                                                 std::to_string(by) +
                                                 ") is neither closed nor open on cells 2-7");

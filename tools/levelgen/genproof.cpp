@@ -2,8 +2,12 @@
 
 #include "levels/levelfairness.h"
 #include "levels/levelroomproof.h"
+#include "playerlevels/editor.h"
+#include "rooms/roomexits.h"
 
 #include <algorithm>
+#include <memory>
+#include <set>
 
 namespace
 {
@@ -53,6 +57,171 @@ bool takestrinket(const roommatrix& m, const genport& from)
                                               [](const std::string& t)
                                               { return t.rfind("trinket ", 0) == 0; });
                        });
+}
+// The cells of room (x, y) of the document loaded.
+std::vector<int> cellsof(int x, int y)
+{
+    std::vector<int> out;
+    for (int row = 0; row < 30; row++)
+    {
+        const auto at = editor::contents.begin() + (x * 40 + (y * 30 + row) * editor::GRID_COLUMNS);
+        out.insert(out.end(), at, at + 40);
+    }
+    return out;
+}
+
+// Each room proved so far, each version by its cells.
+using provedrooms = std::map<int, std::vector<std::pair<std::vector<int>, roommatrix>>>;
+
+// The matrices of the rooms proved before that the document holds, by room, room r aside: the
+// version with the cells it has now, proved again where it has been made again in a proof that
+// ran elsewhere. A room of rock all through is not made yet.
+std::map<int, roommatrix> asnow(levelroomproof& proof, provedrooms& made, int r)
+{
+    std::map<int, roommatrix> out;
+    for (auto& [room, versions] : made)
+    {
+        const std::vector<int> cells = cellsof(room % proof.width, room / proof.width);
+        if (room == r || std::find(cells.begin(), cells.end(), 0) == cells.end())
+        {
+            continue;
+        }
+        auto same = std::find_if(versions.begin(), versions.end(),
+                                 [&](const auto& v) { return v.first == cells; });
+        if (same == versions.end())
+        {
+            versions.emplace_back(cells, proof.room(room % proof.width, room / proof.width));
+            same = std::prev(versions.end());
+        }
+        out[room] = same->second;
+    }
+    return out;
+}
+
+// A way in of a proved room, with the ways in it leads on to among the proved rooms; `free` when
+// it also leads out of them (into a room not proved, by a token, or by setting a flag, whose
+// change may open a way), `come` when the player comes to it from outside them.
+struct waynode
+{
+    int room = 0;
+    size_t row = 0;
+    std::vector<size_t> next;
+    bool free = false;
+    bool come = false;
+};
+
+// The ways in of the proved rooms, as the full proof links them.
+std::vector<waynode> waynodes(const std::map<int, roommatrix>& proved, int width, int height)
+{
+    std::vector<waynode> nodes;
+    std::map<std::pair<int, size_t>, size_t> at;
+    for (const auto& [room, m] : proved)
+    {
+        for (size_t k = 0; k < m.rows.size(); k++)
+        {
+            at[{room, k}] = nodes.size();
+            nodes.push_back({room, k, {}, false, false});
+        }
+    }
+    const auto across = [&](int room, char side)
+    {
+        const auto [x, y] =
+            roomexits::beyond(100 + room % width, 100 + room / width, side, width, height);
+        return proved.find(x - 100 + (y - 100) * width);
+    };
+    for (waynode& v : nodes)
+    {
+        const roommatrix& m = proved.at(v.room);
+        const roommatrix::row& row = m.rows[v.row];
+        v.come =
+            row.from.kind == roommatrix::LANDING ||
+            (row.from.kind == roommatrix::EDGE && across(v.room, row.from.side) == proved.end());
+        for (const roommatrix::exit& e : row.exits)
+        {
+            const auto beyond = e.token >= 0 ? proved.end() : across(v.room, e.side);
+            v.free = v.free || beyond == proved.end();
+            for (size_t j = 0; beyond != proved.end() && j < beyond->second.rows.size(); j++)
+            {
+                if (roommatrix::leadsinto(e, beyond->second.rows[j].from))
+                {
+                    v.next.push_back(at[{beyond->first, j}]);
+                }
+            }
+        }
+        for (const std::string& t : row.targets)
+        {
+            v.free = v.free || !roommatrix::flagsof(t).empty();
+            for (size_t j = 0; j < m.rows.size(); j++)
+            {
+                if (m.rows[j].from.kind == roommatrix::AFTER && m.rows[j].from.target == t)
+                {
+                    v.next.push_back(at[{v.room, j}]);
+                }
+            }
+        }
+    }
+    return nodes;
+}
+
+// The ways in that hold the mark or, `back`, lead on to one that does, or else that one that
+// holds it leads on to.
+std::vector<bool> closed(const std::vector<waynode>& nodes, bool waynode::*mark, bool back)
+{
+    std::vector<bool> out(nodes.size());
+    for (size_t k = 0; k < nodes.size(); k++)
+    {
+        out[k] = nodes[k].*mark;
+    }
+    for (bool grew = true; grew;)
+    {
+        grew = false;
+        for (size_t k = 0; k < nodes.size(); k++)
+        {
+            for (size_t j : nodes[k].next)
+            {
+                const size_t from = back ? j : k;
+                const size_t to = back ? k : j;
+                grew = grew || (out[from] && !out[to]);
+                out[to] = out[to] || out[from];
+            }
+        }
+    }
+    return out;
+}
+
+// The rooms the player can come to from way in k.
+std::set<int> roomsfrom(const std::vector<waynode>& nodes, size_t k)
+{
+    std::set<int> rooms;
+    std::vector<bool> seen(nodes.size(), false);
+    std::vector<size_t> todo{k};
+    seen[k] = true;
+    while (!todo.empty())
+    {
+        const size_t j = todo.back();
+        todo.pop_back();
+        rooms.insert(nodes[j].room);
+        for (size_t n : nodes[j].next)
+        {
+            if (!seen[n])
+            {
+                seen[n] = true;
+                todo.push_back(n);
+            }
+        }
+    }
+    return rooms;
+}
+
+std::string roomlist(const std::set<int>& rooms, int width)
+{
+    std::string out;
+    for (int room : rooms)
+    {
+        out += (out.empty() ? "(" : ", (") + std::to_string(room % width) + "," +
+               std::to_string(room / width) + ")";
+    }
+    return out;
 }
 } // namespace
 
@@ -107,9 +276,29 @@ std::optional<std::string> genproof::check(const roommatrix& m, const genneeds& 
     return std::nullopt;
 }
 
+std::optional<std::string> genproof::wayback(const std::map<int, roommatrix>& proved, int r,
+                                             int width, int height)
+{
+    const std::vector<waynode> nodes = waynodes(proved, width, height);
+    const std::vector<bool> free = closed(nodes, &waynode::free, true);
+    const std::vector<bool> come = closed(nodes, &waynode::come, false);
+    for (size_t k = 0; k < nodes.size(); k++)
+    {
+        if (nodes[k].room == r && come[k] && !free[k])
+        {
+            return "from " + proved.at(r).rows[nodes[k].row].from.name() +
+                   " the player can reach only rooms " + roomlist(roomsfrom(nodes, k), width) +
+                   ", which lead back into each other and never on to the rest of the level";
+        }
+    }
+    return std::nullopt;
+}
+
 genprover genproof::prover(int index)
 {
-    return [index](const std::string& document, const genneeds& n) -> std::optional<std::string>
+    auto made = std::make_shared<provedrooms>();
+    return
+        [index, made](const std::string& document, const genneeds& n) -> std::optional<std::string>
     {
         levelroomproof proof(document, "playerlevel_" + std::to_string(index) + ".xml", index);
         if (proof.error)
@@ -123,11 +312,25 @@ genprover genproof::prover(int index)
         {
             return unfair.front();
         }
-        if (auto e = check(proof.room(n.x, n.y), n))
+        const std::vector<int> cells = cellsof(n.x, n.y);
+        const roommatrix m = proof.room(n.x, n.y);
+        if (auto e = check(m, n))
         {
             return e;
         }
-        return changedstates(proof, n);
+        if (auto e = changedstates(proof, n))
+        {
+            return e;
+        }
+        const int r = n.x + n.y * proof.width;
+        std::map<int, roommatrix> proved = asnow(proof, *made, r);
+        proved[r] = m;
+        if (auto e = wayback(proved, r, proof.width, proof.height))
+        {
+            return e;
+        }
+        (*made)[r].emplace_back(cells, m);
+        return std::nullopt;
     };
 }
 

@@ -6,6 +6,7 @@
 #include "levels/levelroomproof.h"
 #include "levels/roommatrix.h"
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -16,7 +17,16 @@ public:
     // and the trinket; from every port, some way out; nowhere a trap, and no search cut short.
     // nullopt when nothing fails.
     static std::optional<std::string> check(const roommatrix& m, const genneeds& n);
-    // Proves candidate rooms of the level of that slot.
+    // What fails of the way back to the rest of the level, as the full proof judges it, over the
+    // matrices of the rooms proved so far (by x + y * width) with room r among them: no way in
+    // of r that the player can come to (from a room not proved, by a token, or on from another
+    // way in) may lead only round the proved rooms, never out of them. A room not proved (one
+    // not made yet, or a set piece) and a flag set are taken to lead everywhere, so the rooms
+    // fail as they close a pocket. nullopt when nothing fails.
+    static std::optional<std::string> wayback(const std::map<int, roommatrix>& proved, int r,
+                                              int width, int height);
+    // Proves candidate rooms of the level of that slot. The prover keeps the matrix of each room
+    // that passes, by its cells, for the way back of the rooms proved after it.
     static genprover prover(int index);
     // What fails in the room's other states, those with some of the flags its own scripts test
     // set: a trap or a search cut short. nullopt when nothing does.

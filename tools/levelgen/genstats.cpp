@@ -26,10 +26,17 @@ bool endswith(const std::string& s, const std::string& end)
 }
 } // namespace
 
-genstats::genstats(const std::vector<genroom>& composed)
+genstats::genstats(const genbrief& b, const std::vector<genroom>& composed)
 {
-    for (const genroom& room : composed)
+    for (size_t k = 0; k < composed.size(); k++)
     {
+        const genroom& room = composed[k];
+        const int x = int(k) % b.width;
+        const int y = int(k) / b.width;
+        if (!room.composed() && !b.sealed(x, y))
+        {
+            leftout.push_back("room (" + std::to_string(x) + "," + std::to_string(y) + ")");
+        }
         if (!room.composed())
         {
             continue;
@@ -114,6 +121,10 @@ std::string genstats::text() const
     std::snprintf(share, sizeof share, "rooms %d, wall faces %d, on block lines %d (%.0f%%)\n",
                   rooms, faces, onlines, faces ? 100.0 * onlines / faces : 0.0);
     out += share;
+    for (const std::string& room : leftout)
+    {
+        out += "left out: " + room + ", which no two-way path from the start reaches, is rock\n";
+    }
     for (const std::string& m : missed())
     {
         out += "bar: " + m + "\n";

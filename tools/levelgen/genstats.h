@@ -13,8 +13,8 @@
 class genstats
 {
 public:
-    // The rooms composed of pieces, as the generator made them.
-    explicit genstats(const std::vector<genroom>& rooms);
+    // The rooms composed of pieces, as the generator made them for the brief.
+    genstats(const genbrief& b, const std::vector<genroom>& rooms);
 
     // By variant label ("name" or "name (mirror tb)"): its rooms, and whether it comes from
     // halls.pieces, which every style shares.
@@ -23,6 +23,9 @@ public:
     int rooms = 0;
     int faces = 0;
     int onlines = 0;
+    // The live rooms no piece was composed into: stage 2 orders only the rooms a two-way path
+    // from the start reaches, so these stay rock and none of the figures above counts them.
+    std::vector<std::string> leftout;
 
     // The most rooms a variant may be in: max(2, 4% of the rooms).
     int mostrooms() const;
@@ -30,7 +33,7 @@ public:
     // Whether the piece is one of the plain blocks every style shares, which the bar leaves
     // aside.
     static bool shares(const genpiece& p);
-    // A line per variant, the faces, and one per bar it misses.
+    // A line per variant, the faces, one per room left out, and one per bar it misses.
     std::string text() const;
     // The bars missed, a line each; empty when both hold.
     std::vector<std::string> missed() const;

@@ -98,7 +98,7 @@ int main(int argc, char** argv)
     }
     if (stats)
     {
-        const genstats variety(rooms);
+        const genstats variety(in.brief, rooms);
         std::printf("%s", variety.text().c_str());
         return variety.missed().empty() ? 0 : 1;
     }

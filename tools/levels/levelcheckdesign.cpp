@@ -1,5 +1,7 @@
 #include "levels/levelcheckdesign.h"
 
+#include "levels/levelfigure.h"
+
 #include "playerlevels/editorconstants.h"
 #include "rooms/roomtiles.h"
 
@@ -77,37 +79,6 @@ void compare(const checkedlevel& l, const edge& a, const edge& b, levelcheckrepo
     }
 }
 
-// A standing figure's cells in its room, two columns wide from its own, and the row it rests on:
-// below its bottom row on a floor, above its top row under a ceiling.
-struct figure
-{
-    const char* name;
-    int top; // rows from the object's own
-    int bottom;
-    bool hangs;
-};
-
-bool figureof(const checkedobject& o, figure& out)
-{
-    switch (o.t)
-    {
-    case EDENT_START_POINT:
-        out = {"the start", 0, 2, false};
-        return true;
-    case EDENT_CREWMATE:
-        out = {"crewmate", 0, 2, false};
-        return true;
-    case EDENT_CHECKPOINT:
-        out = {"checkpoint", 0, 1, o.p1 == 0};
-        return true;
-    case EDENT_TERMINAL:
-        out = {"terminal", 1, 2, false};
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The level's solid cells with the cells under its conveyors, which the room makes solid: four
 // cells from the conveyor's own, eight for a wide one.
 class ground
@@ -137,33 +108,6 @@ private:
     std::set<std::pair<int, int>> belts;
 };
 
-// Empty when the figure rests where its kind says, else what is wrong.
-std::string rest(const ground& g, const checkedobject& o, const figure& f)
-{
-    const int rx = o.x / 40;
-    const int ry = o.y / 30;
-    const int cell = o.x % 40;
-    const int row = o.y % 30;
-    if (cell + 1 > LAST_COLUMN)
-    {
-        return "stands past the room's right side";
-    }
-    for (int j = row + f.top; j <= row + f.bottom; j++)
-    {
-        for (int i = cell; i <= cell + 1; i++)
-        {
-            if (j >= 0 && j <= LAST_ROW && g.solid(rx, ry, i, j))
-            {
-                return "stands in the wall at cell (" + std::to_string(i) + "," +
-                       std::to_string(j) + ")";
-            }
-        }
-    }
-    const int on = f.hangs ? row + f.top - 1 : row + f.bottom + 1;
-    const bool held =
-        on >= 0 && on <= LAST_ROW && g.solid(rx, ry, cell, on) && g.solid(rx, ry, cell + 1, on);
-    return held ? "" : f.hangs ? "hangs from no ceiling" : "stands in the air";
-}
 } // namespace
 
 void levelcheckdesign::check(const checkedlevel& l, levelcheckreport& r)
@@ -215,12 +159,16 @@ void levelcheckdesign::checkfigures(const checkedlevel& l, levelcheckreport& r)
     const ground g(l);
     for (const checkedobject& o : l.objects)
     {
-        figure f;
-        if (!l.inside(o) || !figureof(o, f))
+        levelfigure f;
+        if (!l.inside(o) || !levelfigure::of(o.t, o.p1, f))
         {
             continue;
         }
-        const std::string wrong = rest(g, o, f);
+        const int rx = o.x / 40;
+        const int ry = o.y / 30;
+        const std::string wrong =
+            f.rest([&](int cell, int row) { return g.solid(rx, ry, cell, row); }, o.x % 40,
+                   o.y % 30, LAST_COLUMN + 1, LAST_ROW + 1, "room");
         if (!wrong.empty())
         {
             r.fail(o.offset, levelcheckreport::place(o.x / 40, o.y / 30, o.x % 40, o.y % 30) +

@@ -15,19 +15,6 @@ std::string roomname(int x, int y)
     return "room (" + std::to_string(x) + "," + std::to_string(y) + ")";
 }
 
-char opposite(char side)
-{
-    return side == 'L' ? 'R' : side == 'R' ? 'L' : side == 'T' ? 'B' : 'T';
-}
-
-// Whether coming out through exit e the player comes in through way in w of the room beyond.
-bool leadsinto(const roommatrix::exit& e, const roommatrix::entrance& w)
-{
-    const bool sideways = e.side == 'L' || e.side == 'R';
-    return w.kind == roommatrix::EDGE && w.side == opposite(e.side) && w.first <= e.last &&
-           w.last >= e.first && (!sideways || w.gravity == e.gravity);
-}
-
 const levelroomproof::target* findtarget(const levelroomproof& rooms, const std::string& name)
 {
     for (const levelroomproof::target& t : rooms.targets)
@@ -130,7 +117,7 @@ void levelproof::link(levelroomproof& rooms, size_t at)
         const auto [nx, ny] =
             roomexits::beyond(100 + x, 100 + y, e.side, rooms.width, rooms.height);
         into(matrixof(rooms, nx - 100, ny - 100, world), world,
-             [&](const roommatrix::entrance& w) { return leadsinto(e, w); });
+             [&](const roommatrix::entrance& w) { return roommatrix::leadsinto(e, w); });
     }
     for (const std::string& t : row.targets)
     {

@@ -207,7 +207,8 @@ int solve(const arguments& a, const std::string& base)
     levelreplay replay;
     if (auto error = replayed(a, solver.input, frames, replay))
     {
-        return fail("the solver's input: " + *error, 1);
+        write(base + ".failed.input", solver.input);
+        return fail("the solver's input: " + *error + " (the input: " + base + ".failed.input)", 1);
     }
     std::string digests;
     for (const digestpoint& p : replay.digests)

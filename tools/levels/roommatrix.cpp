@@ -348,6 +348,14 @@ std::string roommatrix::exit::name() const
                       : span(side, first, last) + withgravity(side, gravity);
 }
 
+bool roommatrix::leadsinto(const exit& e, const entrance& w)
+{
+    const char facing = e.side == 'L' ? 'R' : e.side == 'R' ? 'L' : e.side == 'T' ? 'B' : 'T';
+    const bool sideways = e.side == 'L' || e.side == 'R';
+    return w.kind == EDGE && w.side == facing && w.first <= e.last && w.last >= e.first &&
+           (!sideways || w.gravity == e.gravity);
+}
+
 bool roommatrix::reaches(char fromside, int fromcell, char toside, int tocell) const
 {
     // The rows the player can be in, grown by the targets taken until nothing more comes in.

@@ -96,6 +96,9 @@ public:
     // gravity, the player can leave through the run of toside that holds tocell, also by way of
     // the targets taken on the way.
     bool reaches(char fromside, int fromcell, char toside, int tocell) const;
+    // Whether coming out through the exit the player comes in through that way in of the room
+    // beyond: the facing side, the runs overlapping, and across a side with the same gravity.
+    static bool leadsinto(const exit& e, const entrance& w);
 
     // "room X,Y", with " with flags A,B" where flags are set; "room (X,Y) ...", as failures name
     // it.

@@ -247,7 +247,7 @@ TEST(Levelgen, NoVariantIsTakenInMoreRoomsThanTheVarietyBarAllows)
     std::vector<genroom> rooms;
     const auto e = genlevel::generate(in, nullptr, genprover(), doc, attempts, &rooms);
     ASSERT_FALSE(e) << *e;
-    const genstats variety(rooms);
+    const genstats variety(in.brief, rooms);
     ASSERT_EQ(variety.mostrooms(), 3);
     for (const auto& [label, n] : variety.variantrooms)
     {
@@ -470,13 +470,27 @@ TEST(Levelgen, TheStatsCountVariantsAndTheFacesOnBlockLines)
     };
     // A block's own hollow, cells 2 to 7: all 24 faces on the lines; one of cells 3 to 6: none
     // of its 16.
-    const genstats held({room(2, 7, "a"), room(3, 6, "b"), genroom()});
+    genbrief b;
+    b.width = 3;
+    b.height = 1;
+    b.map = {"AA*"};
+    const genstats held(b, {room(2, 7, "a"), room(3, 6, "b"), genroom()});
     EXPECT_EQ(held.rooms, 2);
     EXPECT_EQ(held.faces, 40);
     EXPECT_EQ(held.onlines, 24);
     EXPECT_EQ(held.variantrooms.at("hall"), 2);
     EXPECT_EQ(held.missed(), std::vector<std::string>{});
-    const genstats missed({room(2, 7, "a"), room(2, 7, "a"), room(2, 7, "a")});
+    // Sealed rock is no room of the level; a live room left rock is said, as the figures leave it
+    // out.
+    EXPECT_EQ(held.leftout, std::vector<std::string>{});
+    b.map = {"AAA"};
+    const genstats unreached(b, {room(2, 7, "a"), room(3, 6, "b"), genroom()});
+    EXPECT_EQ(unreached.rooms, 2);
+    EXPECT_NE(unreached.text().find("\nleft out: room (2,0), which no two-way path from the start "
+                                    "reaches, is rock\n"),
+              std::string::npos)
+        << unreached.text();
+    const genstats missed(b, {room(2, 7, "a"), room(2, 7, "a"), room(2, 7, "a")});
     EXPECT_EQ(missed.missed(),
               (std::vector<std::string>{"a is in 3 rooms, at most 2 wanted",
                                         "100% of the wall faces lie on block lines, at most 60% "

@@ -277,3 +277,48 @@ TEST(LevelgenFormat, UnknownScriptNamesThePieceLine)
     EXPECT_EQ(*e, DATA + "bad/../small.pieces:213: unknown script \"hello\"");
 }
 } // namespace
+
+TEST(LevelgenFormat, ASetPieceWhoseFigureIsOffItsGroundIsRefusedWhereItIsWritten)
+{
+    // A hall with a floor on row 28, a ceiling on row 1 and a belt on row 20 (cells 10 to 13):
+    // the checker would refuse every level made with a figure off its ground, so the reader
+    // refuses the set piece, naming its file, the slot's line and the piece.
+    std::string grid;
+    for (int r = 0; r < 30; r++)
+    {
+        grid +=
+            r < 2 || r >= 28 ? std::string(40, '#') + "\n" : "##" + std::string(36, '.') + "##\n";
+    }
+    const std::string head = "version 1\nsetpiece hall\nsize 4x3\nmirrors none\ngrid\n";
+    const std::string belt = "conveyor 10,20 right\n";
+    const struct
+    {
+        const char* slot;
+        // "" when the set piece is read.
+        const char* what;
+    } cases[] = {
+        {"checkpoint 4,26 floor", ""},
+        {"checkpoint 4,2 ceiling", ""},
+        {"crewmate 10,17", ""},
+        {"terminal 4,25 log", ""},
+        {"checkpoint 4,25 floor", "checkpoint at 4,25 stands in the air"},
+        {"checkpoint 4,27 floor", "checkpoint at 4,27 stands in the wall at cell (4,28)"},
+        {"checkpoint 4,3 ceiling", "checkpoint at 4,3 hangs from no ceiling"},
+        {"crewmate 13,17", "crewmate at 13,17 stands in the air"},
+        {"terminal 4,24 log", "terminal at 4,24 stands in the air"},
+        {"start 39,25 right", "the start at 39,25 stands past the piece's right side"},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<genpiece> pieces;
+        const auto e =
+            genpiecereader::read("hall.pieces", head + grid + belt + c.slot + "\nend\n", pieces);
+        if (*c.what == 0)
+        {
+            EXPECT_FALSE(e) << c.slot << ": " << *e;
+            continue;
+        }
+        EXPECT_EQ(e.value_or(""), std::string("hall.pieces:37: set piece \"hall\": ") + c.what)
+            << c.slot;
+    }
+}

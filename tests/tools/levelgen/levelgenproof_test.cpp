@@ -129,6 +129,62 @@ INSTANTIATE_TEST_SUITE_P(
                                }()},
                               "no way out after trinket 0"}));
 
+// Rooms joined one way make a pocket the full proof finds shut off from the last crewmate. Four
+// rooms in a row, (0,0) and (3,0) not proved yet, so taken to lead everywhere: the middle room
+// (1,0) lets the player on to the right from its left, but from its right only back out to the
+// right, so whether (2,0) closes a pocket rests on its own rows.
+TEST(LevelgenProof, RoomsThatLeadOnlyIntoEachOtherAreNoWayBack)
+{
+    const auto middle = [](roommatrix::row left)
+    {
+        roommatrix m;
+        m.rows = {std::move(left), edge('R', 12, 17, {out('R', 12, 17)})};
+        return m;
+    };
+    const roommatrix::row on = edge('L', 12, 17, {out('R', 12, 17)});
+    roommatrix::exit token = out('R', 12, 17);
+    token.token = 4;
+    roommatrix::row after = edge('L', 12, 17, {out('R', 12, 17)});
+    after.from.kind = roommatrix::AFTER;
+    after.from.target = "trinket 0";
+    const std::string pocket = "from L 12-17 down the player can reach only rooms (1,0), (2,0), "
+                               "which lead back into each other and never on to the rest of the "
+                               "level";
+    const struct
+    {
+        const char* what;
+        roommatrix::row middleleft;
+        std::vector<roommatrix::row> last;
+        std::string fails;
+    } cases[] = {
+        {"back into the middle alone", on, {edge('L', 12, 17, {out('L', 12, 17)})}, pocket},
+        {"on to a room not made yet",
+         on,
+         {edge('L', 12, 17, {out('L', 12, 17), out('R', 12, 17)})},
+         ""},
+        {"out by a token", on, {edge('L', 12, 17, {out('L', 12, 17), token})}, ""},
+        {"out once the trinket is taken",
+         on,
+         {edge('L', 12, 17, {out('L', 12, 17)}, {"trinket 0"}), after},
+         ""},
+        {"a flag set, whose change may open a way",
+         on,
+         {edge('L', 12, 17, {out('L', 12, 17)}, {"flag 3"})},
+         ""},
+        {"a pocket no one comes to",
+         edge('L', 12, 17, {out('L', 12, 17)}),
+         {edge('L', 12, 17, {out('L', 12, 17)})},
+         ""},
+    };
+    for (const auto& c : cases)
+    {
+        roommatrix last;
+        last.rows = c.last;
+        const std::map<int, roommatrix> proved = {{1, middle(c.middleleft)}, {2, last}};
+        EXPECT_EQ(genproof::wayback(proved, 2, 4, 1).value_or(""), c.fails) << c.what;
+    }
+}
+
 // The game's own search over room (1,0) of the small level: what the maze opens there passes,
 // and a way on through a side the room keeps closed fails.
 TEST(LevelgenProofGame, TheGameProvesARoomOfTheSmallLevel)
