@@ -3,10 +3,13 @@
 #include "levels/levelfairness.h"
 
 #include "rooms/roomexits.h"
+#include "rooms/searchworkers.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <type_traits>
 
 namespace
 {
@@ -26,6 +29,187 @@ const levelroomproof::target* findtarget(const levelroomproof& rooms, const std:
     }
     return nullptr;
 }
+
+// A room's matrix and its fairness faults as a worker sends them: every field, values byte for
+// byte and each text or list after its length, so the matrix comes back as it was made.
+class packer
+{
+public:
+    std::string bytes;
+
+    template <class T> void put(const T& v)
+    {
+        static_assert(std::is_arithmetic_v<T>);
+        bytes.append(reinterpret_cast<const char*>(&v), sizeof v);
+    }
+    void put(const std::string& t)
+    {
+        put(t.size());
+        bytes += t;
+    }
+    template <class L> void putlist(const L& list)
+    {
+        put(list.size());
+        for (const auto& v : list)
+        {
+            put(v);
+        }
+    }
+    void put(const roommatrix::entrance& e)
+    {
+        for (int v : {e.kind, int(e.side), e.first, e.last, e.gravity, e.token})
+        {
+            put(v);
+        }
+        put(e.target);
+        put(e.origin);
+        putlist(e.before);
+        put(e.x);
+        put(e.y);
+    }
+    void put(const roommatrix::exit& e)
+    {
+        for (int v : {int(e.side), e.first, e.last, e.gravity, e.token})
+        {
+            put(v);
+        }
+    }
+    void put(const roommatrix::row& r)
+    {
+        put(r.from);
+        putlist(r.exits);
+        putlist(r.targets);
+        put(r.cut);
+        put(r.trap);
+        put(r.witnesses.size());
+        for (const auto& [fact, steps] : r.witnesses)
+        {
+            put(fact);
+            put(steps);
+        }
+    }
+    void put(const roommatrix& m)
+    {
+        put(m.x);
+        put(m.y);
+        putlist(m.flags);
+        putlist(m.rows);
+        putlist(m.slots);
+        put(m.states);
+    }
+};
+
+// Reads what a packer wrote; a short or long answer is a fault, as if the worker had failed.
+class unpacker
+{
+public:
+    explicit unpacker(const std::string& bytes) : bytes(bytes) {}
+
+    template <class T> void get(T& v)
+    {
+        static_assert(std::is_arithmetic_v<T>);
+        if (at + sizeof v > bytes.size())
+        {
+            shortfall = true;
+            return;
+        }
+        std::memcpy(&v, bytes.data() + at, sizeof v);
+        at += sizeof v;
+    }
+    void get(std::string& t)
+    {
+        size_t n = 0;
+        get(n);
+        if (shortfall || n > bytes.size() - at)
+        {
+            shortfall = true;
+            return;
+        }
+        t = bytes.substr(at, n);
+        at += n;
+    }
+    template <class E, class L> void getlist(L& list, const auto& add)
+    {
+        size_t n = 0;
+        get(n);
+        for (size_t k = 0; k < n && !shortfall; k++)
+        {
+            E v{};
+            get(v);
+            add(list, std::move(v));
+        }
+    }
+    template <class E> void getlist(std::vector<E>& list)
+    {
+        getlist<E>(list, [](std::vector<E>& l, E&& v) { l.push_back(std::move(v)); });
+    }
+    template <class E> void getlist(std::set<E>& list)
+    {
+        getlist<E>(list, [](std::set<E>& l, E&& v) { l.insert(std::move(v)); });
+    }
+    void get(char& c)
+    {
+        int v = 0;
+        get(v);
+        c = char(v);
+    }
+    void get(roommatrix::entrance& e)
+    {
+        get(e.kind);
+        get(e.side);
+        for (int* v : {&e.first, &e.last, &e.gravity, &e.token})
+        {
+            get(*v);
+        }
+        get(e.target);
+        get(e.origin);
+        getlist(e.before);
+        get(e.x);
+        get(e.y);
+    }
+    void get(roommatrix::exit& e)
+    {
+        get(e.side);
+        for (int* v : {&e.first, &e.last, &e.gravity, &e.token})
+        {
+            get(*v);
+        }
+    }
+    void get(roommatrix::row& r)
+    {
+        get(r.from);
+        getlist(r.exits);
+        getlist(r.targets);
+        get(r.cut);
+        get(r.trap);
+        size_t n = 0;
+        get(n);
+        for (size_t k = 0; k < n && !shortfall; k++)
+        {
+            std::string fact;
+            std::string steps;
+            get(fact);
+            get(steps);
+            r.witnesses[fact] = steps;
+        }
+    }
+    void get(roommatrix& m)
+    {
+        get(m.x);
+        get(m.y);
+        getlist(m.flags);
+        getlist(m.rows);
+        getlist(m.slots);
+        get(m.states);
+    }
+    // Whether all of it was read, and no more.
+    bool whole() const { return !shortfall && at == bytes.size(); }
+
+private:
+    const std::string& bytes;
+    size_t at = 0;
+    bool shortfall = false;
+};
 } // namespace
 
 size_t levelproof::matrixof(levelroomproof& rooms, int x, int y, const std::vector<int>& world)
@@ -54,13 +238,20 @@ size_t levelproof::matrixof(levelroomproof& rooms, int x, int y, const std::vect
         }
         matrices.push_back(held != given->end() ? *held : asked);
     }
+    else if (auto made = foreseen.find({x, y, flags}); made != foreseen.end())
+    {
+        matrices.push_back(std::move(made->second));
+    }
     else
     {
         matrices.push_back(rooms.room(x, y, levelroomproof::LIMIT, flags));
     }
     if (fair.insert({x, y}).second)
     {
-        const std::vector<std::string> unfair = levelfairness::check(rooms, x, y, rooms.difficulty);
+        const auto made = foreseenfair.find({x, y});
+        const std::vector<std::string> unfair =
+            made != foreseenfair.end() ? made->second
+                                       : levelfairness::check(rooms, x, y, rooms.difficulty);
         failures.insert(failures.end(), unfair.begin(), unfair.end());
     }
     if (progress)
@@ -190,10 +381,11 @@ bool levelproof::takes(size_t at, const std::string& target) const
 }
 
 levelproof levelproof::prove(levelroomproof& rooms, int lastx, int lasty,
-                             const std::function<void(const roommatrix&)>& progress)
+                             const std::function<void(const roommatrix&)>& progress, int jobs)
 {
     levelproof p;
     p.progress = progress;
+    p.jobs = jobs;
     p.search(rooms, lastx, lasty);
     return p;
 }
@@ -238,6 +430,73 @@ std::optional<std::string> levelproof::differs(const std::vector<std::string>& w
            quoted(theirs, certificate.end());
 }
 
+bool levelproof::foresee(levelroomproof& rooms, int most)
+{
+    // Every room, entered with each set of the flags its scripts test: the search below takes
+    // those it comes to. The first of each room holds its fairness faults as well, as the room
+    // is held to them once.
+    std::vector<std::tuple<int, int, std::vector<int>>> asked;
+    std::vector<searchworkers::job> jobs;
+    for (int y = 0; y < rooms.height; y++)
+    {
+        for (int x = 0; x < rooms.width; x++)
+        {
+            const std::vector<int> tested = rooms.tested(x, y);
+            for (size_t set = 0; set < (size_t(1) << tested.size()); set++)
+            {
+                std::vector<int> flags;
+                for (size_t k = 0; k < tested.size(); k++)
+                {
+                    if (set >> k & 1)
+                    {
+                        flags.push_back(tested[k]);
+                    }
+                }
+                asked.emplace_back(x, y, flags);
+                jobs.push_back(
+                    [&rooms, x, y, flags, first = set == 0]
+                    {
+                        packer out;
+                        out.put(rooms.room(x, y, levelroomproof::LIMIT, flags));
+                        out.putlist(first ? levelfairness::check(rooms, x, y, rooms.difficulty)
+                                          : std::vector<std::string>());
+                        return out.bytes;
+                    });
+            }
+        }
+    }
+    searchworkers workers;
+    workers.most = most;
+    bool heard = true;
+    workers.run(jobs,
+                [&](size_t k, const searchworkers::answer& a)
+                {
+                    const auto& [x, y, flags] = asked[k];
+                    roommatrix m;
+                    std::vector<std::string> unfair;
+                    unpacker in(a.bytes);
+                    if (!a.failure)
+                    {
+                        in.get(m);
+                        in.getlist(unfair);
+                    }
+                    if (a.failure || !in.whole())
+                    {
+                        failures.push_back(roomname(x, y) + ": its search came to nothing: " +
+                                           a.failure.value_or("its worker's answer is not whole"));
+                        heard = false;
+                        return false;
+                    }
+                    if (flags.empty())
+                    {
+                        foreseenfair[{x, y}] = unfair;
+                    }
+                    foreseen[asked[k]] = std::move(m);
+                    return true;
+                });
+    return heard;
+}
+
 void levelproof::search(levelroomproof& rooms, int lastx, int lasty)
 {
     levelproof& p = *this;
@@ -263,6 +522,10 @@ void levelproof::search(levelroomproof& rooms, int lastx, int lasty)
         return;
     }
     rooms.last = p.last;
+    if (!given && jobs > 1 && !foresee(rooms, jobs))
+    {
+        return;
+    }
     const size_t startroom = p.matrixof(rooms, rooms.startx, rooms.starty, {});
     size_t start = SIZE_MAX;
     for (size_t k = 0; k < p.matrices[startroom].rows.size(); k++)

@@ -30,9 +30,12 @@ public:
 
     // lastroom: the room of the crewmate to be rescued last, or (-1, -1) for the last crewmate
     // of the document's list.
-    // progress, when given, hears of each room once it is proved.
+    // progress, when given, hears of each room once it is proved. With jobs over 1, every
+    // room's searches are made first, that many side by side in worker processes; the proof is
+    // the same, line for line, and a worker that fails fails it.
     static levelproof prove(levelroomproof& rooms, int lastx = -1, int lasty = -1,
-                            const std::function<void(const roommatrix&)>& progress = nullptr);
+                            const std::function<void(const roommatrix&)>& progress = nullptr,
+                            int jobs = 1);
 
     // The quick check of a certificate's lines: every room's ways in and witnesses held to the
     // game (levelroomproof::replay), then the same search over the rows it holds, which must
@@ -64,12 +67,19 @@ private:
     // Each room's matrices, by the flags it was entered with.
     std::map<std::tuple<int, int, std::vector<int>>, size_t> byroom;
     std::set<std::pair<int, int>> fair;
+    // The searches made ahead by workers, by room and flags, and each room's fairness faults.
+    std::map<std::tuple<int, int, std::vector<int>>, roommatrix> foreseen;
+    std::map<std::pair<int, int>, std::vector<std::string>> foreseenfair;
 
     std::function<void(const roommatrix&)> progress;
     // The rows a check takes from the certificate instead of searching the rooms.
     const std::vector<roommatrix>* given = nullptr;
 
     void search(levelroomproof& rooms, int lastx, int lasty);
+    // Searches every room with every set of the flags it tests, in workers; false when a worker
+    // failed, and failures says which.
+    bool foresee(levelroomproof& rooms, int jobs);
+    int jobs = 1;
 
     // The matrix of room (x, y) as the flags of world leave it.
     size_t matrixof(levelroomproof& rooms, int x, int y, const std::vector<int>& world);

@@ -10,12 +10,15 @@
 // prove the level, taking its last crewmate; with --full the level is proved again as well, and
 // the proof must write the certificate's lines. Every room the search comes to is held to the
 // fairness rules of the level's difficulty: its slot's (the number that ends the file name), or N.
+// --jobs N searches the rooms of a full proof N at a time, in worker processes (default 4, or the
+// cores where there are fewer); the proof and its certificate are the same whatever N.
 #include "common/toolargs.h"
 #include "common/toolfile.h"
 #include "levels/levelcertificate.h"
 #include "levels/levelchecker.h"
 #include "levels/levelfairness.h"
 #include "levels/levelproof.h"
+#include "rooms/searchworkers.h"
 
 #include <chrono>
 #include <cstdio>
@@ -26,7 +29,7 @@ namespace
 {
 const char* const USAGE =
     "usage: qopple-levelprove LEVEL.xml [--last X,Y] [--certificate OUT.proof] "
-    "[--check CERT.proof [--full]] [--progress] [--room X,Y] [--difficulty N]";
+    "[--check CERT.proof [--full]] [--progress] [--room X,Y] [--difficulty N] [--jobs N]";
 
 int usage()
 {
@@ -54,7 +57,7 @@ int main(int argc, char** argv)
 {
     if (auto code = answertoolargs(argc, argv, USAGE,
                                    {"--last", "--certificate", "--room", "--progress", "--check",
-                                    "--full", "--difficulty"}))
+                                    "--full", "--difficulty", "--jobs"}))
     {
         return *code;
     }
@@ -68,6 +71,7 @@ int main(int argc, char** argv)
     int roomx = -1;
     int roomy = -1;
     int difficulty = 0;
+    int jobs = searchworkers::defaultjobs();
     for (int a = 1; a < argc; a++)
     {
         const std::string arg = argv[a];
@@ -102,6 +106,16 @@ int main(int argc, char** argv)
                 std::cerr << "bad difficulty '" << argv[a] << "': 1 to 5\n";
                 return 2;
             }
+        }
+        else if (arg == "--jobs" && a + 1 < argc)
+        {
+            const auto n = searchworkers::parsejobs(argv[++a]);
+            if (!n)
+            {
+                std::cerr << "bad number '" << argv[a] << "' for --jobs: 1 to 64\n";
+                return 2;
+            }
+            jobs = *n;
         }
         else if (arg == "--progress")
         {
@@ -196,9 +210,9 @@ int main(int argc, char** argv)
     std::optional<levelproof> proof;
     if (check.empty() || (full && failures.empty()))
     {
-        proof =
-            levelproof::prove(rooms, lastx, lasty,
-                              progress ? std::function<void(const roommatrix&)>(heard) : nullptr);
+        proof = levelproof::prove(
+            rooms, lastx, lasty, progress ? std::function<void(const roommatrix&)>(heard) : nullptr,
+            jobs);
         failures.insert(failures.end(), proof->failures.begin(), proof->failures.end());
         const auto d = levelproof::differs(proof->lines(rooms), held.lines);
         if (full && failures.empty() && d)

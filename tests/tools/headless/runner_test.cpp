@@ -287,13 +287,14 @@ TEST(runner, tracesthefieldsthatchecksrelyon)
 
 TEST(runner, dumpsaplayerlevelitsroomsanditsminimap)
 {
-    // A shipped level: the slot's size, song and difficulty.
+    // A shipped level: the slot's size, song and difficulty, its counts and its map.
     runnerresult r = runner("--dump-level 12");
     ASSERT_EQ(r.status, 0) << r.out;
     for (const char* part :
          {"\"level\":12,", "\"mapwidth\":4,", "\"mapheight\":12,", "\"levmusic\":14,",
-          "\"difficulty\":4,", "\"numcrewmates\":1,", "\"edsaverx\":100,", "\"customzoom\":1,",
-          "\"custommmysize\":108,", "\"scriptlines\":1,"})
+          "\"difficulty\":4,", "\"numtrinkets\":6,", "\"numcrewmates\":2,", "\"edsaverx\":100,",
+          "\"customzoom\":1,", "\"custommmxoff\":96,", "\"custommmyoff\":36,",
+          "\"custommmxsize\":48,", "\"custommmysize\":108,", "\"scriptlines\":44,"})
     {
         EXPECT_NE(r.out.find(part), std::string::npos) << part << " in " << r.out;
     }
