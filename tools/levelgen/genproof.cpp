@@ -3,6 +3,7 @@
 #include "levels/levelfairness.h"
 #include "levels/levelroomproof.h"
 #include "playerlevels/editor.h"
+#include "playerlevels/editorconstants.h"
 #include "rooms/roomexits.h"
 
 #include <algorithm>
@@ -110,8 +111,20 @@ struct waynode
     bool come = false;
 };
 
+// Whether the room beyond that side of room (by x + y * width) wraps across it whatever the
+// flags, so that no one comes out of it there.
+bool wrapsacross(const std::vector<int>& wraps, int room, char side, int width, int height)
+{
+    const auto [x, y] =
+        roomexits::beyond(100 + room % width, 100 + room / width, side, width, height);
+    const size_t beyond = size_t(x - 100 + (y - 100) * width);
+    const int axis = side == 'L' || side == 'R' ? WARPDIR_HORIZONTAL : WARPDIR_VERTICAL;
+    return beyond < wraps.size() && (wraps[beyond] & axis);
+}
+
 // The ways in of the proved rooms, as the full proof links them.
-std::vector<waynode> waynodes(const std::map<int, roommatrix>& proved, int width, int height)
+std::vector<waynode> waynodes(const std::map<int, roommatrix>& proved, int width, int height,
+                              const std::vector<int>& wraps)
 {
     std::vector<waynode> nodes;
     std::map<std::pair<int, size_t>, size_t> at;
@@ -135,7 +148,8 @@ std::vector<waynode> waynodes(const std::map<int, roommatrix>& proved, int width
         const roommatrix::row& row = m.rows[v.row];
         v.come =
             row.from.kind == roommatrix::LANDING ||
-            (row.from.kind == roommatrix::EDGE && across(v.room, row.from.side) == proved.end());
+            (row.from.kind == roommatrix::EDGE && across(v.room, row.from.side) == proved.end() &&
+             !wrapsacross(wraps, v.room, row.from.side, width, height));
         for (const roommatrix::exit& e : row.exits)
         {
             const auto beyond = e.token >= 0 ? proved.end() : across(v.room, e.side);
@@ -213,6 +227,20 @@ std::set<int> roomsfrom(const std::vector<waynode>& nodes, size_t k)
     return rooms;
 }
 
+// Of the axes the rooms wrap on, those no script of the level changes.
+std::vector<int> fixedwraps(const levelroomproof& proof, std::vector<int> wraps)
+{
+    for (const auto& [x, y] : proof.scripts->rewarped)
+    {
+        const size_t room = size_t(x + y * proof.width);
+        if (x >= 0 && x < proof.width && room < wraps.size())
+        {
+            wraps[room] = 0;
+        }
+    }
+    return wraps;
+}
+
 std::string roomlist(const std::set<int>& rooms, int width)
 {
     std::string out;
@@ -277,9 +305,9 @@ std::optional<std::string> genproof::check(const roommatrix& m, const genneeds& 
 }
 
 std::optional<std::string> genproof::wayback(const std::map<int, roommatrix>& proved, int r,
-                                             int width, int height)
+                                             int width, int height, const std::vector<int>& wraps)
 {
-    const std::vector<waynode> nodes = waynodes(proved, width, height);
+    const std::vector<waynode> nodes = waynodes(proved, width, height, wraps);
     const std::vector<bool> free = closed(nodes, &waynode::free, true);
     const std::vector<bool> come = closed(nodes, &waynode::come, false);
     for (size_t k = 0; k < nodes.size(); k++)
@@ -325,7 +353,7 @@ genprover genproof::prover(int index)
         const int r = n.x + n.y * proof.width;
         std::map<int, roommatrix> proved = asnow(proof, *made, r);
         proved[r] = m;
-        if (auto e = wayback(proved, r, proof.width, proof.height))
+        if (auto e = wayback(proved, r, proof.width, proof.height, fixedwraps(proof, n.wraps)))
         {
             return e;
         }
