@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace
 {
@@ -177,15 +178,9 @@ std::vector<waynode> waynodes(const std::map<int, roommatrix>& proved, int width
     return nodes;
 }
 
-// The ways in that hold the mark or, `back`, lead on to one that does, or else that one that
-// holds it leads on to.
-std::vector<bool> closed(const std::vector<waynode>& nodes, bool waynode::*mark, bool back)
+// The ways in marked or, `back`, that lead on to one marked, or else that one marked leads on to.
+std::vector<bool> closed(const std::vector<waynode>& nodes, std::vector<bool> out, bool back)
 {
-    std::vector<bool> out(nodes.size());
-    for (size_t k = 0; k < nodes.size(); k++)
-    {
-        out[k] = nodes[k].*mark;
-    }
     for (bool grew = true; grew;)
     {
         grew = false;
@@ -203,25 +198,29 @@ std::vector<bool> closed(const std::vector<waynode>& nodes, bool waynode::*mark,
     return out;
 }
 
+// The ways in that hold the mark.
+std::vector<bool> marked(const std::vector<waynode>& nodes, bool waynode::*mark)
+{
+    std::vector<bool> out(nodes.size());
+    for (size_t k = 0; k < nodes.size(); k++)
+    {
+        out[k] = nodes[k].*mark;
+    }
+    return out;
+}
+
 // The rooms the player can come to from way in k.
 std::set<int> roomsfrom(const std::vector<waynode>& nodes, size_t k)
 {
+    std::vector<bool> from(nodes.size(), false);
+    from[k] = true;
+    const std::vector<bool> reached = closed(nodes, std::move(from), false);
     std::set<int> rooms;
-    std::vector<bool> seen(nodes.size(), false);
-    std::vector<size_t> todo{k};
-    seen[k] = true;
-    while (!todo.empty())
+    for (size_t j = 0; j < nodes.size(); j++)
     {
-        const size_t j = todo.back();
-        todo.pop_back();
-        rooms.insert(nodes[j].room);
-        for (size_t n : nodes[j].next)
+        if (reached[j])
         {
-            if (!seen[n])
-            {
-                seen[n] = true;
-                todo.push_back(n);
-            }
+            rooms.insert(nodes[j].room);
         }
     }
     return rooms;
@@ -308,8 +307,8 @@ std::optional<std::string> genproof::wayback(const std::map<int, roommatrix>& pr
                                              int width, int height, const std::vector<int>& wraps)
 {
     const std::vector<waynode> nodes = waynodes(proved, width, height, wraps);
-    const std::vector<bool> free = closed(nodes, &waynode::free, true);
-    const std::vector<bool> come = closed(nodes, &waynode::come, false);
+    const std::vector<bool> free = closed(nodes, marked(nodes, &waynode::free), true);
+    const std::vector<bool> come = closed(nodes, marked(nodes, &waynode::come), false);
     for (size_t k = 0; k < nodes.size(); k++)
     {
         if (nodes[k].room == r && come[k] && !free[k])
