@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -139,29 +140,51 @@ void movefields(Main& m, fieldmover mover)
     stateparts(walker);
 }
 
-// A copy of a record without one of its members, which stays with the game: the member is
+// A copy of a record without some of its members, which stay with the game: the members are
 // moved aside for the copy and back.
-template <class C, class M> C without(C& record, M C::*member)
+template <class C, class... M> C without(C& record, M C::*... members)
 {
-    M kept = std::move(record.*member);
+    std::tuple<M...> kept{std::move(record.*members)...};
     C copy = record;
-    record.*member = std::move(kept);
+    std::tie(record.*members...) = std::move(kept);
     return copy;
 }
 
-// Puts a record back from the bundle's copy, keeping the game's own member.
-template <class C, class M, class from> void restorewithout(C& record, from&& copy, M C::*member)
+// Puts a record back from the bundle's copy, keeping the game's own members.
+template <class C, class from, class... M>
+void restorewithout(C& record, from&& copy, M C::*... members)
 {
-    M kept = std::move(record.*member);
+    std::tuple<M...> kept{std::move(record.*members)...};
     record = std::forward<from>(copy);
-    record.*member = std::move(kept);
+    std::tie(record.*members...) = std::move(kept);
+}
+
+// The first used slots of a pool.
+template <class T> std::vector<T> firstslots(const std::vector<T>& pool, int used)
+{
+    return {pool.begin(), pool.begin() + std::clamp(used, 0, int(pool.size()))};
+}
+
+// Puts back the first of a pool's slots, those the bundle keeps, into a pool of the size it had;
+// the slots from there to used are cleared.
+template <class T>
+void restoreslots(std::vector<T>& pool, const std::vector<T>& kept, size_t size, size_t used)
+{
+    used = std::min(used, pool.size());
+    std::fill(pool.begin() + std::min(kept.size(), used), pool.begin() + used, T());
+    pool.resize(size);
+    std::copy(kept.begin(), kept.end(), pool.begin());
 }
 } // namespace
 
 statebundle::statebundle(Main& m)
-    : obj(m.obj), game(*m.game), map(without(m.map, &mapclass::tower)),
-      script(without(m.script, &scriptclass::library)), help(m.help),
-      textboxes(m.gxgfx.textbox.begin(), m.gxgfx.textbox.begin() + m.gxgfx.ntextbox)
+    : obj(without(m.obj, &entityclass::blocks)), game(*m.game),
+      map(without(m.map, &mapclass::tower)),
+      script(without(m.script, &scriptclass::library, &scriptclass::commands)), help(m.help),
+      textboxes(m.gxgfx.textbox.begin(), m.gxgfx.textbox.begin() + m.gxgfx.ntextbox),
+      blocks(firstslots(m.obj.blocks, m.obj.nblocks)), blockslots(m.obj.blocks.size()),
+      commands(firstslots(m.script.commands, m.script.scriptlength)),
+      commandslots(m.script.commands.size())
 {
     // The lists of the parts not held whole come to a few hundred plain values.
     fields.bytes.reserve(4096);
@@ -170,10 +193,15 @@ statebundle::statebundle(Main& m)
 
 template <class bundle> void statebundle::restorefrom(bundle&& b, Main& m)
 {
-    m.obj = std::forward<bundle>(b).obj;
+    const size_t blocksinuse = size_t(std::max(m.obj.nblocks, 0));
+    restorewithout(m.obj, std::forward<bundle>(b).obj, &entityclass::blocks);
+    restoreslots(m.obj.blocks, b.blocks, b.blockslots, blocksinuse);
     *m.game = std::forward<bundle>(b).game;
     restorewithout(m.map, std::forward<bundle>(b).map, &mapclass::tower);
-    restorewithout(m.script, std::forward<bundle>(b).script, &scriptclass::library);
+    restorewithout(m.script, std::forward<bundle>(b).script, &scriptclass::library,
+                   &scriptclass::commands);
+    // The lines past the script's length are never read: the next line added overwrites one.
+    restoreslots(m.script.commands, b.commands, b.commandslots, 0);
     m.help = std::forward<bundle>(b).help;
     std::copy(b.textboxes.begin(), b.textboxes.end(), m.gxgfx.textbox.begin());
     movefields(m, fieldmover(std::as_const(b.fields)));

@@ -6,7 +6,9 @@
 //
 // The tower's grids are the game's tables, loaded as a room is entered, and the script library is
 // the embedded scripts read once: play never writes either, so a bundle leaves them where they
-// are.
+// are. Of the pool of blocks it keeps the slots in use: a slot past them is always a cleared one
+// (a slot is cleared as it is freed and as it is taken), so a restore clears the rest. Of the
+// current script it keeps the lines up to its length, the only ones play reads.
 #pragma once
 
 #include "shell/main.h"
@@ -32,8 +34,13 @@ public:
     mapclass map;
     scriptclass script;
     helpclass help;
-    // The text boxes in use.
+    // The text boxes and the blocks in use, with the slots of the pool of blocks; the lines of
+    // the current script, with the slots of its list.
     std::vector<textboxclass> textboxes;
+    std::vector<blockclass> blocks;
+    size_t blockslots = 0;
+    std::vector<std::string> commands;
+    size_t commandslots = 0;
 
     // The fields of the other state parts' lists, in the order the lists give them: the plain
     // values byte for byte, the texts apart.

@@ -92,11 +92,12 @@ TEST(levelplay, acheckpointsavesthelevelanditcontinuesfromthere)
     EXPECT_EQ(m.music.currentsong, 4);
 }
 
-TEST(levelplay, rescuingtheplaceholderscrewmatefinishesthelevel)
+TEST(levelplay, rescuingthelastcrewmatefinishesthelevel)
 {
     headlessgame run("");
     Main& m = *run.game;
-    // Slot 3 is still a placeholder: walking right reaches its crewmate.
+    // The checkpoint hall in slot 3: walking right reaches its one crewmate.
+    ASSERT_EQ(replacelevel(CHECKPOINTLEVEL, 3), std::nullopt);
     startplayerlevel(m, 3, false);
     run.run(20);
     const gameclass& game = *m.game;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -18,6 +19,7 @@ void startwalking(headlessgame& run)
 {
     enterfixtureroom(*run.game, {bandedroom({{0, 1, 1}, {27, 29, 1}}), 60, 193, 110, 110});
     run.game->gxgfx.createtextbox("kept", 10, 10);
+    run.game->obj.createblock(TRIGGER, 300, 0, 8, 8, 9);
     run.press("BUTTON_22", 1);
     run.run(10);
 }
@@ -44,9 +46,21 @@ TEST(statebundle, restoringgivesbackthesavedstateandthesameframesafter)
     device::xres = 12;
     editor::level[3].warpdir = 2;
     host().random->next();
+    // More blocks in use than when saved: the slots past the saved ones are cleared again.
+    m.obj.removeallblocks();
+    for (int k = 0; k < 3; k++)
+    {
+        m.obj.createblock(TRIGGER, 300, 16 * k, 8, 8, 4);
+    }
 
     bundle.restore(m);
     EXPECT_EQ(statedigest(m), saved);
+    const auto inuse = m.obj.blocks.begin() + m.obj.nblocks;
+    EXPECT_TRUE(std::any_of(m.obj.blocks.begin(), inuse,
+                            [](const blockclass& b) { return b.active && b.trigger == 9; }));
+    EXPECT_EQ(m.obj.blocks.size(), size_t(MAX_BLOCKS));
+    EXPECT_TRUE(std::all_of(inuse, m.obj.blocks.end(),
+                            [](const blockclass& b) { return !b.active && b.trigger == 0; }));
     EXPECT_EQ(m.gxgfx.textbox[0].line[0], "kept");
     EXPECT_EQ(device::xres, 1920);
     EXPECT_EQ(editor::level[3].warpdir, 0);

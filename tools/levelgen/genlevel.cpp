@@ -267,6 +267,7 @@ private:
         out.x = r % b.width;
         out.y = r / b.width;
         out.trinket = route.trinket[r];
+        out.wraps = maze.warpdir;
         for (int side = 0; side < 4; side++)
         {
             const int across = maze.neighbour(r, side, b.wrapx, b.wrapy);

@@ -34,6 +34,9 @@ struct genneeds
     // The ports to the route's rooms beyond this one.
     std::vector<int> onward;
     bool trinket = false;
+    // The axes each room of the level wraps on by its region or set piece (WARPDIR_* bits, by x
+    // + y * width), made yet or not.
+    std::vector<int> wraps;
 };
 
 // Proves a candidate room of a document: nullopt when it makes all it needs, else what fails.

@@ -3,11 +3,13 @@
 #include "levels/levelfairness.h"
 #include "levels/levelroomproof.h"
 #include "playerlevels/editor.h"
+#include "playerlevels/editorconstants.h"
 #include "rooms/roomexits.h"
 
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace
 {
@@ -110,8 +112,20 @@ struct waynode
     bool come = false;
 };
 
+// Whether the room beyond that side of room (by x + y * width) wraps across it whatever the
+// flags, so that no one comes out of it there.
+bool wrapsacross(const std::vector<int>& wraps, int room, char side, int width, int height)
+{
+    const auto [x, y] =
+        roomexits::beyond(100 + room % width, 100 + room / width, side, width, height);
+    const size_t beyond = size_t(x - 100 + (y - 100) * width);
+    const int axis = side == 'L' || side == 'R' ? WARPDIR_HORIZONTAL : WARPDIR_VERTICAL;
+    return beyond < wraps.size() && (wraps[beyond] & axis);
+}
+
 // The ways in of the proved rooms, as the full proof links them.
-std::vector<waynode> waynodes(const std::map<int, roommatrix>& proved, int width, int height)
+std::vector<waynode> waynodes(const std::map<int, roommatrix>& proved, int width, int height,
+                              const std::vector<int>& wraps)
 {
     std::vector<waynode> nodes;
     std::map<std::pair<int, size_t>, size_t> at;
@@ -135,7 +149,8 @@ std::vector<waynode> waynodes(const std::map<int, roommatrix>& proved, int width
         const roommatrix::row& row = m.rows[v.row];
         v.come =
             row.from.kind == roommatrix::LANDING ||
-            (row.from.kind == roommatrix::EDGE && across(v.room, row.from.side) == proved.end());
+            (row.from.kind == roommatrix::EDGE && across(v.room, row.from.side) == proved.end() &&
+             !wrapsacross(wraps, v.room, row.from.side, width, height));
         for (const roommatrix::exit& e : row.exits)
         {
             const auto beyond = e.token >= 0 ? proved.end() : across(v.room, e.side);
@@ -163,15 +178,9 @@ std::vector<waynode> waynodes(const std::map<int, roommatrix>& proved, int width
     return nodes;
 }
 
-// The ways in that hold the mark or, `back`, lead on to one that does, or else that one that
-// holds it leads on to.
-std::vector<bool> closed(const std::vector<waynode>& nodes, bool waynode::*mark, bool back)
+// The ways in marked or, `back`, that lead on to one marked, or else that one marked leads on to.
+std::vector<bool> closed(const std::vector<waynode>& nodes, std::vector<bool> out, bool back)
 {
-    std::vector<bool> out(nodes.size());
-    for (size_t k = 0; k < nodes.size(); k++)
-    {
-        out[k] = nodes[k].*mark;
-    }
     for (bool grew = true; grew;)
     {
         grew = false;
@@ -189,28 +198,46 @@ std::vector<bool> closed(const std::vector<waynode>& nodes, bool waynode::*mark,
     return out;
 }
 
+// The ways in that hold the mark.
+std::vector<bool> marked(const std::vector<waynode>& nodes, bool waynode::*mark)
+{
+    std::vector<bool> out(nodes.size());
+    for (size_t k = 0; k < nodes.size(); k++)
+    {
+        out[k] = nodes[k].*mark;
+    }
+    return out;
+}
+
 // The rooms the player can come to from way in k.
 std::set<int> roomsfrom(const std::vector<waynode>& nodes, size_t k)
 {
+    std::vector<bool> from(nodes.size(), false);
+    from[k] = true;
+    const std::vector<bool> reached = closed(nodes, std::move(from), false);
     std::set<int> rooms;
-    std::vector<bool> seen(nodes.size(), false);
-    std::vector<size_t> todo{k};
-    seen[k] = true;
-    while (!todo.empty())
+    for (size_t j = 0; j < nodes.size(); j++)
     {
-        const size_t j = todo.back();
-        todo.pop_back();
-        rooms.insert(nodes[j].room);
-        for (size_t n : nodes[j].next)
+        if (reached[j])
         {
-            if (!seen[n])
-            {
-                seen[n] = true;
-                todo.push_back(n);
-            }
+            rooms.insert(nodes[j].room);
         }
     }
     return rooms;
+}
+
+// Of the axes the rooms wrap on, those no script of the level changes.
+std::vector<int> fixedwraps(const levelroomproof& proof, std::vector<int> wraps)
+{
+    for (const auto& [x, y] : proof.scripts->rewarped)
+    {
+        const size_t room = size_t(x + y * proof.width);
+        if (x >= 0 && x < proof.width && room < wraps.size())
+        {
+            wraps[room] = 0;
+        }
+    }
+    return wraps;
 }
 
 std::string roomlist(const std::set<int>& rooms, int width)
@@ -277,11 +304,11 @@ std::optional<std::string> genproof::check(const roommatrix& m, const genneeds& 
 }
 
 std::optional<std::string> genproof::wayback(const std::map<int, roommatrix>& proved, int r,
-                                             int width, int height)
+                                             int width, int height, const std::vector<int>& wraps)
 {
-    const std::vector<waynode> nodes = waynodes(proved, width, height);
-    const std::vector<bool> free = closed(nodes, &waynode::free, true);
-    const std::vector<bool> come = closed(nodes, &waynode::come, false);
+    const std::vector<waynode> nodes = waynodes(proved, width, height, wraps);
+    const std::vector<bool> free = closed(nodes, marked(nodes, &waynode::free), true);
+    const std::vector<bool> come = closed(nodes, marked(nodes, &waynode::come), false);
     for (size_t k = 0; k < nodes.size(); k++)
     {
         if (nodes[k].room == r && come[k] && !free[k])
@@ -325,7 +352,7 @@ genprover genproof::prover(int index)
         const int r = n.x + n.y * proof.width;
         std::map<int, roommatrix> proved = asnow(proof, *made, r);
         proved[r] = m;
-        if (auto e = wayback(proved, r, proof.width, proof.height))
+        if (auto e = wayback(proved, r, proof.width, proof.height, fixedwraps(proof, n.wraps)))
         {
             return e;
         }

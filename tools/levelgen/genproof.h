@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 class genproof
 {
@@ -22,9 +23,12 @@ public:
     // of r that the player can come to (from a room not proved, by a token, or on from another
     // way in) may lead only round the proved rooms, never out of them. A room not proved (one
     // not made yet, or a set piece) and a flag set are taken to lead everywhere, so the rooms
-    // fail as they close a pocket. nullopt when nothing fails.
+    // fail as they close a pocket; but no one comes out of a room across an axis it wraps on,
+    // and wraps gives each room's axes that no script changes (WARPDIR_* bits, by x + y *
+    // width; shorter when none do). nullopt when nothing fails.
     static std::optional<std::string> wayback(const std::map<int, roommatrix>& proved, int r,
-                                              int width, int height);
+                                              int width, int height,
+                                              const std::vector<int>& wraps = {});
     // Proves candidate rooms of the level of that slot. The prover keeps the matrix of each room
     // that passes, by its cells, for the way back of the rooms proved after it.
     static genprover prover(int index);

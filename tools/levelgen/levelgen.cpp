@@ -4,7 +4,8 @@
 // candidate the lock names, unproved. Made without a lock, the level is played through, and while
 // it runs over 600 frames without a checkpoint the last room composed on that stretch takes its
 // next candidate. A fault in the inputs is one "file:line: what" line and exit code 2.
-// qopple-levelgen --stats BRIEF [--lock FILE]: makes the level the same way, writes nothing and
+// qopple-levelgen --stats BRIEF [--lock FILE]: makes the level the same way but for the play
+// through (without a lock, each room still proved: the first round's level), writes nothing and
 // prints its variety, the rooms of each piece variant and the share of the wall faces on block
 // lines; exit code 1 when it misses a bar of a designed level.
 #include "common/toolargs.h"

@@ -46,6 +46,10 @@ levelflags::levelflags(const std::vector<std::string>& lines)
         {
             tests[current].insert(scriptnumber(words[1]));
         }
+        if (w == "warpdir")
+        {
+            rewarped.insert({scriptnumber(words[1]) - 1, scriptnumber(words[2]) - 1});
+        }
         const size_t named = w == "ifwarp"                                                 ? 4
                              : w == "ifflag" || w == "iftrinkets" || w == "iftrinketsless" ? 2
                                                                                            : 0;

@@ -18,6 +18,8 @@ public:
     // the scripts it jumps to.
     std::map<std::string, std::set<int>> sets;
     std::map<std::string, std::set<int>> tests;
+    // The rooms (x, y, from 0) whose wrap some script sets (warpdir(X,Y,D)).
+    std::set<std::pair<int, int>> rewarped;
 
     // Whether any script sets a flag.
     bool anyset() const;

@@ -5,6 +5,7 @@
 #include "levelgen/genproof.h"
 #include "levelgen/genroute.h"
 #include "levelgentestsupport.h"
+#include "playerlevels/editorconstants.h"
 
 #include <gtest/gtest.h>
 
@@ -130,9 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
                               "no way out after trinket 0"}));
 
 // Rooms joined one way make a pocket the full proof finds shut off from the last crewmate. Four
-// rooms in a row, (0,0) and (3,0) not proved yet, so taken to lead everywhere: the middle room
-// (1,0) lets the player on to the right from its left, but from its right only back out to the
-// right, so whether (2,0) closes a pocket rests on its own rows.
+// rooms in a row, (0,0) and (3,0) not proved yet, so taken to lead everywhere (but across an
+// axis (0,0) wraps on): the middle room (1,0) lets the player on to the right from its left, but
+// from its right only back out to the right, so whether (2,0) closes a pocket rests on its own
+// rows.
 TEST(LevelgenProof, RoomsThatLeadOnlyIntoEachOtherAreNoWayBack)
 {
     const auto middle = [](roommatrix::row left)
@@ -156,6 +158,7 @@ TEST(LevelgenProof, RoomsThatLeadOnlyIntoEachOtherAreNoWayBack)
         roommatrix::row middleleft;
         std::vector<roommatrix::row> last;
         std::string fails;
+        std::vector<int> wraps = {};
     } cases[] = {
         {"back into the middle alone", on, {edge('L', 12, 17, {out('L', 12, 17)})}, pocket},
         {"on to a room not made yet",
@@ -175,13 +178,23 @@ TEST(LevelgenProof, RoomsThatLeadOnlyIntoEachOtherAreNoWayBack)
          edge('L', 12, 17, {out('L', 12, 17)}),
          {edge('L', 12, 17, {out('L', 12, 17)})},
          ""},
+        {"a pocket entered only from a room that wraps across that side, which no one leaves",
+         on,
+         {edge('L', 12, 17, {out('L', 12, 17)})},
+         "",
+         {WARPDIR_HORIZONTAL}},
+        {"a pocket entered from a room that wraps on the other axis",
+         on,
+         {edge('L', 12, 17, {out('L', 12, 17)})},
+         pocket,
+         {WARPDIR_VERTICAL}},
     };
     for (const auto& c : cases)
     {
         roommatrix last;
         last.rows = c.last;
         const std::map<int, roommatrix> proved = {{1, middle(c.middleleft)}, {2, last}};
-        EXPECT_EQ(genproof::wayback(proved, 2, 4, 1).value_or(""), c.fails) << c.what;
+        EXPECT_EQ(genproof::wayback(proved, 2, 4, 1, c.wraps).value_or(""), c.fails) << c.what;
     }
 }
 

@@ -48,6 +48,8 @@ TEST(levelchange, achangedroomisprovedbeforeandafteritschange)
     levelroomproof rooms(fixture("change"), "change.xml");
     const levelproof proof = levelproof::prove(rooms);
     EXPECT_EQ(proof.failures, std::vector<std::string>());
+    // The generator's pocket rule takes no wrap of the last room for certain.
+    EXPECT_EQ(rooms.scripts->rewarped, (std::set<std::pair<int, int>>{{2, 0}}));
     const std::vector<std::string> lines = proof.lines(rooms);
     const std::string all = "L 20-26 down, L 20-26 up, R 20-26 down, R 20-26 up";
     for (const std::string& line : std::vector<std::string>{
